@@ -1,0 +1,160 @@
+// The study file: exact layout, round trips, and bad files refused with the open study untouched.
+#include "QlrFile.h"
+#include "QuellorDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class QlrFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() / ("qlr-test-" + std::to_string(::getpid()) + "-" +
+                                             testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(m_dir);
+        m_doc.OnNewDocument();
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::string Path(const char* name) const { return (m_dir / name).string(); }
+    static std::vector<std::uint8_t> Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static void Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+
+    fs::path m_dir;
+    CQuellorDoc m_doc;
+};
+
+std::vector<std::uint8_t> FloatBytes(float value) {
+    std::uint8_t bytes[4];
+    std::memcpy(bytes, &value, 4);  // the test host is little-endian
+    return {bytes, bytes + 4};
+}
+
+TEST_F(QlrFileTest, LayoutOfANewStudy) {
+    const std::vector<std::uint8_t> bytes = QlrFile::Encode(m_doc);
+    ASSERT_EQ(bytes.size(), 128u);
+    const struct {
+        std::size_t offset;
+        float value;
+    } floats[] = {{0, 2}, {4, 4}, {8, 8}, {16, 8000}, {20, 4000}, {24, 0}, {28, 10}, {36, 10}, {116, 0.02f},
+                  {120, 5}, {124, 5}};
+    for (const auto& f : floats)
+        EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + f.offset, bytes.begin() + f.offset + 4), FloatBytes(f.value))
+            << f.offset;
+    double potential;
+    std::memcpy(&potential, bytes.data() + 100, 8);
+    EXPECT_EQ(potential, -2500.0);
+    EXPECT_EQ(bytes[80], 0);  // mark count
+}
+
+TEST_F(QlrFileTest, RoundTripsByteForByte) {
+    for (int marks : {0, 3}) {
+        CQuellorDoc doc;
+        doc.OnNewDocument();
+        for (int i = 0; i < marks; ++i)
+            doc.AddMark(1.5f + i, 2.25f * i);
+        EnteredPotentials entered;
+        entered.max = 1100;
+        entered.min = -1100;
+        entered.level[3] = -170;
+        doc.ApplyEnteredPotentials(entered);
+        const std::string path = Path("study.qlr");
+        ASSERT_EQ(QlrFile::Save(doc, path), "");
+        const std::vector<std::uint8_t> saved = Read(path);
+        EXPECT_EQ(saved.size(), QlrFile::ByteSize(marks));
+        EXPECT_EQ(saved.size(), marks ? 152u : 128u);
+
+        CQuellorDoc loaded;
+        loaded.OnNewDocument();
+        int loadedHook = 0, repaints = 0;
+        loaded.m_onLoaded = [&] { ++loadedHook; };
+        loaded.m_updateAllViews = [&] { ++repaints; };
+        ASSERT_EQ(QlrFile::Load(path, loaded), "");
+        EXPECT_EQ(loadedHook, 1);
+        EXPECT_EQ(repaints, 1);
+        EXPECT_EQ(QlrFile::Encode(loaded), saved);
+        EXPECT_EQ(loaded.m_markCount, marks);
+        for (int i = 1; i <= marks; ++i)
+            EXPECT_EQ(loaded.m_markPotential[i], doc.m_markPotential[i]);
+        EXPECT_EQ(loaded.m_answerOk[0], 1);  // entries graded on load
+        EXPECT_EQ(loaded.m_answerOk[4], 1);
+        EXPECT_EQ(loaded.m_energy, doc.m_energy);
+        EXPECT_FALSE(loaded.m_modified);
+    }
+}
+
+TEST_F(QlrFileTest, BadFilesAreRefusedAndTheStudyStays) {
+    std::vector<std::uint8_t> good = QlrFile::Encode(m_doc);
+    auto withCount = [&](std::int32_t count) {
+        std::vector<std::uint8_t> bytes = good;
+        std::memcpy(bytes.data() + 80, &count, 4);
+        return bytes;
+    };
+    auto withFloat = [&](std::size_t offset, float value) {
+        std::vector<std::uint8_t> bytes = good;
+        std::memcpy(bytes.data() + offset, &value, 4);
+        return bytes;
+    };
+    std::vector<std::uint8_t> longer = good;
+    longer.push_back(0);
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        const char* reason;
+    } cases[] = {
+        {"empty", {}, "пуст"},
+        {"truncated", {good.begin(), good.begin() + 100}, "обрезан"},
+        {"one byte longer", longer, "не соответствует"},
+        {"count claims more", withCount(3), "не соответствует"},
+        {"negative count", withCount(-1), "вне допустимых"},
+        {"count 400", withCount(400), "вне допустимых"},
+        {"NaN wire", withFloat(4, NAN), "нечисловое"},
+        {"infinite radius", withFloat(116, INFINITY), "нечисловое"},
+        {"zero radius", withFloat(116, 0), "Радиус"},
+        {"wire under ground", withFloat(4, -1), "Провод 1"},
+        {"flat work field", withFloat(28, 0), "рабочего поля"},
+    };
+    CQuellorDoc doc = m_doc;
+    doc.AddMark(3, 3);
+    const std::vector<std::uint8_t> before = QlrFile::Encode(doc);
+    for (const auto& c : cases) {
+        const std::string path = Path("bad.qlr");
+        Write(path, c.bytes);
+        const std::string problem = QlrFile::Load(path, doc);
+        EXPECT_NE(problem.find(c.reason), std::string::npos) << c.what << ": " << problem;
+        EXPECT_EQ(problem.rfind(path, 0), 0u) << "names the file: " << problem;
+        EXPECT_EQ(QlrFile::Encode(doc), before) << c.what;
+        EXPECT_EQ(doc.m_markCount, 1) << c.what;
+    }
+    EXPECT_NE(QlrFile::Load(Path("missing.qlr"), doc), "");
+}
+
+TEST_F(QlrFileTest, FailedSaveLeavesTheOldFile) {
+    const std::string path = Path("study.qlr");
+    ASSERT_EQ(QlrFile::Save(m_doc, path), "");
+    const std::vector<std::uint8_t> before = Read(path);
+    EXPECT_NE(QlrFile::Save(m_doc, Path("no-such-folder/study.qlr")), "");
+    m_doc.AddMark(1, 1);
+    fs::create_directory(Path("folder.qlr"));
+    fs::create_directory(Path("folder.qlr/inside"));
+    EXPECT_NE(QlrFile::Save(m_doc, Path("folder.qlr")), "");  // a non-empty folder cannot be replaced
+    EXPECT_EQ(Read(path), before);
+    for (const auto& entry : fs::directory_iterator(m_dir))
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << "no temporary left: " << entry.path();
+}
+
+} // namespace
