@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Canvas.h"
+#include "RecordingCanvas.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+// A view over a backing image: what the window shows is the image, and everything is drawn into it.
+// windowDC() gives a fresh device context on that image for immediate drawing (the widget is
+// scheduled to show it); invalidate() erases the image to the background and runs OnDraw at once. The
+// paint event only copies the image, so what commands draw stays until the next invalidation.
+class CanvasView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CanvasView(QWidget* parent = nullptr);
+
+    // A fresh device context on what the window shows.
+    std::unique_ptr<Canvas> windowDC();
+    // Erase to the background and repaint through OnDraw.
+    void invalidate();
+    // The client area, (0, 0) at its top-left corner.
+    Rect clientRect() const { return {0, 0, m_image.width(), m_image.height()}; }
+    // Resize the client area (also without a window on screen) and repaint.
+    void setClientSize(int width, int height);
+    const QImage& image() const { return m_image; }
+
+    // Tests: record every primitive drawn from now on (still drawing it), or stop with nullptr.
+    void setRecording(Recording* recording) { m_recording = recording; }
+    // Tests and scripts: the mouse handlers as the window's events would call them.
+    void simulateMouseMove(Point point) { OnMouseMove(point); }
+    void simulateLButtonDown(Point point) { OnLButtonDown(point); }
+
+    static constexpr Rgb kBackground{255, 255, 255};
+
+protected:
+    virtual void OnDraw(Canvas& canvas) = 0;
+    virtual void OnMouseMove(Point) {}
+    virtual void OnLButtonDown(Point) {}
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    std::unique_ptr<Canvas> CanvasOnImage();
+
+    QImage m_image;
+    Recording* m_recording = nullptr;
+};

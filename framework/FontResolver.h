@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QFont>
+
+struct Font;
+
+// Turns a canvas font into a Qt font whose character cell (ascent + descent) is the font's height in
+// pixels, as the old platform's positive font heights meant. Results are cached per font.
+class FontResolver {
+public:
+    static QFont Resolve(const Font& font);
+};

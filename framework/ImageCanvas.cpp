@@ -1,0 +1,235 @@
+#include "ImageCanvas.h"
+
+#include "FontResolver.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+QColor ToQColor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+QPen ToQPen(const Pen& pen) {
+    if (pen.style == PenStyle::Null)
+        return QPen(Qt::NoPen);
+    QPen qpen(ToQColor(pen.color));
+    qpen.setWidth(std::max(1, pen.width));
+    qpen.setCapStyle(pen.width > 1 ? Qt::RoundCap : Qt::FlatCap);
+    qpen.setJoinStyle(Qt::RoundJoin);
+    if (pen.style == PenStyle::Dash) {
+        qpen.setWidth(1); // dashes are one pixel wide, whatever the width
+        qpen.setDashPattern({18, 6});
+    }
+    return qpen;
+}
+
+QBrush ToQBrush(const Brush& brush) {
+    return brush.style == BrushStyle::Null ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.color));
+}
+
+bool DirectPixels(const QImage& image) {
+    return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
+           image.format() == QImage::Format_ARGB32_Premultiplied;
+}
+
+} // namespace
+
+ImageCanvas::ImageCanvas(QImage& image) : m_image(image) {}
+
+ImageCanvas::~ImageCanvas() {
+    EndPainting();
+}
+
+QPainter& ImageCanvas::painter() {
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>(&m_image);
+        m_painter->setRenderHint(QPainter::Antialiasing, false);
+        m_painter->setRenderHint(QPainter::TextAntialiasing, false);
+        m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    }
+    return *m_painter;
+}
+
+void ImageCanvas::EndPainting() {
+    if (m_painter) {
+        m_painter->end();
+        m_painter.reset();
+    }
+}
+
+void ImageCanvas::DrawFill(const Rect& r, const Brush& brush) {
+    if (brush.style == BrushStyle::Null || r.width() <= 0 || r.height() <= 0)
+        return;
+    painter().fillRect(QRect(r.left, r.top, r.width(), r.height()), ToQColor(brush.color));
+}
+
+void ImageCanvas::DrawRectangle(const Rect& r) {
+    if (pen().style == PenStyle::Null) {
+        DrawFill({r.left, r.top, r.right - 1, r.bottom - 1}, brush());
+        return;
+    }
+    const int w = std::max(1, pen().width);
+    DrawFill({r.left + w, r.top + w, r.right - w, r.bottom - w}, brush());
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    if (pen().style == PenStyle::Solid) {
+        const Brush outline = Stock::SolidBrush(pen().color);
+        DrawFill({r.left, r.top, r.right, std::min(r.bottom, r.top + w)}, outline);
+        DrawFill({r.left, std::max(r.top, r.bottom - w), r.right, r.bottom}, outline);
+        DrawFill({r.left, r.top, std::min(r.right, r.left + w), r.bottom}, outline);
+        DrawFill({std::max(r.left, r.right - w), r.top, r.right, r.bottom}, outline);
+        return;
+    }
+    QPainter& p = painter();
+    p.setPen(ToQPen(pen()));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
+}
+
+void ImageCanvas::PaintEllipse(QPainter& p, const Rect& r) const {
+    p.setPen(ToQPen(pen()));
+    p.setBrush(ToQBrush(brush()));
+    // QPainter's outline spans width + 1 pixels for a cosmetic pen: one less gives the inscribed
+    // ellipse of (left, top, right − 1, bottom − 1).
+    p.drawEllipse(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
+}
+
+void ImageCanvas::DrawEllipse(const Rect& r) {
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    PaintEllipse(painter(), r);
+}
+
+const ImageCanvas::Stamp& ImageCanvas::StampFor(int width, int height) {
+    if (!(m_stampPen == pen()) || !(m_stampBrush == brush())) {
+        m_stamps.clear();
+        m_stampPen = pen();
+        m_stampBrush = brush();
+    }
+    auto [found, inserted] = m_stamps.try_emplace({width, height});
+    if (!inserted)
+        return found->second;
+    const int margin = std::max(2, pen().width) + 1;
+    QImage scratch(width + 2 * margin, height + 2 * margin, QImage::Format_ARGB32);
+    scratch.fill(Qt::transparent);
+    {
+        QPainter p(&scratch);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        PaintEllipse(p, {margin, margin, margin + width, margin + height});
+    }
+    Stamp& stamp = found->second;
+    for (int y = 0; y < scratch.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width(); ++x) {
+            if (qAlpha(line[x]) == 255) {
+                stamp.offsets.emplace_back(x - margin, y - margin);
+                stamp.colors.push_back(line[x] | 0xff000000u);
+                stamp.minX = std::min(stamp.minX, x - margin);
+                stamp.minY = std::min(stamp.minY, y - margin);
+                stamp.maxX = std::max(stamp.maxX, x - margin);
+                stamp.maxY = std::max(stamp.maxY, y - margin);
+            }
+        }
+    }
+    return stamp;
+}
+
+void ImageCanvas::DrawEllipses(const std::vector<Rect>& rects) {
+    if (!DirectPixels(m_image)) {
+        Canvas::DrawEllipses(rects);
+        return;
+    }
+    EndPainting();
+    const int imageWidth = m_image.width();
+    const int imageHeight = m_image.height();
+    uchar* bits = m_image.bits();
+    const qsizetype stride = m_image.bytesPerLine();
+    const Rect* previous = nullptr;
+    for (const Rect& r : rects) {
+        if (previous && r == *previous)
+            continue;
+        previous = &r;
+        if (r.width() <= 0 || r.height() <= 0)
+            continue;
+        const Stamp& stamp = StampFor(r.width(), r.height());
+        const bool inside = r.left + stamp.minX >= 0 && r.top + stamp.minY >= 0 &&
+                            r.left + stamp.maxX < imageWidth && r.top + stamp.maxY < imageHeight;
+        for (std::size_t i = 0; i < stamp.offsets.size(); ++i) {
+            const int x = r.left + stamp.offsets[i].first;
+            const int y = r.top + stamp.offsets[i].second;
+            if (!inside && (x < 0 || y < 0 || x >= imageWidth || y >= imageHeight))
+                continue;
+            reinterpret_cast<QRgb*>(bits + y * stride)[x] = stamp.colors[i];
+        }
+    }
+}
+
+void ImageCanvas::DrawLine(Point from, Point to) {
+    if (from == to || pen().style == PenStyle::Null)
+        return;
+    const int dx = to.x - from.x;
+    const int dy = to.y - from.y;
+    if (pen().style == PenStyle::Solid && pen().width <= 1 && (dx == 0 || dy == 0)) {
+        // Straight lines pixel by pixel: the end point is left out.
+        const Rect r = dx == 0
+                           ? Rect{from.x, std::min(from.y, to.y + 1), from.x + 1, std::max(from.y + 1, to.y)}
+                           : Rect{std::min(from.x, to.x + 1), from.y, std::max(from.x + 1, to.x), from.y + 1};
+        DrawFill(r, Stock::SolidBrush(pen().color));
+        return;
+    }
+    if (pen().style == PenStyle::Solid && pen().width <= 1) {
+        // Bresenham from the start point up to, not including, the end point.
+        EndPainting();
+        const QRgb color = qRgb(pen().color.r, pen().color.g, pen().color.b);
+        const int stepX = dx > 0 ? 1 : -1;
+        const int stepY = dy > 0 ? 1 : -1;
+        const int ax = std::abs(dx);
+        const int ay = std::abs(dy);
+        int x = from.x;
+        int y = from.y;
+        int error = ax - ay;
+        while (!(x == to.x && y == to.y)) {
+            if (x >= 0 && y >= 0 && x < m_image.width() && y < m_image.height())
+                m_image.setPixel(x, y, color);
+            const int twice = 2 * error;
+            if (twice > -ay) {
+                error -= ay;
+                x += stepX;
+            }
+            if (twice < ax) {
+                error += ax;
+                y += stepY;
+            }
+        }
+        return;
+    }
+    // Wide and dashed lines through QPainter.
+    QPainter& p = painter();
+    p.setPen(ToQPen(pen()));
+    p.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+}
+
+void ImageCanvas::DrawText(Point topLeft, const QString& text) {
+    if (text.isEmpty())
+        return;
+    QPainter& p = painter();
+    const QFont qfont = FontResolver::Resolve(font());
+    const QFontMetrics metrics(qfont);
+    if (bkMode() == BkMode::Opaque)
+        p.fillRect(QRect(topLeft.x, topLeft.y, metrics.horizontalAdvance(text), metrics.height()),
+                   ToQColor(bkColor()));
+    p.setFont(qfont);
+    p.setPen(ToQColor(textColor()));
+    p.drawText(QPoint(topLeft.x, topLeft.y + metrics.ascent()), text);
+}
+
+void ImageCanvas::DrawBitmap(const Rect& destination, const QImage& bitmap, const Rect& source) {
+    if (destination.width() <= 0 || destination.height() <= 0 || bitmap.isNull())
+        return;
+    painter().drawImage(QRect(destination.left, destination.top, destination.width(), destination.height()),
+                        bitmap, QRect(source.left, source.top, source.width(), source.height()));
+}
