@@ -65,6 +65,7 @@ void CanvasView::resizeEvent(QResizeEvent* event) {
 void CanvasView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     OnMouseMove({p.x(), p.y()});
+    emit inputHandled();
     QWidget::mouseMoveEvent(event);
 }
 
@@ -72,6 +73,7 @@ void CanvasView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         const QPoint p = event->position().toPoint();
         OnLButtonDown({p.x(), p.y()});
+        emit inputHandled();
     }
     QWidget::mousePressEvent(event);
 }

@@ -30,10 +30,20 @@ public:
     // Tests: record every primitive drawn from now on (still drawing it), or stop with nullptr.
     void setRecording(Recording* recording) { m_recording = recording; }
     // Tests and scripts: the mouse handlers as the window's events would call them.
-    void simulateMouseMove(Point point) { OnMouseMove(point); }
-    void simulateLButtonDown(Point point) { OnLButtonDown(point); }
+    void simulateMouseMove(Point point) {
+        OnMouseMove(point);
+        emit inputHandled();
+    }
+    void simulateLButtonDown(Point point) {
+        OnLButtonDown(point);
+        emit inputHandled();
+    }
 
     static constexpr Rgb kBackground{255, 255, 255};
+
+signals:
+    // After the mouse handlers have run (the frame refreshes its caption).
+    void inputHandled();
 
 protected:
     virtual void OnDraw(Canvas& canvas) = 0;

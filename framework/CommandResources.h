@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Canvas.h"
+
+#include <QImage>
+#include <QKeySequence>
+#include <QString>
+
+#include <vector>
+
+// Tables from which the main frame builds its menu bar, accelerators and toolbar.
+
+// One menu item: a command identifier and its text ("&Open...\tCtrl+O": '&' marks the mnemonic, the
+// part after the tab is shown as the shortcut). Identifier 0 is a separator; StandardCommand::FileMruFirst
+// is where the recent-file list goes.
+struct MenuItem {
+    int id = 0;
+    QString text;
+};
+
+struct MenuPopup {
+    QString title;
+    std::vector<MenuItem> items;
+};
+
+struct Accelerator {
+    QKeySequence keys;
+    int id = 0;
+};
+
+// A toolbar of image buttons cut from one bitmap strip, left to right.
+struct ToolbarSpec {
+    QImage bitmap;
+    Size button;          // px
+    std::vector<int> ids; // command identifier of each button
+};

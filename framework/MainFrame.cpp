@@ -1,0 +1,312 @@
+#include "MainFrame.h"
+
+#include "CanvasView.h"
+#include "Document.h"
+#include "RecentFileList.h"
+#include "StandardCommands.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPixmap>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+FramePrompts DefaultPrompts(QWidget* parent, const QString& program) {
+    FramePrompts prompts;
+    prompts.askSave = [parent, program](const QString& text) {
+        return QMessageBox::question(parent, program, text,
+                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                     QMessageBox::Yes);
+    };
+    prompts.askOpenPath = [parent](const QString& filter) {
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), QString(), filter);
+    };
+    prompts.askSavePath = [parent](const QString& suggested, const QString& filter) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"), suggested, filter);
+    };
+    prompts.showError = [parent, program](const QString& text) {
+        QMessageBox::warning(parent, program, text);
+    };
+    return prompts;
+}
+
+} // namespace
+
+MainFrame::MainFrame(FrameSettings settings, Document& document, CanvasView* view,
+                     RecentFileList& recentFiles, QWidget* parent)
+    : QMainWindow(parent), m_settings(std::move(settings)), m_document(document), m_view(view),
+      m_recentFiles(recentFiles) {
+    m_prompts = DefaultPrompts(this, m_settings.docTemplate.windowTitle);
+    setCentralWidget(m_view);
+    setAcceptDrops(true);
+    if (!m_settings.icon.isNull())
+        setWindowIcon(m_settings.icon);
+    BindStandardCommands();
+    BuildMenu();
+    BuildAccelerators();
+    BuildToolbar();
+    updateRecentMenu();
+    UpdateEnabled();
+    refreshCaption();
+    connect(m_view, &CanvasView::inputHandled, this, &MainFrame::refreshCaption);
+}
+
+void MainFrame::BindStandardCommands() {
+    m_commands.Bind(StandardCommand::FileNew, [this] { OnFileNew(); });
+    m_commands.Bind(StandardCommand::FileOpen, [this] { OnFileOpen(); });
+    m_commands.Bind(StandardCommand::FileSave, [this] { OnFileSave(); });
+    m_commands.Bind(StandardCommand::FileSaveAs, [this] { OnFileSaveAs(); });
+    m_commands.Bind(StandardCommand::AppExit, [this] { close(); });
+}
+
+bool MainFrame::ExecuteCommand(int id) {
+    const bool handled = m_commands.Execute(id);
+    refreshCaption();
+    return handled;
+}
+
+QAction* MainFrame::actionFor(int id) const {
+    auto found = m_actions.find(id);
+    return found == m_actions.end() ? nullptr : found->second;
+}
+
+void MainFrame::BuildMenu() {
+    for (const MenuPopup& popup : m_settings.menu) {
+        QMenu* menu = menuBar()->addMenu(popup.title);
+        m_popups.append(menu);
+        for (const MenuItem& item : popup.items) {
+            if (item.id == 0) {
+                QAction* separator = menu->addSeparator();
+                if (m_recentMenu == menu && !m_recentAnchor)
+                    m_recentAnchor = separator;
+                continue;
+            }
+            if (item.id == StandardCommand::FileMruFirst) {
+                m_recentMenu = menu;
+                continue;
+            }
+            QAction* action = menu->addAction(item.text);
+            const int id = item.id;
+            connect(action, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
+            m_actions.emplace(id, action);
+        }
+        connect(menu, &QMenu::aboutToShow, this, &MainFrame::UpdateEnabled);
+    }
+}
+
+void MainFrame::BuildAccelerators() {
+    for (const Accelerator& accelerator : m_settings.accelerators) {
+        auto* action = new QAction(this);
+        action->setShortcut(accelerator.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        const int id = accelerator.id;
+        connect(action, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
+        addAction(action);
+    }
+}
+
+void MainFrame::BuildToolbar() {
+    if (!m_settings.toolbar)
+        return;
+    const ToolbarSpec& spec = *m_settings.toolbar;
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName("toolbar");
+    m_toolBar->setMovable(true);
+    m_toolBar->setFloatable(true);
+    m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_toolBar->setIconSize(QSize(spec.button.width, spec.button.height));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (std::size_t i = 0; i < spec.ids.size(); ++i) {
+        const QImage face =
+            spec.bitmap.copy(int(i) * spec.button.width, 0, spec.button.width, spec.button.height);
+        auto* action = new QAction(QIcon(QPixmap::fromImage(face)), QString(), m_toolBar);
+        action->setToolTip(QString());
+        const int id = spec.ids[i];
+        connect(action, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
+        m_toolBar->addAction(action);
+        m_actions.emplace(id, action);
+    }
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+}
+
+// A command without a handler is greyed, as the old framework did.
+void MainFrame::UpdateEnabled() {
+    for (auto& [id, action] : m_actions)
+        action->setEnabled(m_commands.Has(id));
+}
+
+void MainFrame::updateRecentMenu() {
+    if (!m_recentMenu)
+        return;
+    for (QAction* action : m_recentActions) {
+        m_recentMenu->removeAction(action);
+        action->deleteLater();
+    }
+    m_recentActions.clear();
+    QList<QAction*> fresh;
+    const QStringList& entries = m_recentFiles.entries();
+    if (entries.isEmpty()) {
+        auto* placeholder = new QAction(QStringLiteral("Recent File"), m_recentMenu);
+        placeholder->setEnabled(false);
+        fresh.append(placeholder);
+    }
+    for (int i = 0; i < entries.size(); ++i) {
+        auto* action = new QAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(entries[i])), m_recentMenu);
+        const QString path = entries[i];
+        connect(action, &QAction::triggered, this, [this, path] {
+            OpenDocumentFile(path);
+            refreshCaption();
+        });
+        fresh.append(action);
+    }
+    m_recentMenu->insertActions(m_recentAnchor, fresh);
+    m_recentActions = fresh;
+}
+
+QString MainFrame::documentTitle() const {
+    return m_pathName.isEmpty() ? m_settings.docTemplate.UntitledName() : QFileInfo(m_pathName).fileName();
+}
+
+void MainFrame::refreshCaption() {
+    setWindowTitle(documentTitle() + QStringLiteral("[*] - ") + m_settings.docTemplate.windowTitle);
+    setWindowModified(m_document.IsModified());
+}
+
+QString MainFrame::FileFilter() const {
+    const DocumentTemplate& t = m_settings.docTemplate;
+    return t.filterName.isEmpty() ? QString() : t.filterName;
+}
+
+void MainFrame::SetPathName(const QString& path) {
+    m_pathName = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    if (!m_pathName.isEmpty()) {
+        m_recentFiles.Add(m_pathName);
+        updateRecentMenu();
+    }
+    refreshCaption();
+}
+
+bool MainFrame::SaveModified() {
+    if (!m_document.IsModified())
+        return true;
+    switch (m_prompts.askSave(QStringLiteral("Save changes to %1?").arg(documentTitle()))) {
+    case QMessageBox::Yes:
+        return OnFileSave();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainFrame::OnFileNew() {
+    if (!SaveModified())
+        return;
+    m_document.OnNewDocument();
+    m_document.SetModifiedFlag(false);
+    m_pathName.clear();
+    refreshCaption();
+    m_view->invalidate();
+}
+
+void MainFrame::OnFileOpen() {
+    const QString path = m_prompts.askOpenPath(FileFilter());
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
+}
+
+bool MainFrame::OpenDocumentFile(const QString& path) {
+    if (!SaveModified())
+        return false;
+    const QString problem = m_document.OnOpenDocument(path);
+    if (!problem.isEmpty()) {
+        m_prompts.showError(problem);
+        return false;
+    }
+    m_document.SetModifiedFlag(false);
+    SetPathName(path);
+    m_view->invalidate();
+    return true;
+}
+
+bool MainFrame::OnFileSave() {
+    if (m_pathName.isEmpty())
+        return OnFileSaveAs();
+    return DoSave(m_pathName);
+}
+
+bool MainFrame::OnFileSaveAs() {
+    const DocumentTemplate& t = m_settings.docTemplate;
+    QString suggested = m_pathName;
+    if (suggested.isEmpty())
+        suggested = (t.fileNewName.isEmpty() ? t.UntitledName() : t.fileNewName) + t.filterExtension;
+    QString path = m_prompts.askSavePath(suggested, FileFilter());
+    if (path.isEmpty())
+        return false;
+    if (!t.filterExtension.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += t.filterExtension;
+    return DoSave(path);
+}
+
+bool MainFrame::DoSave(const QString& path) {
+    const QString problem = m_document.OnSaveDocument(path);
+    if (!problem.isEmpty()) {
+        m_prompts.showError(problem);
+        return false;
+    }
+    m_document.SetModifiedFlag(false);
+    SetPathName(path);
+    return true;
+}
+
+void MainFrame::showFrame() {
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
+                                                          : QRect(0, 0, 1024, 768);
+    if (m_settings.style == FrameSettings::Style::FixedFullScreen) {
+        setFixedSize(screen.size());
+        showFullScreen();
+        return;
+    }
+    if (m_settings.windowRect) {
+        const QRect r = m_settings.windowRect(screen);
+        move(r.topLeft());
+        resize(r.size());
+    }
+    show();
+}
+
+void MainFrame::closeEvent(QCloseEvent* event) {
+    if (SaveModified()) {
+        m_recentFiles.Save();
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls() && event->mimeData()->urls().first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void MainFrame::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    activateWindow();
+    OpenDocumentFile(urls.first().toLocalFile());
+}

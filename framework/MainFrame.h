@@ -1,0 +1,116 @@
+#pragma once
+
+#include "CommandResources.h"
+#include "CommandTable.h"
+#include "DocumentTemplate.h"
+
+#include <QIcon>
+#include <QMainWindow>
+#include <QMessageBox>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+class CanvasView;
+class Document;
+class QAction;
+class QMenu;
+class QToolBar;
+class RecentFileList;
+
+// How a program's main frame looks.
+struct FrameSettings {
+    enum class Style {
+        Normal,         // resizable; placed by windowRect when given
+        FixedFullScreen // covers the whole screen, not resizable
+    };
+    DocumentTemplate docTemplate;
+    std::vector<MenuPopup> menu;
+    std::vector<Accelerator> accelerators;
+    std::optional<ToolbarSpec> toolbar;
+    Style style = Style::Normal;
+    // The window rectangle for a screen rectangle; empty: the platform decides.
+    std::function<QRect(const QRect& screen)> windowRect;
+    QIcon icon;
+};
+
+// What the frame asks the student; tests replace these so that nothing blocks.
+struct FramePrompts {
+    // "Save changes to %1?": QMessageBox::Yes, No or Cancel.
+    std::function<QMessageBox::StandardButton(const QString& text)> askSave;
+    // A file to open, or empty to give up.
+    std::function<QString(const QString& filter)> askOpenPath;
+    // A file to save to (suggested name given), or empty to give up.
+    std::function<QString(const QString& suggested, const QString& filter)> askSavePath;
+    std::function<void(const QString& text)> showError;
+};
+
+// The single-document main frame: the view in the middle, the menu bar, the accelerators and the
+// toolbar built from command tables, the file commands with the save prompt, the recent-file list,
+// dropping files onto the window and the caption "TITLE - PROGRAM" with the modified mark.
+class MainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    MainFrame(FrameSettings settings, Document& document, CanvasView* view, RecentFileList& recentFiles,
+              QWidget* parent = nullptr);
+
+    CommandTable& commands() { return m_commands; }
+    FramePrompts& prompts() { return m_prompts; }
+    CanvasView* view() const { return m_view; }
+    QToolBar* toolBar() const { return m_toolBar; }
+    const FrameSettings& settings() const { return m_settings; }
+
+    // Runs a command as the menu, an accelerator or the toolbar would.
+    bool ExecuteCommand(int id);
+    // The menu or toolbar action of a command (nullptr if there is none); the recent entries excluded.
+    QAction* actionFor(int id) const;
+    // The menu's popups as built.
+    QList<QMenu*> popups() const { return m_popups; }
+
+    // File commands. Open and New ask to save a modified document first.
+    void OnFileNew();
+    void OnFileOpen();
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    // Opens a file (after the save prompt); a failure is shown and leaves the document as it was.
+    bool OpenDocumentFile(const QString& path);
+    // The save prompt while the document is modified: false when the student cancels.
+    bool SaveModified();
+
+    QString documentTitle() const;
+    QString pathName() const { return m_pathName; }
+    void refreshCaption();
+    void updateRecentMenu();
+    // Shows the frame in its style and rectangle.
+    void showFrame();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void BindStandardCommands();
+    void BuildMenu();
+    void BuildAccelerators();
+    void BuildToolbar();
+    void UpdateEnabled();
+    bool DoSave(const QString& path);
+    QString FileFilter() const;
+    void SetPathName(const QString& path);
+
+    FrameSettings m_settings;
+    Document& m_document;
+    CanvasView* m_view;
+    RecentFileList& m_recentFiles;
+    CommandTable m_commands;
+    FramePrompts m_prompts;
+    QString m_pathName;
+    std::map<int, QAction*> m_actions;
+    QList<QMenu*> m_popups;
+    QMenu* m_recentMenu = nullptr;
+    QAction* m_recentAnchor = nullptr; // the separator after the recent entries
+    QList<QAction*> m_recentActions;
+    QToolBar* m_toolBar = nullptr;
+};
