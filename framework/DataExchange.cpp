@@ -1,0 +1,253 @@
+#include "DataExchange.h"
+
+#include "Dialog.h"
+#include "MessageBox.h"
+
+#include <QLineEdit>
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The length of the longest decimal number at the start of s: [sign] digits [. digits] [e [sign] digits],
+// with at least one digit in the mantissa; 0 if there is none.
+size_t DecimalNumberLength(const std::string& s, size_t start, bool& negativeExponent) {
+    size_t i = start;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    size_t digits = 0;
+    while (i < s.size() && IsDigit(s[i]))
+        ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && IsDigit(s[i]))
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return 0;
+    negativeExponent = false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        size_t j = i + 1;
+        bool negative = false;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+            negative = s[j++] == '-';
+        if (j < s.size() && IsDigit(s[j])) {
+            while (j < s.size() && IsDigit(s[j]))
+                ++j;
+            i = j;
+            negativeExponent = negative;
+        }
+    }
+    return i - start;
+}
+
+size_t SkipBlanks(const std::string& s, size_t i) {
+    while (i < s.size() && IsBlank(s[i]))
+        ++i;
+    return i;
+}
+
+QString FormatBound(double value, int precision) {
+    return QString::asprintf("%.*g", precision, value);
+}
+
+void FailRange(DataExchange* pDX, const char* message, const QString& minimum, const QString& maximum) {
+    pDX->FailWith(QString::fromUtf8(message).arg(minimum, maximum));
+}
+
+} // namespace
+
+DataExchange::DataExchange(Dialog& dialog, bool saveAndValidate)
+    : m_bSaveAndValidate(saveAndValidate), m_dialog(dialog) {}
+
+QLineEdit* DataExchange::PrepareEditCtrl(int id) {
+    m_lastControl = id;
+    return m_dialog.Item<QLineEdit>(id);
+}
+
+void DataExchange::FailWith(const QString& message) {
+    MessageBox::Show(&m_dialog, message, MessageBox::Icon::Warning);
+    Fail();
+}
+
+void DataExchange::Fail() {
+    m_dialog.GotoDlgCtrl(m_lastControl);
+    m_failed = true;
+}
+
+QString NumberText::Format(float value) {
+    return QString::asprintf("%.*g", FLT_DIG, double(value));
+}
+
+QString NumberText::Format(double value) {
+    return QString::asprintf("%.*g", DBL_DIG, value);
+}
+
+QString NumberText::Format(int value) {
+    return QString::asprintf("%d", value);
+}
+
+std::optional<double> NumberText::ParseReal(const QString& text) {
+    const std::string s = text.toStdString();
+    size_t i = SkipBlanks(s, 0);
+    const char first = i < s.size() ? s[i] : '\0';
+    bool negativeExponent = false;
+    const size_t length = DecimalNumberLength(s, i, negativeExponent);
+    double value = 0;
+    if (length > 0) {
+        // from_chars takes no leading plus sign.
+        const size_t begin = s[i] == '+' ? i + 1 : i;
+        const auto [end, error] = std::from_chars(s.data() + begin, s.data() + i + length, value);
+        if (error == std::errc::result_out_of_range) {
+            if (!negativeExponent)
+                return std::nullopt; // beyond the range of double
+            value = 0;               // too small: reads as zero
+        } else if (error != std::errc() || end != s.data() + i + length) {
+            return std::nullopt;
+        }
+        i += length;
+    }
+    if (value == 0 && first != '0')
+        return std::nullopt;
+    i = SkipBlanks(s, i);
+    if (i != s.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> NumberText::ParseInt(const QString& text) {
+    const std::string s = text.toStdString();
+    size_t i = SkipBlanks(s, 0);
+    const char first = i < s.size() ? s[i] : '\0';
+    size_t j = i;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+        ++j;
+    size_t digitsEnd = j;
+    while (digitsEnd < s.size() && IsDigit(s[digitsEnd]))
+        ++digitsEnd;
+    long long value = 0;
+    if (digitsEnd > j) {
+        const auto [end, error] = std::from_chars(s.data() + j, s.data() + digitsEnd, value);
+        if (error != std::errc() || end != s.data() + digitsEnd)
+            return std::nullopt;
+        if (s[i] == '-')
+            value = -value;
+        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+            return std::nullopt;
+        i = digitsEnd;
+    }
+    if (value == 0 && first != '0')
+        return std::nullopt;
+    i = SkipBlanks(s, i);
+    if (i != s.size())
+        return std::nullopt;
+    return int(value);
+}
+
+void DDX_Text(DataExchange* pDX, int id, float& value) {
+    if (pDX->Failed())
+        return;
+    QLineEdit* edit = pDX->PrepareEditCtrl(id);
+    if (!edit)
+        return;
+    if (!pDX->m_bSaveAndValidate) {
+        edit->setText(NumberText::Format(value));
+        return;
+    }
+    const std::optional<double> parsed = NumberText::ParseReal(edit->text());
+    // A number beyond the range of float has no float value: refused like any other non-number.
+    if (!parsed || std::fabs(*parsed) > double(std::numeric_limits<float>::max())) {
+        pDX->FailWith(QString::fromUtf8(kPleaseEnterNumber));
+        return;
+    }
+    value = float(*parsed);
+}
+
+void DDX_Text(DataExchange* pDX, int id, double& value) {
+    if (pDX->Failed())
+        return;
+    QLineEdit* edit = pDX->PrepareEditCtrl(id);
+    if (!edit)
+        return;
+    if (!pDX->m_bSaveAndValidate) {
+        edit->setText(NumberText::Format(value));
+        return;
+    }
+    const std::optional<double> parsed = NumberText::ParseReal(edit->text());
+    if (!parsed) {
+        pDX->FailWith(QString::fromUtf8(kPleaseEnterNumber));
+        return;
+    }
+    value = *parsed;
+}
+
+void DDX_Text(DataExchange* pDX, int id, int& value) {
+    if (pDX->Failed())
+        return;
+    QLineEdit* edit = pDX->PrepareEditCtrl(id);
+    if (!edit)
+        return;
+    if (!pDX->m_bSaveAndValidate) {
+        edit->setText(NumberText::Format(value));
+        return;
+    }
+    const std::optional<int> parsed = NumberText::ParseInt(edit->text());
+    if (!parsed) {
+        pDX->FailWith(QString::fromUtf8(kPleaseEnterInteger));
+        return;
+    }
+    value = *parsed;
+}
+
+void DDX_Text(DataExchange* pDX, int id, QString& value) {
+    if (pDX->Failed())
+        return;
+    QLineEdit* edit = pDX->PrepareEditCtrl(id);
+    if (!edit)
+        return;
+    if (pDX->m_bSaveAndValidate)
+        value = edit->text();
+    else
+        edit->setText(value);
+}
+
+void DDX_Text(DataExchange* pDX, int id, std::string& value) {
+    QString text = QString::fromStdString(value);
+    DDX_Text(pDX, id, text);
+    if (pDX->m_bSaveAndValidate && !pDX->Failed())
+        value = text.toStdString();
+}
+
+void DDV_MinMaxFloat(DataExchange* pDX, float value, float minimum, float maximum) {
+    if (pDX->Failed() || !pDX->m_bSaveAndValidate)
+        return;
+    if (value < minimum || value > maximum)
+        FailRange(pDX, kPleaseEnterNumberBetween, FormatBound(minimum, FLT_DIG),
+                  FormatBound(maximum, FLT_DIG));
+}
+
+void DDV_MinMaxDouble(DataExchange* pDX, double value, double minimum, double maximum) {
+    if (pDX->Failed() || !pDX->m_bSaveAndValidate)
+        return;
+    if (value < minimum || value > maximum)
+        FailRange(pDX, kPleaseEnterNumberBetween, FormatBound(minimum, DBL_DIG),
+                  FormatBound(maximum, DBL_DIG));
+}
+
+void DDV_MinMaxInt(DataExchange* pDX, int value, int minimum, int maximum) {
+    if (pDX->Failed() || !pDX->m_bSaveAndValidate)
+        return;
+    if (value < minimum || value > maximum)
+        FailRange(pDX, kPleaseEnterIntegerBetween, QString::number(minimum), QString::number(maximum));
+}

@@ -1,0 +1,72 @@
+#include "ListView.h"
+
+#include <QHeaderView>
+
+ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setColumnCount(0);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    header()->setDefaultAlignment(Qt::AlignCenter);
+}
+
+int ListView::ClientWidth() const {
+    return width() - 2 * frameWidth();
+}
+
+int ListView::InsertColumn(const QString& heading, Align align, int width) {
+    const int column = columnCount();
+    setColumnCount(column + 1);
+    QTreeWidgetItem* head = headerItem();
+    head->setText(column, heading);
+    head->setData(column, Qt::UserRole, int(align));
+    head->setTextAlignment(column, QtAlign(column));
+    setColumnWidth(column, width);
+    for (int row = 0; row < topLevelItemCount(); ++row)
+        topLevelItem(row)->setTextAlignment(column, QtAlign(column));
+    return column;
+}
+
+QString ListView::ColumnHeading(int column) const {
+    return headerItem()->text(column);
+}
+
+ListView::Align ListView::ColumnAlign(int column) const {
+    return Align(headerItem()->data(column, Qt::UserRole).toInt());
+}
+
+int ListView::InsertItem(const QString& text) {
+    auto* item = new QTreeWidgetItem(this);
+    for (int column = 0; column < columnCount(); ++column)
+        item->setTextAlignment(column, QtAlign(column));
+    item->setText(0, text);
+    return topLevelItemCount() - 1;
+}
+
+void ListView::SetItemText(int row, int column, const QString& text) {
+    if (row < 0 || row >= topLevelItemCount() || column < 0 || column >= columnCount())
+        return;
+    topLevelItem(row)->setText(column, text);
+}
+
+QString ListView::ItemText(int row, int column) const {
+    if (row < 0 || row >= topLevelItemCount() || column < 0 || column >= columnCount())
+        return {};
+    return topLevelItem(row)->text(column);
+}
+
+Qt::Alignment ListView::QtAlign(int column) const {
+    switch (ColumnAlign(column)) {
+    case Align::Center:
+        return Qt::AlignCenter;
+    case Align::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case Align::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}

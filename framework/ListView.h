@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QTreeWidget>
+
+// A report-style list: a header row of column headings over rows of text cells. Rows and columns are
+// numbered from 0; the first column is the row's label column.
+class ListView : public QTreeWidget {
+    Q_OBJECT
+public:
+    enum class Align { Left, Center, Right };
+
+    explicit ListView(QWidget* parent = nullptr);
+
+    // Width inside the frame, in pixels (what the old list's client rectangle gave).
+    int ClientWidth() const;
+
+    // Appends a column with its heading, alignment and width in pixels; returns its index.
+    int InsertColumn(const QString& heading, Align align, int width);
+    int ColumnCount() const { return columnCount(); }
+    QString ColumnHeading(int column) const;
+    Align ColumnAlign(int column) const;
+    int ColumnWidth(int column) const { return columnWidth(column); }
+
+    // Appends a row whose first cell holds the text; returns its index.
+    int InsertItem(const QString& text = QString());
+    int ItemCount() const { return topLevelItemCount(); }
+    // Cell (row, column); out-of-range cells are ignored on writing and empty on reading.
+    void SetItemText(int row, int column, const QString& text);
+    QString ItemText(int row, int column) const;
+
+private:
+    Qt::Alignment QtAlign(int column) const;
+};
