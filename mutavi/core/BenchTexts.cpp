@@ -1,0 +1,28 @@
+#include "BenchTexts.h"
+
+#include <cstdio>
+
+std::string BenchTexts::Format(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string BenchTexts::Distance(double x) {
+    return Format("X = %6.2f  ", x);
+}
+std::string BenchTexts::Voltage1(double u1) {
+    return Format("%4.2f ", u1);
+}
+std::string BenchTexts::Current1(double i1) {
+    return Format("%4.2f ", i1);
+}
+std::string BenchTexts::Voltage2(double u2) {
+    return Format("%6.2f", u2);
+}
+
+std::string BenchTexts::RulerLabel(int value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%2i ", value);
+    return text;
+}

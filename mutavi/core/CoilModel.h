@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+// Two coaxial circular coils: the fixed one fed from a sinusoidal source (ammeter A1, voltmeter V1),
+// the movable one closed by the voltmeter V2. Lengths in centimetres, the turns as plain numbers.
+class CoilModel {
+public:
+    CoilModel();
+
+    // I1 = U1 / √(R1² + (ω·L1)²), in amperes.
+    static double CurrentOf(double voltage1, double resistance1, double inductance1, double omega);
+    // The course's piecewise approximation of f(k²); empty when k² lies outside [0, 1].
+    static std::optional<double> ReferenceFunction(double k2);
+    // Maxwell's exact function of two coaxial filaments of one radius:
+    // (2/k − k)·K(k) − (2/k)·E(k), k the modulus, for 0 < k² < 1.
+    static double ExactFunction(double k2);
+
+    // Writes m_k2, m_f, m_mutual and m_voltage2 from X, the radii, the turns, μ0, ω and I1; returns U2.
+    // When no interval of f(k²) applies, m_f keeps its value.
+    double ComputeU2();
+    // After ComputeU2: f ≤ 0, so the student should be told "You should change the parameters".
+    bool ShouldChangeParameters() const { return m_f <= 0; }
+    // Maxwell's mutual inductance for the present k², in henries (μ0·W1·W2·r1·0.01·f_exact).
+    double ExactMutual() const;
+
+    double m_distance = 0;       // X, between the coil centres, cm
+    double m_resistance1 = 100;  // R1, Ω
+    double m_inductance1 = 0.1;  // L1, H
+    double m_voltage1 = 0;       // U1, V
+    double m_voltage2 = 0;       // U2, V
+    double m_current1 = 0;       // I1, A
+    double m_omega = 314.1592;   // ω, rad/s
+    double m_mu0 = 0;            // μ0 = 4·π·10⁻⁷ H/m with π = m_piValue
+    double m_turns1 = 670;       // W1
+    double m_turns2 = 670;       // W2
+    double m_radius1 = 4;        // R of the fixed coil, cm
+    double m_radius2 = 4;        // radius of the movable coil, cm
+    double m_k2 = 0;             // k²
+    double m_f = 0;              // f(k²)
+    double m_piValue = 3.141592; // π as the model rounds it
+    double m_mutual = 0;         // M, H
+};

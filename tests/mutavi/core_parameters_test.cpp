@@ -1,0 +1,111 @@
+#include "CoilModel.h"
+#include "ParameterSettings.h"
+
+#include <gtest/gtest.h>
+
+using Slider = ParameterSettings::Slider;
+
+TEST(ParameterSettings, FirstOpeningShowsTheModel) {
+    const CoilModel model;
+    const ParameterSettings dialog(model, 20);
+    EXPECT_EQ(dialog.EditText(ParameterSettings::kEditU1), "0");
+    EXPECT_EQ(dialog.EditText(ParameterSettings::kEditI1), "0");
+    EXPECT_EQ(dialog.EditText(ParameterSettings::kEditR1), "100");
+    EXPECT_EQ(dialog.EditText(ParameterSettings::kEditL1), "0.1");
+    EXPECT_EQ(dialog.EditText(ParameterSettings::kEditOmega), "314.159");
+    EXPECT_EQ(dialog.EditText(ParameterSettings::kEditRadius), "4");
+    EXPECT_EQ(dialog.EditText(ParameterSettings::kEditTurns), "670");
+    EXPECT_EQ(dialog.Position(Slider::Voltage1), 0);
+    EXPECT_EQ(dialog.Position(Slider::Omega), 314);
+    EXPECT_EQ(dialog.Position(Slider::Radius), 4);
+    EXPECT_EQ(dialog.Position(Slider::Turns), 670);
+    EXPECT_EQ(dialog.SelectedLength(), 20);
+}
+
+TEST(ParameterSettings, MovingTheVoltageAndOk) {
+    CoilModel model;
+    double length = 20;
+    ParameterSettings dialog(model, length);
+    dialog.SetPosition(Slider::Voltage1, 100);
+    dialog.OnHScroll();
+    EXPECT_EQ(dialog.EditText(ParameterSettings::kEditU1), "100.000");
+    EXPECT_EQ(dialog.EditText(ParameterSettings::kEditI1), " 0.954");
+    EXPECT_EQ(dialog.EditText(ParameterSettings::kEditOmega), "314.000");
+    EXPECT_EQ(dialog.EditText(ParameterSettings::kEditRadius), " 4.000");
+    EXPECT_EQ(dialog.EditText(ParameterSettings::kEditTurns), "  670");
+    dialog.OnOK(model, length);
+    EXPECT_EQ(model.m_voltage1, 100);
+    EXPECT_EQ(model.m_current1, double(0.954f));
+    EXPECT_EQ(model.m_omega, 314);
+    EXPECT_EQ(model.m_radius1, 4);
+    EXPECT_EQ(model.m_radius2, 4);
+    EXPECT_EQ(model.m_turns1, 670);
+    EXPECT_EQ(model.m_turns2, 670);
+    EXPECT_EQ(model.m_resistance1, 100);
+    EXPECT_EQ(model.m_inductance1, double(0.1f));
+    EXPECT_EQ(length, 20);
+}
+
+TEST(ParameterSettings, CurrentShownWithThreeDecimals) {
+    struct Case {
+        int voltage, omega;
+        const char* current;
+    };
+    for (const Case& c : {Case{200, 628, " 1.694"}, Case{200, 314, " 1.908"}, Case{0, 500, " 0.000"}}) {
+        ParameterSettings dialog(CoilModel(), 20);
+        dialog.SetPosition(Slider::Voltage1, c.voltage);
+        dialog.SetPosition(Slider::Omega, c.omega);
+        dialog.OnHScroll();
+        EXPECT_EQ(dialog.EditText(ParameterSettings::kEditI1), c.current) << c.voltage << " " << c.omega;
+    }
+}
+
+TEST(ParameterSettings, OkWithoutMovingWritesWhatTheEditsShowed) {
+    CoilModel model;
+    model.m_current1 = 0.954;
+    double length = 20;
+    ParameterSettings dialog(model, length);
+    dialog.SelectLength(30);
+    dialog.OnOK(model, length);
+    EXPECT_EQ(model.m_omega, double(314.159f));
+    EXPECT_EQ(model.m_current1, double(0.954f));
+    EXPECT_EQ(length, 30);
+}
+
+TEST(ParameterSettings, RadiusAndTurnsWriteBothCoils) {
+    CoilModel model;
+    model.m_radius2 = 7; // different before: OK makes them one value
+    double length = 10;
+    ParameterSettings dialog(model, length);
+    EXPECT_EQ(dialog.SelectedLength(), 10);
+    dialog.SetPosition(Slider::Radius, 9);
+    dialog.SetPosition(Slider::Turns, 1000);
+    dialog.OnHScroll();
+    dialog.OnOK(model, length);
+    EXPECT_EQ(model.m_radius1, 9);
+    EXPECT_EQ(model.m_radius2, 9);
+    EXPECT_EQ(model.m_turns1, 1000);
+    EXPECT_EQ(model.m_turns2, 1000);
+    EXPECT_EQ(length, 10);
+}
+
+TEST(ParameterSettings, TrackbarsKeepTheirRanges) {
+    ParameterSettings dialog(CoilModel(), 20);
+    dialog.SetPosition(Slider::Voltage1, 500);
+    dialog.SetPosition(Slider::Omega, 0);
+    dialog.SetPosition(Slider::Radius, -3);
+    dialog.SetPosition(Slider::Turns, 5000);
+    EXPECT_EQ(dialog.Position(Slider::Voltage1), 200);
+    EXPECT_EQ(dialog.Position(Slider::Omega), 314);
+    EXPECT_EQ(dialog.Position(Slider::Radius), 2);
+    EXPECT_EQ(dialog.Position(Slider::Turns), 1000);
+}
+
+TEST(ParameterSettings, NoRadioSelectedKeepsTheLength) {
+    CoilModel model;
+    double length = 25; // not one of the buttons
+    ParameterSettings dialog(model, length);
+    EXPECT_EQ(dialog.SelectedLength(), 0);
+    dialog.OnOK(model, length);
+    EXPECT_EQ(length, 25);
+}
