@@ -92,7 +92,7 @@ QWidget* Dialog::MakeControl(const ControlTemplate& item) {
         group->lower();
         return group;
     }
-    case ControlKind::ListView: {
+    case ControlKind::ReportList: {
         auto* list = new ListView(this);
         list->setWindowTitle(text); // the window text of a report list is never shown
         return list;

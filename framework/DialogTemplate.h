@@ -18,7 +18,7 @@ enum class ControlKind {
     Edit,
     Static,      // left-aligned text
     GroupBox,    // frame with a title; the controls inside are its siblings
-    ListView,    // report-style list
+    ReportList,  // report-style list (ListView)
     RadioButton, // automatic radio button
     Trackbar,    // horizontal slider
     Icon,        // an icon image from a resource path given as the text

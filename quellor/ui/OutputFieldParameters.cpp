@@ -1,0 +1,76 @@
+#include "OutputFieldParameters.h"
+
+#include <DataExchange.h>
+#include <ListView.h>
+
+using enum ControlKind;
+
+namespace {
+
+QString Number(int n) {
+    return QString::asprintf("%2i ", n);
+}
+QString Value(double value) {
+    return QString::asprintf("%.3e ", value);
+}
+
+void AddColumns(ListView* list, const char* heading, const char* valueHeading, int width) {
+    list->InsertColumn(QString::fromUtf8(heading), ListView::Align::Center, width);
+    for (int column = 1; column <= 3; ++column)
+        list->InsertColumn(QString::fromUtf8(valueHeading), ListView::Align::Center, width);
+}
+
+} // namespace
+
+const DialogTemplate& COutputFieldParameters::Resource() {
+    static const DialogTemplate resource{
+        IDD,
+        "Параметры Поля и Линии",
+        407,
+        210,
+        {
+            {DefaultPushButton, IDOK, "Выход", 350, 193, 50, 10},
+            {ReportList, 1013, "List2", 7, 17, 393, 56},
+            {ReportList, 1016, "List4", 7, 88, 393, 38},
+            {Edit, 1000, "", 151, 131, 40, 14},
+            {Static, IDC_STATIC, "Энергия Поля  (Дж/м)", 19, 135, 114, 8},
+            {Static, IDC_STATIC, "Мощность Потерь (Вт/м)", 19, 160, 114, 8},
+            {Edit, 1001, "", 151, 157, 40, 14},
+            {Edit, 1002, "", 151, 182, 40, 14},
+            {Static, IDC_STATIC, "Потенциал Заданной Точки (В)", 19, 185, 114, 8},
+        },
+    };
+    return resource;
+}
+
+COutputFieldParameters::COutputFieldParameters(QWidget* pParent) : Dialog(Resource(), pParent) {}
+
+void COutputFieldParameters::DoDataExchange(DataExchange* pDX) {
+    Dialog::DoDataExchange(pDX);
+    DDX_Text(pDX, 1000, m_energy);
+    DDX_Text(pDX, 1001, m_lossPower);
+    DDX_Text(pDX, 1002, m_pointPotential);
+}
+
+bool COutputFieldParameters::OnInitDialog() {
+    Dialog::OnInitDialog();
+    auto* conductance = Item<ListView>(1013);
+    auto* current = Item<ListView>(1016);
+    const int width = conductance->ClientWidth() / 4;
+    AddColumns(conductance, "Проводимости", "G(i,j)", width);
+    AddColumns(current, "Токи Утечки", "I(i)", width);
+    for (int row = 0; row < 4; ++row)
+        conductance->InsertItem();
+    current->InsertItem();
+    current->InsertItem();
+    // Row 0 of both lists stays empty: no column numbers here.
+    for (int i = 1; i <= 3; ++i) {
+        conductance->SetItemText(i, 0, Number(i));
+        for (int j = 1; j <= 3; ++j)
+            conductance->SetItemText(i, j, Value(m_G[j][i]));
+    }
+    current->SetItemText(1, 0, Number(1));
+    for (int j = 1; j <= 3; ++j)
+        current->SetItemText(1, j, Value(m_I[j]));
+    return true;
+}

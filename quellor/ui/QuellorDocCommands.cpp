@@ -1,0 +1,154 @@
+#include "QuellorDocCommands.h"
+
+#include "FW.h"
+#include "OutputFieldParameters.h"
+#include "ParametersOfWiresDialog.h"
+#include "PotentialDialog.h"
+#include "Pt_TestDialog.h"
+#include "QuellorCommandIds.h"
+#include "oeffDialog.h"
+
+#include <QuellorDoc.h>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+LineParameters ReadLine(const CParametersOfWiresDialog& dlg) {
+    LineParameters line;
+    line.wireX[0] = dlg.m_x1;
+    line.wireX[1] = dlg.m_x2;
+    line.wireX[2] = dlg.m_x3;
+    line.wireY[0] = dlg.m_y1;
+    line.wireY[1] = dlg.m_y2;
+    line.wireY[2] = dlg.m_y3;
+    line.wirePotential[0] = dlg.m_pt1;
+    line.wirePotential[1] = dlg.m_pt2;
+    line.wirePotential[2] = dlg.m_pt3;
+    line.radius = dlg.m_radius;
+    line.pointX = dlg.m_pointX;
+    line.pointY = dlg.m_pointY;
+    return line;
+}
+
+void WriteLine(const LineParameters& line, CParametersOfWiresDialog& dlg) {
+    dlg.m_x1 = line.wireX[0];
+    dlg.m_x2 = line.wireX[1];
+    dlg.m_x3 = line.wireX[2];
+    dlg.m_y1 = line.wireY[0];
+    dlg.m_y2 = line.wireY[1];
+    dlg.m_y3 = line.wireY[2];
+    dlg.m_pt1 = line.wirePotential[0];
+    dlg.m_pt2 = line.wirePotential[1];
+    dlg.m_pt3 = line.wirePotential[2];
+    dlg.m_radius = line.radius;
+    dlg.m_pointX = line.pointX;
+    dlg.m_pointY = line.pointY;
+}
+
+WorkField ReadField(const CFW& dlg) {
+    return {dlg.m_xMin, dlg.m_xMax, dlg.m_yMin, dlg.m_yMax};
+}
+
+} // namespace
+
+QuellorDocCommands::QuellorDocCommands(CQuellorDoc& doc, QWidget* parent) : m_doc(doc), m_parent(parent) {}
+
+bool QuellorDocCommands::Execute(int commandId) {
+    switch (commandId) {
+    case QuellorCommand::LineParameters:
+        OnLineParameters();
+        return true;
+    case QuellorCommand::WorkFieldSize:
+        OnWorkFieldSize();
+        return true;
+    case QuellorCommand::SetPotentials:
+        OnSetPotentials();
+        return true;
+    case QuellorCommand::LinePotentialValues:
+        OnLinePotentialValues();
+        return true;
+    case QuellorCommand::CoefficientTable:
+        OnCoefficientTable();
+        return true;
+    case QuellorCommand::FieldAndLineParameters:
+        OnFieldAndLineParameters();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void QuellorDocCommands::OnLineParameters() {
+    CParametersOfWiresDialog dlg(m_parent);
+    WriteLine(m_doc.GetLineParameters(), dlg);
+    // A line the model cannot compute (or a wire below the work field) keeps the dialog open.
+    dlg.SetAcceptCheck([&] { return QString::fromStdString(m_doc.CheckLineParameters(ReadLine(dlg))); });
+    if (dlg.DoModal() == IDOK)
+        m_doc.ApplyLineParameters(ReadLine(dlg));
+    m_doc.UpdateAllViews();
+}
+
+void QuellorDocCommands::OnWorkFieldSize() {
+    CFW dlg(m_parent);
+    const WorkField field = m_doc.GetWorkField();
+    dlg.m_xMin = field.xMin;
+    dlg.m_xMax = field.xMax;
+    dlg.m_yMin = field.yMin;
+    dlg.m_yMax = field.yMax;
+    dlg.SetAcceptCheck([&] { return QString::fromStdString(CQuellorDoc::CheckWorkField(ReadField(dlg))); });
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_doc.ApplyWorkField(ReadField(dlg));
+    m_doc.UpdateAllViews();
+}
+
+void QuellorDocCommands::OnSetPotentials() {
+    CPotentialDialog dlg(m_parent);
+    const EnteredPotentials entered = m_doc.GetEnteredPotentials();
+    dlg.m_maxPotential = entered.max;
+    dlg.m_minPotential = entered.min;
+    std::copy(std::begin(entered.level), std::end(entered.level), dlg.m_linePotential);
+    if (dlg.DoModal() != IDOK)
+        return;
+    EnteredPotentials accepted;
+    accepted.max = dlg.m_maxPotential;
+    accepted.min = dlg.m_minPotential;
+    std::copy(dlg.m_linePotential, dlg.m_linePotential + 8, accepted.level);
+    m_doc.ApplyEnteredPotentials(accepted);
+    m_doc.UpdateAllViews();
+}
+
+void QuellorDocCommands::OnLinePotentialValues() {
+    CPt_TestDialog dlg(m_parent);
+    dlg.m_maxPotential = m_doc.m_potentialMax;
+    dlg.m_minPotential = m_doc.m_potentialMin;
+    std::copy(std::begin(m_doc.m_potentialLevel), std::end(m_doc.m_potentialLevel), dlg.m_linePotential);
+    dlg.DoModal();
+}
+
+void QuellorDocCommands::OnCoefficientTable() {
+    CCoeffDialog dlg(m_parent);
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 3; ++j) {
+            dlg.m_alpha[i][j] = m_doc.m_alpha[i][j];
+            dlg.m_betta[i][j] = m_doc.m_betta[i][j];
+        }
+        dlg.m_tau[i] = m_doc.m_tau[i];
+    }
+    dlg.DoModal();
+}
+
+void QuellorDocCommands::OnFieldAndLineParameters() {
+    COutputFieldParameters dlg(m_parent);
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 3; ++j)
+            dlg.m_G[i][j] = m_doc.m_G[i][j];
+        dlg.m_I[i] = m_doc.m_I[i];
+    }
+    dlg.m_energy = m_doc.m_energy;
+    dlg.m_lossPower = m_doc.m_lossPower;
+    dlg.m_pointPotential = m_doc.m_pointPotential;
+    dlg.DoModal();
+}

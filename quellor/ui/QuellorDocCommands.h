@@ -1,0 +1,26 @@
+#pragma once
+
+class CQuellorDoc;
+class QWidget;
+
+// The document's six dialog commands: each runs its dialog modally, copies the document's values in
+// and, for the editing dialogs, the accepted values back, then recomputes and repaints as the
+// command requires. The result tables and the line potentials never change the document.
+class QuellorDocCommands {
+public:
+    QuellorDocCommands(CQuellorDoc& doc, QWidget* parent);
+
+    // Runs the handler bound to the command identifier; false if there is none.
+    bool Execute(int commandId);
+
+    void OnLineParameters();         // 32772, dialog 130; repaints after OK and after Cancel
+    void OnWorkFieldSize();          // 32773, dialog 131
+    void OnSetPotentials();          // 32774, dialog 132
+    void OnLinePotentialValues();    // 32776, dialog 133
+    void OnCoefficientTable();       // 32777, dialog 134
+    void OnFieldAndLineParameters(); // 32784, dialog 136
+
+private:
+    CQuellorDoc& m_doc;
+    QWidget* m_parent;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <Dialog.h>
+
+// Dialog 134 "Потенциальные Коэффициенты и Другие Параметры Линии": tables of the potential
+// coefficients alpha (m/F), the capacitive coefficients betta (F/m), the linear charge densities tau
+// (C/m) and the partial capacitances C (F/m), which the dialog derives from betta. Indices 1..3.
+class CCoeffDialog : public Dialog {
+    Q_OBJECT
+public:
+    enum { IDD = 134 };
+
+    explicit CCoeffDialog(QWidget* pParent = nullptr);
+
+    static const DialogTemplate& Resource();
+
+    double m_alpha[4][4] = {};
+    double m_betta[4][4] = {};
+    double m_tau[4] = {};
+    double m_C[4][4] = {};
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    void DerivePartialCapacitances();
+};
