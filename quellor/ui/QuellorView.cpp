@@ -1,0 +1,406 @@
+#include "QuellorView.h"
+
+#include "QuellorDoc.h"
+
+#include <QMessageBox>
+
+#include <cmath>
+
+namespace {
+
+// A pixel coordinate from a finite value well inside the int range.
+int ToPixel(double value) {
+    if (!std::isfinite(value))
+        return 0;
+    return int(std::clamp(value, -1.0e9, 1.0e9));
+}
+
+int Round(double value, CQuellorView::Rounding rounding) {
+    return ToPixel(rounding == CQuellorView::Rounding::Truncate ? std::trunc(value)
+                                                                : std::floor(value + 0.5));
+}
+
+int HalfUp(double value) {
+    return ToPixel(std::floor(value + 0.5));
+}
+
+QString Format(const char* format, double value) {
+    return QString::asprintf(format, value);
+}
+
+constexpr int kPanelRows[9] = {2, 4, 6, 8, 11, 13, 15, 17, 19};
+const char* const kPanelLabels[4] = {"Координата курсора X, м ", "Координата курсора Y, м ",
+                                     "Потенциал курсора, В ", "Число отмеченных точек "};
+constexpr int kTitleWidth = 865;
+constexpr int kTitleHeight = 524;
+
+} // namespace
+
+CQuellorView::CQuellorView(CQuellorDoc& document, QWidget* parent)
+    : CanvasView(parent), m_document(document), m_titleBitmap(QStringLiteral(":/quellor/res/bitmap135.png")) {
+    m_showMessage = [this](const QString& text) {
+        QMessageBox::information(this, QStringLiteral("Quellor"), text);
+    };
+    // A loaded study is shown in the work picture.
+    m_document.m_onLoaded = [this] { m_workMode = 1; };
+    m_document.m_updateAllViews = [this] { invalidate(); };
+}
+
+// ---- layout and mapping ----
+
+void CQuellorView::ComputeLayout() {
+    m_clientRect = clientRect();
+    const int w = m_clientRect.width();
+    const int h = m_clientRect.height();
+    m_plotRect = {w / 2 - h / 2, 0, w / 2 + h / 2, m_clientRect.bottom};
+    m_panelRect = {m_plotRect.right, m_clientRect.top, m_clientRect.right, m_clientRect.bottom};
+    m_legendRect = {m_clientRect.left, m_clientRect.top, m_plotRect.left, m_clientRect.bottom};
+}
+
+bool CQuellorView::HasWorkField() const {
+    const CQuellorDoc& d = m_document;
+    return d.m_xMax - d.m_xMin != 0 && d.m_yMax - d.m_yMin != 0 && std::isfinite(d.m_xMax - d.m_xMin) &&
+           std::isfinite(d.m_yMax - d.m_yMin);
+}
+
+bool CQuellorView::InWorkField(float x, float y) const {
+    const CQuellorDoc& d = m_document;
+    return d.m_xMin <= x && x <= d.m_xMax && d.m_yMin <= y && y <= d.m_yMax;
+}
+
+int CQuellorView::PlotX(float x, Rounding rounding) const {
+    const float difference = x - m_document.m_xMin;
+    const float range = m_document.m_xMax - m_document.m_xMin;
+    return m_plotRect.left + Round(double(m_plotRect.width()) * difference / range, rounding);
+}
+
+int CQuellorView::PlotY(float y, Rounding rounding) const {
+    const float difference = y - m_document.m_yMin;
+    const float range = m_document.m_yMax - m_document.m_yMin;
+    return m_plotRect.bottom - Round(double(m_plotRect.height()) * difference / range, rounding);
+}
+
+// The product is rounded to single precision before the division.
+float CQuellorView::PixelToMetresX(int px) const {
+    const float product = (m_document.m_xMax - m_document.m_xMin) * float(px - m_plotRect.left);
+    return float(double(product) / m_plotRect.width() + m_document.m_xMin);
+}
+
+float CQuellorView::PixelToMetresY(int py) const {
+    const float product = (m_document.m_yMax - m_document.m_yMin) * float(m_plotRect.height() - py);
+    return float(double(product) / m_plotRect.height() + m_document.m_yMin);
+}
+
+// ---- paint ----
+
+void CQuellorView::OnDraw(Canvas& dc) {
+    ComputeLayout();
+    if (m_workMode == 0) {
+        if (m_titleBitmap.isNull())
+            dc.FillRect(m_clientRect, Stock::SolidBrush({0, 0, 0}));
+        else
+            dc.StretchBlt(m_clientRect, m_titleBitmap, {0, 0, kTitleWidth, kTitleHeight});
+        return;
+    }
+    DrawAxes();
+    DrawWires();
+    DrawMarkedPoints();
+    DrawParameterPanel();
+    DrawPotentialLegend();
+    const int n = m_document.m_markCount;
+    ShowProbeValues(m_document.m_markX[n], m_document.m_markY[n], n, m_document.m_markPotential[n]);
+    DrawGivenPoint();
+}
+
+void CQuellorView::DrawGrid(Canvas& dc, bool withLabels) {
+    const CQuellorDoc& d = m_document;
+    const int n = d.m_gridDivisions;
+    if (n <= 0)
+        return;
+    const Rect& plot = m_plotRect;
+    const float sx = float(plot.width()) / float(n);
+    const float sy = float(plot.height()) / float(n);
+    for (int i = 0; i < n; i += 2) {
+        const int x = plot.left + ToPixel(std::trunc(float(i) * sx));
+        dc.MoveTo(x, plot.top);
+        dc.LineTo(x, plot.bottom);
+        if (withLabels && i > 0)
+            dc.TextOut(plot.left + ToPixel(std::trunc(float(i) * sx + 2.0)), plot.bottom - 22,
+                       Format("%2.1f", float(i) * d.m_stepX + d.m_xMin));
+    }
+    for (int i = 0; i < n; i += 2) {
+        const int offset = HalfUp(float(i) * sy);
+        dc.MoveTo(plot.left, plot.top + offset);
+        dc.LineTo(plot.right, plot.top + offset);
+        if (withLabels && i > 0)
+            dc.TextOut(plot.left + 3, plot.bottom - 20 - offset,
+                       Format("%2.1f", float(i) * d.m_stepY + d.m_yMin));
+    }
+}
+
+void CQuellorView::DrawAxes() {
+    auto dc = windowDC();
+    dc->Rectangle(m_plotRect);
+    if (!HasWorkField())
+        return;
+    DrawGrid(*dc, true);
+    dc->TextOut(m_plotRect.left + 3, m_plotRect.top + 3, QStringLiteral("Y, m"));
+    dc->TextOut(m_plotRect.right - 40, m_plotRect.bottom - 22, QStringLiteral("X, m"));
+}
+
+void CQuellorView::DrawGridLines() {
+    if (!HasWorkField())
+        return;
+    auto dc = windowDC();
+    DrawGrid(*dc, false);
+}
+
+// ---- wires ----
+
+void CQuellorView::DrawWires() {
+    DrawWireSymbols(WireVariant::Scene);
+}
+void CQuellorView::DrawWiresOverPlot() {
+    DrawWireSymbols(WireVariant::OverPlot);
+}
+void CQuellorView::DrawWireRings() {
+    DrawWireSymbols(WireVariant::RingsOnly);
+}
+
+void CQuellorView::DrawWireSymbols(WireVariant variant) {
+    if (!HasWorkField())
+        return;
+    const CQuellorDoc& d = m_document;
+    auto dc = windowDC();
+    const Font oldFont = dc->SelectFont(m_font);
+    const Brush oldBrush = variant == WireVariant::Scene ? dc->SelectBrush(m_brushBlack) : dc->brush();
+    // The pixel length of 0.4 m along x.
+    const int radius = ToPixel(std::trunc(0.4 * m_plotRect.width() / (d.m_xMax - d.m_xMin)));
+    for (int k = 0; k < 3; ++k) {
+        const CQuellorDoc::Wire& wire = d.m_wire[k];
+        if (!InWorkField(wire.x, wire.y))
+            continue;
+        const Rounding rounding = k == 0 ? Rounding::Truncate : Rounding::HalfUp;
+        const int px = PlotX(wire.x, rounding);
+        const int py = PlotY(wire.y, rounding);
+        const bool positive = d.m_wirePotential[k] >= 0;
+        if (variant != WireVariant::RingsOnly) {
+            if (variant == WireVariant::Scene && k == 0 && positive)
+                dc->SelectBrush(Stock::NullBrush());
+            dc->Ellipse(px - radius, py - radius, px + radius, py + radius);
+        }
+        const Pen oldPen = dc->SelectPen(positive ? m_penRedThick : m_penBlueThick);
+        dc->Ellipse(px - 6, py - 6, px + 6, py + 6);
+        if (positive) {
+            dc->MoveTo(px, py - 6);
+            dc->LineTo(px, py + 6);
+        }
+        dc->MoveTo(px - 6, py);
+        dc->LineTo(px + 6, py);
+        dc->SelectPen(oldPen);
+        dc->TextOut(px + 6, py - 9, QString::number(k + 1));
+    }
+    dc->SelectBrush(oldBrush);
+    dc->SelectFont(oldFont);
+}
+
+// ---- points ----
+
+void CQuellorView::DrawMarkedPoints() {
+    if (!HasWorkField())
+        return;
+    const CQuellorDoc& d = m_document;
+    auto dc = windowDC();
+    const Brush oldBrush = dc->SelectBrush(m_brushRed);
+    const Pen oldPen = dc->SelectPen(m_penRed);
+    for (int i = 1; i <= d.m_markCount && i < CQuellorDoc::kMarkSlots; ++i) {
+        if (!InWorkField(d.m_markX[i], d.m_markY[i]))
+            continue;
+        const int px = PlotX(d.m_markX[i], Rounding::HalfUp);
+        const int py = PlotY(d.m_markY[i], Rounding::HalfUp);
+        dc->Ellipse(px - 2, py - 2, px + 2, py + 2);
+    }
+    dc->SelectPen(oldPen);
+    dc->SelectBrush(oldBrush);
+}
+
+void CQuellorView::DrawGivenPoint() {
+    const CQuellorDoc& d = m_document;
+    if (!HasWorkField() || !InWorkField(d.m_pointX, d.m_pointY))
+        return;
+    auto dc = windowDC();
+    const Brush oldBrush = dc->SelectBrush(m_brushRed);
+    const Pen oldPen = dc->SelectPen(m_penRed);
+    const int px = PlotX(d.m_pointX, Rounding::HalfUp);
+    const int py = PlotY(d.m_pointY, Rounding::HalfUp);
+    dc->Ellipse(px - 4, py - 4, px + 4, py + 4);
+    dc->SelectPen(oldPen);
+    dc->SelectBrush(oldBrush);
+}
+
+// ---- panel and legend ----
+
+void CQuellorView::DrawParameterPanel() {
+    auto dc = windowDC();
+    Brush oldBrush = dc->SelectBrush(m_brushBlack);
+    dc->Rectangle(m_panelRect);
+    const float rowH = float(m_panelRect.height()) / 21.0f;
+    const float colW = float(m_panelRect.width()) / 14.0f;
+    const int r1 = HalfUp(rowH);
+    const int left = m_panelRect.left + ToPixel(std::trunc(colW));
+    const int right = m_panelRect.right - ToPixel(std::trunc(colW));
+    for (int b = 0; b < 9; ++b) {
+        const int top = m_panelRect.top + HalfUp(float(kPanelRows[b]) * rowH);
+        const int bottom = top + r1;
+        m_panelValueBox[b] = {left, top + 3, right, bottom + 3};
+        m_panelLabelBox[b] = {left, top - r1 + 3, right, bottom - r1 + 3};
+    }
+    m_panelLaidOut = true;
+    const Pen oldPen = dc->SelectPen(m_penNull);
+    dc->SelectBrush(m_brushGreen);
+    for (int b = 0; b < 4; ++b)
+        dc->Rectangle(m_panelValueBox[b]);
+    dc->SelectBrush(m_brushGrey);
+    for (int b = 0; b < 4; ++b)
+        dc->Rectangle(m_panelLabelBox[b]);
+    dc->SelectPen(oldPen);
+    dc->SelectBrush(oldBrush);
+    dc->SetBkColor(kRed);
+    dc->TextOut(m_panelValueBox[0].left, m_panelValueBox[0].top - 54, QStringLiteral("  ПАРАМЕТРЫ  "));
+    dc->SetBkColor(kGrey);
+    for (int b = 0; b < 4; ++b)
+        dc->TextOut(m_panelValueBox[b].left + 2, m_panelValueBox[b].top - 22,
+                    QString::fromUtf8(kPanelLabels[b]));
+    dc->SetBkColor(kWhite);
+}
+
+// Each value box is cleared before its text is written, so no tail of a longer old text stays.
+void CQuellorView::WriteProbeValue(Canvas& dc, int box, const QString& text) {
+    const Pen oldPen = dc.SelectPen(m_penNull);
+    const Brush oldBrush = dc.SelectBrush(m_brushGreen);
+    dc.Rectangle(m_panelValueBox[box]);
+    dc.SelectBrush(oldBrush);
+    dc.SelectPen(oldPen);
+    dc.TextOut(m_panelValueBox[box].left + 15, m_panelValueBox[box].top + 4, text);
+}
+
+// Before a work-mode paint has laid the panel out there is no panel to write into: nothing is shown.
+void CQuellorView::ShowProbeValues(float x, float y, int count, float potential) {
+    if (!m_panelLaidOut)
+        return;
+    auto dc = windowDC();
+    dc->SetBkColor(kGreen);
+    WriteProbeValue(*dc, 0, Format("%3.2f", x));
+    WriteProbeValue(*dc, 1, Format("%3.2f", y));
+    WriteProbeValue(*dc, 2, Format("%4.1f", potential));
+    WriteProbeValue(*dc, 3, QString::asprintf("%3i", count));
+    dc->SetBkColor(kWhite);
+}
+
+void CQuellorView::DrawPotentialLegend() {
+    const CQuellorDoc& d = m_document;
+    auto dc = windowDC();
+    const Brush oldBrush = dc->SelectBrush(m_brushBlack);
+    dc->Rectangle(m_legendRect);
+    const float rowH = float(m_legendRect.height()) / 25.0f;
+    const float colW = float(m_legendRect.width()) / 12.0f;
+    const int r1 = HalfUp(rowH);
+    const int top0 = m_legendRect.top + r1;
+    const int bottom0 = top0 + r1;
+    const int left = m_legendRect.left + ToPixel(std::trunc(colW));
+    const int right = m_legendRect.right - ToPixel(std::trunc(colW));
+    auto box = [&](int offset) {
+        const int shift = HalfUp(float(offset) * rowH);
+        return Rect{left, top0 + shift, right, bottom0 + shift};
+    };
+    for (int b = 0; b < 8; ++b) {
+        m_legendLabelBox[b] = box(2 * b);
+        m_legendValueBox[b] = box(2 * b + 1);
+    }
+    m_legendLabelBox[8] = box(18);
+    m_legendValueBox[8] = box(19);
+    m_legendLabelBox[9] = box(20);
+    m_legendValueBox[9] = box(21);
+
+    const Pen oldPen = dc->SelectPen(m_penNull);
+    auto writePair = [&](int b, const QString& label, float value) {
+        dc->SelectBrush(m_brushGrey);
+        dc->Rectangle(m_legendLabelBox[b]);
+        dc->SetBkColor(kGrey);
+        dc->TextOut(m_legendLabelBox[b].left + 1, m_legendLabelBox[b].top + 1, label);
+        dc->SelectBrush(m_brushGreen);
+        dc->Rectangle(m_legendValueBox[b]);
+        dc->SetBkColor(kGreen);
+        dc->TextOut(m_legendValueBox[b].left + 1, m_legendValueBox[b].top + 1, Format("%3.2f", value));
+        dc->SetBkColor(kWhite);
+    };
+    for (int b = 0; b < 8; ++b)
+        if (d.m_answerOk[b + 1])
+            writePair(b, QStringLiteral("Потенциал линии %1").arg(b + 1), d.m_enteredLevel[b]);
+    if (d.m_answerOk[0]) {
+        writePair(8, QStringLiteral("Максимальный потенциал"), d.m_enteredMax);
+        writePair(9, QStringLiteral("Минимальный потенциал"), d.m_enteredMin);
+    }
+    dc->SelectPen(oldPen);
+    dc->SelectBrush(oldBrush);
+}
+
+// ---- mouse and commands ----
+
+void CQuellorView::OnMouseMove(Point point) {
+    if (!m_plotRect.contains(point))
+        return;
+    CQuellorDoc& d = m_document;
+    d.m_cursorPixelX = float(point.x - m_plotRect.left);
+    d.m_cursorPixelY = float(m_plotRect.height() - point.y);
+    d.m_cursorX = PixelToMetresX(point.x);
+    d.m_cursorY = PixelToMetresY(point.y);
+    const float potential = float(d.PotentialAt(d.m_cursorX, d.m_cursorY));
+    ShowProbeValues(d.m_cursorX, d.m_cursorY, d.m_markCount, potential);
+}
+
+void CQuellorView::OnLButtonDown(Point point) {
+    if (!m_plotRect.contains(point))
+        return;
+    CQuellorDoc& d = m_document;
+    // The mark's potential is the document's, computed at the marked point itself.
+    const int n = d.AddMark(PixelToMetresX(point.x), PixelToMetresY(point.y));
+    if (n == 0) {
+        m_showMessage(QStringLiteral("Можно отметить не более %1 точек.").arg(CQuellorDoc::kMaxMarks));
+        return;
+    }
+    {
+        auto dc = windowDC();
+        const Brush oldBrush = dc->SelectBrush(m_brushRed);
+        const Pen oldPen = dc->SelectPen(m_penRed);
+        dc->Ellipse(point.x - 2, point.y - 2, point.x + 2, point.y + 2);
+        dc->SelectPen(oldPen);
+        dc->SelectBrush(oldBrush);
+    }
+    ShowProbeValues(d.m_markX[n], d.m_markY[n], n, d.m_markPotential[n]);
+    if (n % 5 == 0) {
+        auto dc = windowDC();
+        const Font oldFont = dc->SelectFont(m_font);
+        dc->TextOut(point.x, point.y, Format("%3.0f", d.m_markPotential[n]));
+        dc->SelectFont(oldFont);
+    }
+}
+
+void CQuellorView::OnStartWork() {
+    m_workMode = 1;
+    invalidate();
+}
+
+void CQuellorView::OnDeletePoint() {
+    if (m_document.DeleteLastMark())
+        invalidate();
+}
+
+void CQuellorView::OnDeleteAllPoints() {
+    if (m_document.DeleteAllMarks())
+        invalidate();
+}
+
+void CQuellorView::OnRestorePicture() {
+    invalidate();
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "CanvasView.h"
+
+#include <QImage>
+
+#include <functional>
+
+class CQuellorDoc;
+
+// The view of Quellor: the title picture until work starts, then the work picture — the plot square
+// (the work field on screen) with grid, tick labels, wires, marked points and the given point, the
+// parameter panel on its right and the legend of accepted line potentials on its left. Every drawing
+// step takes the window's own device context, so commands draw over what the window shows.
+class CQuellorView : public CanvasView {
+    Q_OBJECT
+public:
+    explicit CQuellorView(CQuellorDoc& document, QWidget* parent = nullptr);
+
+    CQuellorDoc* GetDocument() const { return &m_document; }
+
+    // Toolbar commands and the restore command.
+    void OnStartWork();
+    void OnDeletePoint();
+    void OnDeleteAllPoints();
+    void OnRestorePicture();
+
+    // Field plots (QuellorViewPlots.cpp).
+    void OnDrawEquipotentials();
+    void OnResultantVectors();
+    void OnChargeVectors();
+    void OnImageVectors();
+    void DrawFieldLines();
+    void DrawPointEquipotential();
+    // An arrow from (x, y) to (x + dx, y + dy) with the pen selected in dc.
+    void DrawArrow(int x, int y, int dx, int dy, Canvas& dc);
+
+    // Drawing steps; they read the document and the layout of the latest paint.
+    void DrawAxes();
+    void DrawGridLines();
+    void DrawWires();
+    void DrawWiresOverPlot();
+    void DrawWireRings();
+    void DrawMarkedPoints();
+    void DrawGivenPoint();
+    void DrawParameterPanel();
+    void ShowProbeValues(float x, float y, int count, float potential);
+    void DrawPotentialLegend();
+
+    // Plot mapping, metres to pixels of the plot square: truncation toward zero or floor(v + 0.5).
+    enum class Rounding { Truncate, HalfUp };
+    int PlotX(float x, Rounding rounding) const;
+    int PlotY(float y, Rounding rounding) const;
+    // Pixels of the plot square to metres (single precision, no rounding).
+    float PixelToMetresX(int px) const;
+    float PixelToMetresY(int py) const;
+    // xMin ≤ x ≤ xMax and yMin ≤ y ≤ yMax.
+    bool InWorkField(float x, float y) const;
+    // The work field has a width and a height, so the mapping is defined.
+    bool HasWorkField() const;
+
+    // Tells the student something short (the full table of marked points); tests replace it.
+    std::function<void(const QString&)> m_showMessage;
+
+    int m_workMode = 0; // 0 title picture, 1 work picture
+    Rect m_clientRect;
+    Rect m_plotRect;
+    Rect m_panelRect;
+    Rect m_legendRect;
+    Rect m_panelValueBox[9];
+    Rect m_panelLabelBox[9];
+    Rect m_legendLabelBox[10];
+    Rect m_legendValueBox[10];
+    const Pen m_penRed{PenStyle::Solid, 1, {255, 0, 0}};
+    const Pen m_penRedThick{PenStyle::Solid, 2, {255, 0, 0}};
+    const Pen m_penBlueThick{PenStyle::Solid, 2, {0, 0, 255}};
+    const Pen m_penGreenThick{PenStyle::Solid, 2, {0, 255, 0}};
+    const Pen m_penNull{PenStyle::Null, 1, {}};
+    const Pen m_penGrey{PenStyle::Solid, 1, {192, 192, 192}};
+    const Pen m_penGreyDash{PenStyle::Dash, 1, {192, 192, 192}};
+    const Brush m_brushBlack{BrushStyle::Solid, {0, 0, 0}};
+    const Brush m_brushBlue{BrushStyle::Solid, {0, 0, 255}};
+    const Brush m_brushRed{BrushStyle::Solid, {255, 0, 0}};
+    const Brush m_brushGreen{BrushStyle::Solid, {0, 255, 0}};
+    const Brush m_brushGrey{BrushStyle::Solid, {192, 192, 192}};
+    const Font m_font{"Times New Roman", 18, 300, false, false};
+
+    static constexpr Rgb kRed{255, 0, 0};
+    static constexpr Rgb kGreen{0, 255, 0};
+    static constexpr Rgb kGrey{192, 192, 192};
+    static constexpr Rgb kWhite{255, 255, 255};
+
+protected:
+    void OnDraw(Canvas& dc) override;
+    void OnMouseMove(Point point) override;
+    void OnLButtonDown(Point point) override;
+
+private:
+    enum class WireVariant { Scene, OverPlot, RingsOnly };
+    void ComputeLayout();
+    void DrawWireSymbols(WireVariant variant);
+    void DrawGrid(Canvas& dc, bool withLabels);
+    void WriteProbeValue(Canvas& dc, int box, const QString& text);
+
+    CQuellorDoc& m_document;
+    QImage m_titleBitmap;
+    bool m_panelLaidOut = false; // a work-mode paint has laid out the panel boxes
+};
