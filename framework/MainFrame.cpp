@@ -181,6 +181,10 @@ QString MainFrame::documentTitle() const {
 }
 
 void MainFrame::refreshCaption() {
+    if (!m_settings.titleShowsDocument) {
+        setWindowTitle(m_settings.docTemplate.windowTitle);
+        return;
+    }
     setWindowTitle(documentTitle() + QStringLiteral("[*] - ") + m_settings.docTemplate.windowTitle);
     setWindowModified(m_document.IsModified());
 }

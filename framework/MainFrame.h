@@ -33,6 +33,8 @@ struct FrameSettings {
     // The window rectangle for a screen rectangle; empty: the platform decides.
     std::function<QRect(const QRect& screen)> windowRect;
     QIcon icon;
+    // False: the caption is the window title alone, without the document's name.
+    bool titleShowsDocument = true;
 };
 
 // What the frame asks the student; tests replace these so that nothing blocks.
