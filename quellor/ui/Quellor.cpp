@@ -1,0 +1,34 @@
+#include "Quellor.h"
+
+#include "MainFrm.h"
+#include "QuellorDocument.h"
+#include "QuellorView.h"
+
+CQuellorApp::CQuellorApp(QStringList files)
+    : Application(DocumentTemplate::FromString(CMainFrame::kDocumentStrings)), m_files(std::move(files)) {}
+
+CQuellorApp::~CQuellorApp() = default;
+
+CQuellorView* CQuellorApp::view() const {
+    return m_frame ? m_frame->quellorView() : nullptr;
+}
+
+void CQuellorApp::CreateFrame() {
+    if (m_frame)
+        return;
+    SetRegistryKey(QStringLiteral("Local AppWizard-Generated Applications"));
+    LoadStdProfileSettings(kRecentFiles);
+    m_doc.OnNewDocument();
+    m_document = std::make_unique<QuellorDocument>(m_doc);
+    auto* view = new CQuellorView(m_doc);
+    m_frame = std::make_unique<CMainFrame>(m_doc, *m_document, view, recentFiles());
+    SetMainFrame(m_frame.get());
+    // A file that cannot be opened is reported; the new untitled study stays.
+    ProcessShellCommand(m_files);
+}
+
+bool CQuellorApp::InitInstance() {
+    CreateFrame();
+    m_frame->showFrame();
+    return true;
+}

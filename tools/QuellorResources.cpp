@@ -1,0 +1,169 @@
+// Draws Quellor's bitmaps and icons into a folder (normally quellor/res):
+//   bitmap135.png  865 × 524  title picture: field lines and equipotentials of the default line
+//   toolbar.png    390 × 15   three toolbar button faces with their captions
+//   icon128.png, icon129.png  32 × 32 application and document icons
+// The title picture uses the program's own field model, so it shows the field the student studies.
+#include "QuellorDoc.h"
+
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const QColor kFace(192, 192, 192);
+
+// Marks every pixel where the sampled function crosses one of the levels between it and its right or
+// lower neighbour.
+void DrawLevelCrossings(QImage& image, const QRect& area, const std::function<double(int, int)>& sample,
+                        const std::vector<double>& levels, QRgb color) {
+    std::vector<double> values(std::size_t(area.width()) * area.height());
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            values[std::size_t(y) * area.width() + x] = sample(area.left() + x, area.top() + y);
+    auto at = [&](int x, int y) { return values[std::size_t(y) * area.width() + x]; };
+    for (int y = 0; y + 1 < area.height(); ++y)
+        for (int x = 0; x + 1 < area.width(); ++x)
+            for (double level : levels) {
+                const double here = at(x, y) - level;
+                if (!std::isfinite(here))
+                    continue;
+                const double right = at(x + 1, y) - level;
+                const double below = at(x, y + 1) - level;
+                if ((here < 0) != (right < 0) || (here < 0) != (below < 0)) {
+                    image.setPixel(area.left() + x, area.top() + y, color);
+                    break;
+                }
+            }
+}
+
+QImage TitlePicture() {
+    QImage image(865, 524, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    CQuellorDoc doc;
+    doc.OnNewDocument();
+    // The left part shows x from 0 to 10 m and y around the wires' height, 48 px per metre.
+    const QRect area(0, 0, 480, 524);
+    const double scale = 48.0;
+    const double xCentre = 5.0, yCentre = 4.0;
+    auto metresX = [&](int px) { return xCentre + (px - area.center().x()) / scale; };
+    auto metresY = [&](int py) { return yCentre - (py - area.center().y()) / scale; };
+    std::vector<double> potentials;
+    for (double level = -2000; level <= 2000; level += 250)
+        if (level != 0)
+            potentials.push_back(level);
+    DrawLevelCrossings(
+        image, area, [&](int px, int py) { return doc.StreamFunctionAt(metresX(px), metresY(py)); },
+        std::vector<double>(std::begin(doc.m_streamLevel), std::end(doc.m_streamLevel)), qRgb(255, 0, 0));
+    DrawLevelCrossings(
+        image, area, [&](int px, int py) { return doc.PotentialAt(metresX(px), metresY(py)); }, potentials,
+        qRgb(0, 0, 255));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int k = 0; k < 2; ++k) {
+        const QPointF centre(area.center().x() + (doc.m_wire[k].x - xCentre) * scale,
+                             area.center().y() - (doc.m_wire[k].y - yCentre) * scale);
+        painter.setPen(QPen(k == 0 ? QColor(255, 0, 0) : QColor(0, 0, 255), 2));
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(centre, 7, 7);
+        painter.drawLine(centre - QPointF(4, 0), centre + QPointF(4, 0));
+        if (k == 0)
+            painter.drawLine(centre - QPointF(0, 4), centre + QPointF(0, 4));
+    }
+    QFont font("Liberation Serif");
+    font.setPixelSize(32);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(0, 0, 255));
+    painter.drawText(QRect(500, 60, 345, 404), Qt::AlignCenter | Qt::TextWordWrap,
+                     QStringLiteral("Исследование электростатического поля многопроводной линии"));
+    return image;
+}
+
+QImage Toolbar() {
+    const QStringList captions = {QStringLiteral("Начать работу"), QStringLiteral("Удалить точку"),
+                                  QStringLiteral("Удалить все точки")};
+    QImage image(390, 15, QImage::Format_RGB32);
+    image.fill(kFace);
+    QPainter painter(&image);
+    QFont font("Liberation Sans");
+    font.setPixelSize(12);
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(font);
+    for (int i = 0; i < captions.size(); ++i) {
+        const QRect button(i * 130, 0, 130, 15);
+        painter.setPen(Qt::black);
+        painter.drawText(button, Qt::AlignCenter, captions[i]);
+    }
+    return image;
+}
+
+QImage Icon(bool document) {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (document) {
+        QPainterPath page;
+        page.moveTo(6, 2);
+        page.lineTo(21, 2);
+        page.lineTo(27, 8);
+        page.lineTo(27, 30);
+        page.lineTo(6, 30);
+        page.closeSubpath();
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::white);
+        painter.drawPath(page);
+    } else {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawRoundedRect(QRectF(1, 1, 30, 30), 4, 4);
+    }
+    const QPointF plus(document ? 12 : 10, 17), minus(document ? 22 : 22, 17);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0, 0, 255), 1.2));
+    for (double r : {4.0, 7.0})
+        for (const QPointF& c : {plus, minus})
+            painter.drawEllipse(c, r, r);
+    painter.setPen(QPen(QColor(255, 0, 0), 1.2));
+    painter.drawArc(QRectF(plus.x(), 5, minus.x() - plus.x(), 24), 0, 180 * 16);
+    painter.setPen(QPen(QColor(255, 0, 0), 2));
+    painter.drawLine(plus - QPointF(2, 0), plus + QPointF(2, 0));
+    painter.drawLine(plus - QPointF(0, 2), plus + QPointF(0, 2));
+    painter.setPen(QPen(QColor(0, 0, 255), 2));
+    painter.drawLine(minus - QPointF(2, 0), minus + QPointF(2, 0));
+    return image;
+}
+
+bool Write(const QImage& image, const QDir& folder, const char* name) {
+    const QString path = folder.filePath(name);
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "quellor_resources: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: quellor_resources OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const bool written =
+        Write(TitlePicture(), folder, "bitmap135.png") && Write(Toolbar(), folder, "toolbar.png") &&
+        Write(Icon(false), folder, "icon128.png") && Write(Icon(true), folder, "icon129.png");
+    return written ? 0 : 1;
+}
