@@ -1,5 +1,7 @@
 #include "Start.h"
 
+#include "MutaviBitmaps.h"
+
 #include <DataExchange.h>
 
 #include <QImage>
@@ -70,10 +72,6 @@ constexpr const char* kQuestions[5][4] = {
 // depend on the currents (1.3, "no"); it depends on the angle between the axes (2.1, "yes"); for two
 // equal coils M ≤ √(L1·L2) = L (3.2, "no"); M grows with W1·W2 (4.3, "yes"); question 5 is a placeholder.
 constexpr int kCorrectOption[kVerdict + 1] = {0, 3, 1, 2, 3, 3};
-
-QImage LampBitmap(int id) {
-    return QImage(QStringLiteral(":/mutavi/res/bitmap%1.png").arg(id));
-}
 
 } // namespace
 
@@ -226,6 +224,6 @@ void CStartDlg::DrawLamps(QPainter& painter, int left, int middle, int right) {
     const int a = m_dialogRect.width() / 3;
     const int lamps[3] = {left, middle, right};
     for (int i = 0; i < 3; ++i)
-        painter.drawImage(QPoint(a + i * kLampSize, kLampTop), LampBitmap(lamps[i]),
+        painter.drawImage(QPoint(a + i * kLampSize, kLampTop), MutaviBitmaps::Load(lamps[i]),
                           QRect(0, 0, kLampSize, kLampSize));
 }

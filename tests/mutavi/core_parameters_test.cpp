@@ -109,3 +109,56 @@ TEST(ParameterSettings, NoRadioSelectedKeepsTheLength) {
     dialog.OnOK(model, length);
     EXPECT_EQ(length, 25);
 }
+
+#include "BenchOptions.h"
+
+TEST(BenchOptions, PositionsMustBeWholeNumbersInTheTrackbarsRanges) {
+    struct Case {
+        const char* name;
+        const char* value;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"voltage", "0", true},   {"voltage", "200", true},  {"voltage", "201", false},
+        {"voltage", "-1", false}, {"voltage", "1.5", false}, {"voltage", "", false},
+        {"omega", "313", false},  {"omega", "628", true},    {"radius", "2", true},
+        {"radius", "11", false},  {"turns", "199", false},   {"turns", "1000", true},
+        {"scale", "30", true},    {"scale", "25", false},    {"steps", "0", true},
+        {"steps", "-3", false},   {"steps", "x", false},     {"turns", "99999999999", false}};
+    for (const Case& c : cases) {
+        BenchOptions options;
+        const std::string problem = options.Set(c.name, c.value);
+        EXPECT_EQ(problem.empty(), c.accepted) << c.name << "=" << c.value << ": " << problem;
+    }
+    BenchOptions options;
+    EXPECT_EQ(options.Set("voltage", "500"), "--voltage takes a whole number from 0 to 200, not '500'");
+}
+
+TEST(BenchOptions, MovesTheTrackbarsThenPressesOk) {
+    BenchOptions options;
+    ASSERT_EQ(options.Set("voltage", "100"), "");
+    CoilModel model;
+    double length = 20;
+    options.ApplyParameters(model, length);
+    EXPECT_EQ(model.m_voltage1, 100);
+    EXPECT_EQ(model.m_current1, double(0.954f));
+    EXPECT_EQ(model.m_omega, 314); // the trackbar's position, read back through "%6.3f"
+}
+
+TEST(BenchOptions, ScaleAloneKeepsTheEditsValues) {
+    BenchOptions options;
+    ASSERT_EQ(options.Set("scale", "10"), "");
+    CoilModel model;
+    double length = 20;
+    options.ApplyParameters(model, length);
+    EXPECT_EQ(length, 10);
+    EXPECT_EQ(model.m_omega, double(314.159f));
+}
+
+TEST(BenchOptions, NothingGivenLeavesTheConstructionValues) {
+    CoilModel model;
+    double length = 20;
+    BenchOptions().ApplyParameters(model, length);
+    EXPECT_EQ(model.m_omega, 314.1592);
+    EXPECT_EQ(length, 20);
+}

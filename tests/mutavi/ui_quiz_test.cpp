@@ -1,4 +1,5 @@
 // The admission quiz driven on the offscreen platform: answers, verdicts, lamps, the teacher's button.
+#include "MutaviBitmaps.h"
 #include "Start.h"
 
 #include <QAbstractButton>
@@ -32,7 +33,7 @@ QSettings ProgramSettings() {
 }
 
 QImage Lamp(int id) {
-    return QImage(QStringLiteral(":/mutavi/res/bitmap%1.png").arg(id)).convertToFormat(QImage::Format_ARGB32);
+    return MutaviBitmaps::Load(id).convertToFormat(QImage::Format_ARGB32);
 }
 
 class QuizTest : public ::testing::Test {

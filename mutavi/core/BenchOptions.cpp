@@ -1,0 +1,87 @@
+#include "BenchOptions.h"
+
+#include "CoilModel.h"
+#include "ParameterSettings.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+std::string RangeText(const char* name, ParameterSettings::Range range) {
+    return std::string("--") + name + " takes a whole number from " + std::to_string(range.low) + " to " +
+           std::to_string(range.high);
+}
+
+} // namespace
+
+std::optional<int> BenchOptions::ParseInteger(const std::string& text) {
+    std::size_t i = text.size() > 1 && text[0] == '-' ? 1 : 0;
+    if (i == text.size())
+        return std::nullopt;
+    for (std::size_t j = i; j < text.size(); ++j)
+        if (text[j] < '0' || text[j] > '9')
+            return std::nullopt;
+    errno = 0;
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    if (errno == ERANGE || value < INT_MIN || value > INT_MAX)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::string BenchOptions::Set(const std::string& name, const std::string& value) {
+    using Slider = ParameterSettings::Slider;
+    const std::optional<int> number = ParseInteger(value);
+    struct SliderOption {
+        const char* name;
+        Slider slider;
+        std::optional<int> BenchOptions::*member;
+    };
+    const SliderOption sliders[] = {{"voltage", Slider::Voltage1, &BenchOptions::voltage},
+                                    {"omega", Slider::Omega, &BenchOptions::omega},
+                                    {"radius", Slider::Radius, &BenchOptions::radius},
+                                    {"turns", Slider::Turns, &BenchOptions::turns}};
+    for (const SliderOption& option : sliders) {
+        if (name != option.name)
+            continue;
+        const ParameterSettings::Range range = ParameterSettings::RangeOf(option.slider);
+        if (!number || *number < range.low || *number > range.high)
+            return RangeText(option.name, range) + ", not '" + value + "'";
+        this->*option.member = *number;
+        return {};
+    }
+    if (name == "scale") {
+        if (!number || !ParameterSettings::IsScaleLength(*number))
+            return "--scale takes 10, 20 or 30 (cm), not '" + value + "'";
+        scaleLength = *number;
+        return {};
+    }
+    if (name == "steps") {
+        if (!number || *number < 0 || *number > 100000)
+            return "--steps takes a whole number from 0 to 100000, not '" + value + "'";
+        steps = *number;
+        return {};
+    }
+    return "unknown option --" + name;
+}
+
+void BenchOptions::ApplyParameters(CoilModel& model, double& length) const {
+    if (!ChangesParameters())
+        return;
+    using Slider = ParameterSettings::Slider;
+    ParameterSettings dialog(model, length);
+    const std::pair<const std::optional<int>*, Slider> moves[] = {{&voltage, Slider::Voltage1},
+                                                                  {&omega, Slider::Omega},
+                                                                  {&radius, Slider::Radius},
+                                                                  {&turns, Slider::Turns}};
+    for (const auto& [position, slider] : moves) {
+        if (*position) {
+            dialog.SetPosition(slider, **position);
+            dialog.OnHScroll();
+        }
+    }
+    if (scaleLength)
+        dialog.SelectLength(*scaleLength);
+    dialog.OnOK(model, length);
+}

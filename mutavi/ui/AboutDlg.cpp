@@ -1,0 +1,25 @@
+#include "AboutDlg.h"
+
+#include "MutaviBitmaps.h"
+
+#include <QByteArray>
+
+const DialogTemplate& CAboutDlg::Template100() {
+    static const QByteArray iconPath = MutaviBitmaps::IconPath(128).toUtf8();
+    static const DialogTemplate dialog{
+        100,
+        "About Mutavi",
+        235,
+        55,
+        {
+            {ControlKind::Icon, IDC_STATIC, iconPath.constData(), 11, 17, 20, 20},
+            {ControlKind::Static, IDC_STATIC, "Mutavi Version 1.0", 40, 10, 119, 8},
+            {ControlKind::Static, IDC_STATIC, "Laboratory work: mutual inductance of two coils", 40, 25, 180,
+             8},
+            {ControlKind::DefaultPushButton, IDOK, "OK", 178, 7, 50, 14, StyleGroup},
+        },
+    };
+    return dialog;
+}
+
+CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(Template100(), parent) {}

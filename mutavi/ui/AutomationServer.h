@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// The document served as an automation object on the D-Bus session bus: the well-known name
+// "Mutavi.Document" and an object at "/Document" with the empty interface "Mutavi.Document".
+class CMutaviAutomationDocument : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "Mutavi.Document")
+public:
+    using QObject::QObject;
+};
+
+class AutomationServer {
+public:
+    static constexpr const char* kServiceName = "Mutavi.Document";
+    static constexpr const char* kObjectPath = "/Document";
+
+    // Whether the command line asks for the automation start: -Embedding, -Automation, /Embedding or
+    // /Automation, in any letter case.
+    static bool IsAutomationStart(int argc, char* argv[]);
+    // Registers the name and the object and runs until SIGTERM or SIGINT (status 0); without a
+    // session bus, or when the name is taken, says so in one line and returns 1.
+    static int Run(int argc, char* argv[]);
+};

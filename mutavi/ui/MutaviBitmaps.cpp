@@ -1,0 +1,33 @@
+#include "MutaviBitmaps.h"
+
+#include <QString>
+
+// The resources live in a static library: registering them once keeps the linker from dropping them.
+// (Q_INIT_RESOURCE must be used outside any namespace.)
+static int RegisterMutaviResources() {
+    Q_INIT_RESOURCE(mutavi);
+    return 0;
+}
+
+static void InitResources() {
+    static const int registered = RegisterMutaviResources();
+    (void)registered;
+}
+
+QImage MutaviBitmaps::Load(int id) {
+    InitResources();
+    return QImage(QStringLiteral(":/mutavi/bitmap%1.png").arg(id)).convertToFormat(QImage::Format_RGB32);
+}
+
+QString MutaviBitmaps::IconPath(int id) {
+    InitResources();
+    return QStringLiteral(":/mutavi/icon%1_32.png").arg(id);
+}
+
+QIcon MutaviBitmaps::Icon(int id) {
+    InitResources();
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/mutavi/icon%1_32.png").arg(id), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/mutavi/icon%1_16.png").arg(id), QSize(16, 16));
+    return icon;
+}

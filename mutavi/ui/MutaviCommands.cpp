@@ -1,0 +1,60 @@
+#include "MutaviCommands.h"
+
+#include "StandardCommands.h"
+
+namespace MutaviCommands {
+
+const char* const kDocumentString = "Mutavi\n\nMuta\n\n\nMutavi.Document\nMuta Document";
+const char* const kApplicationTitle = "Mutavi";
+
+std::vector<MenuPopup> Menu() {
+    using namespace StandardCommand;
+    return {
+        {"&File",
+         {{Start, "Start"},
+          {FileNew, "&New\tCtrl+N"},
+          {FileOpen, "&Open...\tCtrl+O"},
+          {FileSave, "&Save\tCtrl+S"},
+          {FileSaveAs, "Save &As..."},
+          {0, {}},
+          {FileMruFirst, "Recent File"},
+          {0, {}},
+          {AppExit, "E&xit"}}},
+        {"&Edit",
+         {{EditUndo, "&Undo\tCtrl+Z"},
+          {0, {}},
+          {EditCut, "Cu&t\tCtrl+X"},
+          {EditCopy, "&Copy\tCtrl+C"},
+          {EditPaste, "&Paste\tCtrl+V"}}},
+        {"&View",
+         {{ViewToolbar, "&Toolbar"},
+          {ViewStatusBar, "&Status Bar"},
+          {Image, "Image"},
+          {Scheme, "Scheme"},
+          {GraphsAndFormulas, "GraphsAndFormulas"},
+          {CloseAllImages, "Close_All_Images"}}},
+        {"&Help", {{AppAbout, "&About Mutavi..."}}},
+        {"Parameters", {{SetParameters, "SetPatameters"}}},
+    };
+}
+
+std::vector<Accelerator> Accelerators() {
+    using namespace StandardCommand;
+    return {
+        {QKeySequence(Qt::CTRL | Qt::Key_N), FileNew},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), FileOpen},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), FileSave},
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), EditUndo},
+        {QKeySequence(Qt::CTRL | Qt::Key_X), EditCut},
+        {QKeySequence(Qt::CTRL | Qt::Key_C), EditCopy},
+        {QKeySequence(Qt::CTRL | Qt::Key_V), EditPaste},
+        {QKeySequence(Qt::ALT | Qt::Key_Backspace), EditUndo},
+        {QKeySequence(Qt::SHIFT | Qt::Key_Delete), EditCut},
+        {QKeySequence(Qt::CTRL | Qt::Key_Insert), EditCopy},
+        {QKeySequence(Qt::SHIFT | Qt::Key_Insert), EditPaste},
+        {QKeySequence(Qt::Key_F6), NextPane},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F6), PrevPane},
+    };
+}
+
+} // namespace MutaviCommands

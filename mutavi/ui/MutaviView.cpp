@@ -1,0 +1,231 @@
+#include "MutaviView.h"
+
+#include "BenchOptions.h"
+#include "BenchTexts.h"
+#include "MutaviBitmaps.h"
+
+#include "MessageBox.h"
+
+#include <QKeyEvent>
+#include <QMetaObject>
+
+const QString CMutaviView::kChangeParameters = QStringLiteral("You should change the parameters");
+
+namespace {
+
+Rect ToRect(const BenchRect& r) {
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+CMutaviView::CMutaviView(QWidget* parent) : CanvasView(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(false);
+}
+
+void CMutaviView::OnPrepareDC() {
+    const Rect client = clientRect();
+    m_layout.Prepare(client.width(), client.height(), m_model);
+}
+
+void CMutaviView::OnDraw(Canvas& dc) {
+    OnPrepareDC();
+    if (m_showFormulas)
+        DrawPicture(dc, 149);
+    if (m_showScheme)
+        DrawPicture(dc, 137);
+    if (m_showPhoto)
+        DrawPicture(dc, 152);
+    if (m_showBench == 1 && m_activated == 1 && m_showPhoto == 0)
+        DrawBench(dc);
+    if (m_showBench == 1 && m_activated == 0 && m_showScheme == 0 && m_showPhoto == 0)
+        DrawLockedScreen(dc);
+}
+
+void CMutaviView::DrawPicture(Canvas& dc, int bitmapId) {
+    m_picture = MutaviBitmaps::Load(bitmapId);
+    const Rect client = clientRect();
+    dc.BitBlt({client.left, client.top, client.left + m_picture.width(), client.top + m_picture.height()},
+              m_picture, {0, 0});
+    m_picture = QImage();
+}
+
+void CMutaviView::DrawPiece(Canvas& dc, int bitmapId, const ScenePiece& piece, int shift) {
+    m_picture = MutaviBitmaps::Load(bitmapId);
+    Rect destination = ToRect(piece.rect);
+    destination.left += shift;
+    destination.right += shift;
+    dc.StretchBlt(destination, m_picture, {0, 0, piece.baseWidth, piece.baseHeight});
+    m_picture = QImage();
+}
+
+void CMutaviView::DrawBench(Canvas& dc) {
+    DrawPiece(dc, 131, m_layout.m_sourcePiece, 0);
+    DrawPiece(dc, 132, m_layout.m_rodPiece, 0);
+    DrawPiece(dc, 134, m_layout.m_coilPiece, m_layout.m_coilShift);
+    DrawPiece(dc, 133, m_layout.m_receiverPiece, 0);
+
+    dc.SetTextColor({0, 0, 0});
+    dc.SetBkColor({255, 255, 255});
+    dc.SetBkMode(BkMode::Opaque);
+    DrawRuler(dc);
+    dc.TextOut(m_layout.DistanceTextX(), m_layout.DistanceTextY(),
+               Text(BenchTexts::Distance(m_model.m_distance)));
+    dc.TextOut(m_layout.m_v1TextPos.x, m_layout.m_v1TextPos.y,
+               Text(BenchTexts::Voltage1(m_model.m_voltage1)));
+    dc.TextOut(m_layout.m_a1TextPos.x, m_layout.m_a1TextPos.y,
+               Text(BenchTexts::Current1(m_model.m_current1)));
+    const double u2 = m_model.ComputeU2();
+    if (m_model.ShouldChangeParameters())
+        QueueChangeParametersMessage();
+    dc.TextOut(m_layout.m_v2TextPos.x, m_layout.m_v2TextPos.y, Text(BenchTexts::Voltage2(u2)));
+}
+
+void CMutaviView::DrawRuler(Canvas& dc) {
+    // The default pen and brush: a black outline, white inside.
+    const Pen oldPen = dc.SelectPen(Stock::BlackPen());
+    const Brush oldBrush = dc.SelectBrush(Stock::WhiteBrush());
+    dc.Rectangle(ToRect(m_layout.m_rulerRect));
+    for (const RulerTick& tick : m_layout.RulerTicks()) {
+        dc.MoveTo(tick.x, tick.top);
+        dc.LineTo(tick.x, tick.bottom);
+    }
+    for (const RulerLabel& label : m_layout.RulerLabels())
+        dc.TextOut(label.x, label.y, Text(BenchTexts::RulerLabel(label.value)));
+    dc.SelectBrush(oldBrush);
+    dc.SelectPen(oldPen);
+}
+
+void CMutaviView::DrawLockedScreen(Canvas& dc) {
+    const Rect client = clientRect();
+    const int height = client.height();
+    const int step = height / 20;
+    const int x0 = client.left;
+    const int y0 = client.top + 2 * step;
+
+    m_oldBrush = dc.SelectBrush(m_blackBrush);
+    dc.Rectangle(client);
+    m_picture = MutaviBitmaps::Load(146);
+    const double side = 0.7 * height;
+    const int left = static_cast<int>(client.right - side);
+    const int top = static_cast<int>(client.bottom - side);
+    const int size = static_cast<int>(side);
+    dc.StretchBlt({left, top, left + size, top + size}, m_picture,
+                  {0, 0, m_picture.width(), m_picture.height()});
+    m_picture = QImage();
+    dc.SelectBrush(m_oldBrush);
+
+    dc.SetTextColor({255, 0, 0});
+    dc.SetBkColor({0, 0, 0});
+    dc.TextOut(x0 + 200, y0, QStringLiteral("INVESTIGATION OF MUTUAL INDUCTIVITY"));
+    dc.TextOut(x0 + 40, y0 + 3 * step, QStringLiteral("The program is deactivated."));
+    dc.TextOut(x0 + 40, y0 + 4 * step,
+               QStringLiteral("To activate it you should answer the questions (menu 'File', item 'Start')"));
+    dc.SetTextColor({0, 0, 0});
+}
+
+bool CMutaviView::OnKeyDown(unsigned nChar, unsigned, unsigned) {
+    if (!(m_showBench == 1 && m_activated == 1))
+        return false;
+    if (nChar == kVirtualKeyRight)
+        m_layout.StepRight();
+    else if (nChar == kVirtualKeyLeft)
+        m_layout.StepLeft();
+    else
+        return false;
+    m_model.m_distance = m_layout.Distance();
+    m_model.ComputeU2();
+    if (m_model.ShouldChangeParameters())
+        QueueChangeParametersMessage();
+    std::unique_ptr<Canvas> dc = windowDC();
+    WriteMovingReadings(*dc);
+    dc.reset();
+    // The band of the coil's old and new places is repainted; this view repaints as a whole, which
+    // shows the same picture.
+    invalidate();
+    return true;
+}
+
+void CMutaviView::WriteMovingReadings(Canvas& dc) {
+    dc.TextOut(m_layout.m_v2TextPos.x, m_layout.m_v2TextPos.y,
+               Text(BenchTexts::Voltage2(m_model.m_voltage2)));
+    dc.TextOut(m_layout.DistanceTextX(), m_layout.DistanceTextY(),
+               Text(BenchTexts::Distance(m_model.m_distance)));
+}
+
+void CMutaviView::keyPressEvent(QKeyEvent* event) {
+    unsigned key = 0;
+    if (event->key() == Qt::Key_Right)
+        key = kVirtualKeyRight;
+    else if (event->key() == Qt::Key_Left)
+        key = kVirtualKeyLeft;
+    if (key && OnKeyDown(key, 1, 0)) {
+        event->accept();
+        return;
+    }
+    CanvasView::keyPressEvent(event);
+}
+
+void CMutaviView::QueueChangeParametersMessage() {
+    if (m_messagePending)
+        return;
+    m_messagePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            MessageBox::Show(this, kChangeParameters, MessageBox::Icon::Warning);
+            m_messagePending = false;
+        },
+        Qt::QueuedConnection);
+}
+
+void CMutaviView::ShowOnly(int* flag) {
+    m_showBench = m_showPhoto = m_showScheme = m_showFormulas = 0;
+    *flag = 1;
+    invalidate();
+}
+
+void CMutaviView::OnImage() {
+    ShowOnly(&m_showPhoto);
+}
+void CMutaviView::OnCloseAllImages() {
+    ShowOnly(&m_showBench);
+}
+void CMutaviView::OnScheme() {
+    ShowOnly(&m_showScheme);
+}
+void CMutaviView::OnGraphsAndFormulas() {
+    ShowOnly(&m_showFormulas);
+}
+
+void CMutaviView::OnStart() {
+    // The admission quiz comes here; its verdict goes through SetActivated.
+}
+
+void CMutaviView::OnSetParameters() {
+    // The parameter dialog comes here; it runs only while m_activated is 1.
+}
+
+void CMutaviView::SetActivated(int activated) {
+    m_activated = activated;
+    invalidate();
+}
+
+void CMutaviView::ApplyOptions(const BenchOptions& options) {
+    if (options.ChangesParameters()) {
+        options.ApplyParameters(m_model, m_layout.m_scaleLength);
+        m_layout.m_coilShift = 0;
+    }
+    invalidate();
+    for (int i = 0; i < options.steps; ++i) {
+        const int shift = m_layout.m_coilShift;
+        OnKeyDown(kVirtualKeyRight);
+        if (m_layout.m_coilShift == shift)
+            break; // at the end of the scale, or locked: further presses change nothing
+    }
+}

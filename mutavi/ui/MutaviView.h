@@ -1,0 +1,74 @@
+#pragma once
+
+#include "BenchLayout.h"
+#include "CoilModel.h"
+
+#include "CanvasView.h"
+
+#include <QImage>
+
+class BenchOptions;
+class QKeyEvent;
+
+// The only view: the bench (four pieces, the scale, the readings and X), the locked screen until the
+// admission quiz is passed, or one of three reference pictures. It owns the coil model and the layout;
+// Left and Right move the second coil in steps of 10 pixels.
+class CMutaviView : public CanvasView {
+    Q_OBJECT
+public:
+    static constexpr unsigned kVirtualKeyLeft = 0x25;
+    static constexpr unsigned kVirtualKeyRight = 0x27;
+
+    explicit CMutaviView(QWidget* parent = nullptr);
+
+    // The layout of the bench on the present client area; the next paint's first step.
+    void OnPrepareDC();
+    // Moves the coil for the arrow keys while the bench is shown and unlocked; true when handled.
+    bool OnKeyDown(unsigned nChar, unsigned nRepCnt = 1, unsigned nFlags = 0);
+
+    // View commands.
+    void OnImage();             // 32771
+    void OnCloseAllImages();    // 32772
+    void OnScheme();            // 32773
+    void OnStart();             // 32774: the admission quiz
+    void OnSetParameters();     // 32775: the parameter dialog
+    void OnGraphsAndFormulas(); // 32776
+
+    // The quiz's verdict (1 unlocks the bench) and, for scripts, the parameter dialog used as given;
+    // both repaint the view.
+    void SetActivated(int activated);
+    void ApplyOptions(const BenchOptions& options);
+
+    CoilModel& model() { return m_model; }
+    BenchLayout& layout() { return m_layout; }
+
+    Brush m_blackBrush = Stock::SolidBrush({0, 0, 0});
+    Brush m_oldBrush;
+    int m_showBench = 1;
+    int m_activated = 0;
+    int m_showPhoto = 0;
+    int m_showScheme = 0;
+    int m_showFormulas = 0;
+
+    static const QString kChangeParameters; // "You should change the parameters"
+
+protected:
+    void OnDraw(Canvas& dc) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void ShowOnly(int* flag);
+    void DrawPicture(Canvas& dc, int bitmapId);
+    void DrawPiece(Canvas& dc, int bitmapId, const ScenePiece& piece, int shift);
+    void DrawBench(Canvas& dc);
+    void DrawRuler(Canvas& dc);
+    void DrawLockedScreen(Canvas& dc);
+    void WriteMovingReadings(Canvas& dc);
+    // f ≤ 0 after a computation: the message is shown once, after the present paint or key press.
+    void QueueChangeParametersMessage();
+
+    QImage m_picture; // loaded before each copy, released after it
+    BenchLayout m_layout;
+    CoilModel m_model;
+    bool m_messagePending = false;
+};
