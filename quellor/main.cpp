@@ -42,6 +42,26 @@ const std::map<QString, std::function<void(CQuellorView&)>>& RenderModes() {
     static const std::map<QString, std::function<void(CQuellorView&)>> modes = {
         {"title", [](CQuellorView&) {}},
         {"work", [](CQuellorView& view) { view.OnStartWork(); }},
+        {"equipotentials",
+         [](CQuellorView& view) {
+             view.OnStartWork();
+             view.OnDrawEquipotentials();
+         }},
+        {"charge-vectors",
+         [](CQuellorView& view) {
+             view.OnStartWork();
+             view.OnChargeVectors();
+         }},
+        {"image-vectors",
+         [](CQuellorView& view) {
+             view.OnStartWork();
+             view.OnImageVectors();
+         }},
+        {"resultant-vectors",
+         [](CQuellorView& view) {
+             view.OnStartWork();
+             view.OnResultantVectors();
+         }},
     };
     return modes;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 class CQuellorDoc;
+class VectorPlot;
 
 // The view of Quellor: the title picture until work starts, then the work picture — the plot square
 // (the work field on screen) with grid, tick labels, wires, marked points and the given point, the
@@ -101,6 +102,8 @@ private:
     void DrawWireSymbols(WireVariant variant);
     void DrawGrid(Canvas& dc, bool withLabels);
     void WriteProbeValue(Canvas& dc, int box, const QString& text);
+    // The common procedure of the vector commands (QuellorViewPlots.cpp).
+    void DrawVectorPlot(const VectorPlot& plot);
 
     CQuellorDoc& m_document;
     QImage m_titleBitmap;

@@ -1,16 +1,171 @@
 // The field plots of the view: equipotential and field lines, field-strength vectors at the given point.
+// The scans and the vector geometry are computed by the core (DotScan, VectorPlot); this file draws
+// them through the window's device context in the order of the old program.
 #include "QuellorView.h"
 
-void CQuellorView::OnDrawEquipotentials() {}
+#include "BusyCursor.h"
+#include "DotScan.h"
+#include "QuellorDoc.h"
+#include "VectorPlot.h"
 
-void CQuellorView::OnResultantVectors() {}
+#include <memory>
+#include <vector>
 
-void CQuellorView::OnChargeVectors() {}
+namespace {
 
-void CQuellorView::OnImageVectors() {}
+PlotSquare SquareOf(const Rect& plot) {
+    return {plot.left, plot.top, plot.width(), plot.height()};
+}
 
-void CQuellorView::DrawFieldLines() {}
+// Each dot an ellipse from (px − 1, py − 1) to (px + 1, py + 1), in scan order.
+void DrawDots(Canvas& dc, const std::vector<Pixel>& dots) {
+    std::vector<Rect> rects;
+    rects.reserve(dots.size());
+    for (const Pixel& dot : dots)
+        rects.push_back({dot.x - 1, dot.y - 1, dot.x + 1, dot.y + 1});
+    dc.Ellipses(rects);
+}
 
-void CQuellorView::DrawPointEquipotential() {}
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
-void CQuellorView::DrawArrow(int, int, int, int, Canvas&) {}
+} // namespace
+
+// Command 32775: grid, white wires and marked points over the current picture, then the eight
+// equipotential lines in blue and the eight field lines in red. Nothing is cleared first.
+void CQuellorView::OnDrawEquipotentials() {
+    const BusyCursor busy;
+    auto dc = windowDC();
+    const Brush oldBrush = dc->SelectBrush(m_brushBlue);
+    const Pen oldPen = dc->SelectPen(m_penBlueThick);
+    DrawGridLines();
+    DrawWiresOverPlot();
+    DrawMarkedPoints();
+    DrawDots(*dc, DotScan::Fast(m_document, DotScan::Equipotentials(m_document, SquareOf(m_plotRect))));
+    DrawFieldLines();
+    dc->SelectPen(oldPen);
+    dc->SelectBrush(oldBrush);
+}
+
+void CQuellorView::DrawFieldLines() {
+    {
+        auto dc = windowDC();
+        const Brush oldBrush = dc->SelectBrush(m_brushRed);
+        const Pen oldPen = dc->SelectPen(m_penRed);
+        DrawDots(*dc, DotScan::Fast(m_document, DotScan::FieldLines(m_document, SquareOf(m_plotRect))));
+        dc->SelectPen(oldPen);
+        dc->SelectBrush(oldBrush);
+    }
+    DrawMarkedPoints(); // the marked points stay on top
+}
+
+void CQuellorView::DrawPointEquipotential() {
+    auto dc = windowDC();
+    const Brush oldBrush = dc->SelectBrush(m_brushBlue);
+    const Pen oldPen = dc->SelectPen(m_penBlueThick);
+    DrawDots(*dc, DotScan::Fast(m_document, DotScan::PointEquipotential(m_document, SquareOf(m_plotRect))));
+    dc->SelectPen(oldPen);
+    dc->SelectBrush(oldBrush);
+}
+
+void CQuellorView::DrawArrow(int x, int y, int dx, int dy, Canvas& dc) {
+    const int tipX = x + dx;
+    const int tipY = y + dy;
+    dc.MoveTo(x, y);
+    dc.LineTo(tipX, tipY);
+    const VectorPlot::Barbs barbs = VectorPlot::BarbEnds(x, y, dx, dy);
+    for (const Pixel& end : {barbs.first, barbs.second}) {
+        dc.MoveTo(tipX, tipY);
+        dc.LineTo(end.x, end.y);
+    }
+}
+
+// Commands 32781, 32782 and 32783: one procedure; the VectorPlot says what each one draws. Before the
+// work picture has ever been painted there are no panel boxes to write into: the command is ignored.
+void CQuellorView::OnResultantVectors() {
+    if (!m_panelLaidOut)
+        return;
+    const BusyCursor busy;
+    DrawVectorPlot(VectorPlot(m_document, SquareOf(m_plotRect), VectorPlot::Command::Resultant));
+}
+
+void CQuellorView::OnChargeVectors() {
+    if (!m_panelLaidOut)
+        return;
+    const BusyCursor busy;
+    DrawVectorPlot(VectorPlot(m_document, SquareOf(m_plotRect), VectorPlot::Command::Charges));
+}
+
+void CQuellorView::OnImageVectors() {
+    if (!m_panelLaidOut)
+        return;
+    const BusyCursor busy;
+    DrawVectorPlot(VectorPlot(m_document, SquareOf(m_plotRect), VectorPlot::Command::Images));
+}
+
+void CQuellorView::DrawVectorPlot(const VectorPlot& plot) {
+    DrawAxes();
+    {
+        auto dc = windowDC();
+        const Pen defaultPen = dc->pen();
+        if (plot.point) {
+            const Pixel p = *plot.point;
+            const Pen oldPen = dc->SelectPen(m_penGreyDash);
+            for (const Pixel& target : plot.dashedTargets) {
+                dc->MoveTo(p.x, p.y);
+                dc->LineTo(target.x, target.y);
+            }
+            dc->SelectPen(oldPen);
+            for (const VectorPlot::Arrow& arrow : plot.arrows) {
+                const Pen* pen = &defaultPen;
+                switch (arrow.pen) {
+                case VectorPlot::ArrowPen::Default:
+                    break;
+                case VectorPlot::ArrowPen::Green:
+                    pen = &m_penGreenThick;
+                    break;
+                case VectorPlot::ArrowPen::Blue:
+                    pen = &m_penBlueThick;
+                    break;
+                case VectorPlot::ArrowPen::Red:
+                    pen = &m_penRedThick;
+                    break;
+                }
+                const Pen previous = dc->SelectPen(*pen);
+                DrawArrow(p.x, p.y, arrow.offset.x, arrow.offset.y, *dc);
+                dc->SelectPen(previous);
+            }
+        }
+
+        const Pen oldPen = dc->SelectPen(m_penNull);
+        const Brush oldBrush = dc->SelectBrush(m_brushGreen);
+        for (int n = VectorPlot::kFirstBox; n < VectorPlot::kFirstBox + VectorPlot::kBoxCount; ++n)
+            dc->Rectangle(m_panelValueBox[n]);
+        dc->SelectBrush(m_brushGrey);
+        for (int n = VectorPlot::kFirstBox; n < VectorPlot::kFirstBox + VectorPlot::kBoxCount; ++n)
+            dc->Rectangle(m_panelLabelBox[n]);
+        dc->SelectPen(oldPen);
+        dc->SelectBrush(oldBrush);
+
+        dc->SetBkColor(kGrey);
+        for (int i = 0; i < VectorPlot::kBoxCount; ++i) {
+            const Rect& box = m_panelValueBox[VectorPlot::kFirstBox + i];
+            if (!plot.box[i].label.empty())
+                dc->TextOut(box.left + 2, box.top - 22, Text(plot.box[i].label));
+        }
+        dc->SetBkColor(kGreen);
+        for (int i = 0; i < VectorPlot::kBoxCount; ++i) {
+            const Rect& box = m_panelValueBox[VectorPlot::kFirstBox + i];
+            if (!plot.box[i].value.empty())
+                dc->TextOut(box.left + 15, box.top + 4, Text(plot.box[i].value));
+        }
+        dc->SetBkColor(kWhite);
+    }
+    DrawWireRings();
+    DrawGivenPoint();
+    if (plot.command == VectorPlot::Command::Resultant) {
+        DrawPointEquipotential();
+        DrawGivenPoint();
+    }
+}
