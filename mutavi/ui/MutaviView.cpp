@@ -3,6 +3,8 @@
 #include "BenchOptions.h"
 #include "BenchTexts.h"
 #include "MutaviBitmaps.h"
+#include "Params.h"
+#include "Start.h"
 
 #include "MessageBox.h"
 
@@ -204,11 +206,20 @@ void CMutaviView::OnGraphsAndFormulas() {
 }
 
 void CMutaviView::OnStart() {
-    // The admission quiz comes here; its verdict goes through SetActivated.
+    // Each run starts afresh; OK hands over the verdict, Cancel nothing.
+    CStartDlg dialog;
+    if (dialog.DoModal() == IDOK)
+        SetActivated(dialog.m_passed);
 }
 
 void CMutaviView::OnSetParameters() {
-    // The parameter dialog comes here; it runs only while m_activated is 1.
+    if (m_activated == 0)
+        return;
+    CParamsDlg dialog(nullptr, this);
+    if (dialog.DoModal() == IDOK) {
+        m_layout.m_coilShift = 0; // the movable coil back at its starting place
+        invalidate();
+    }
 }
 
 void CMutaviView::SetActivated(int activated) {
