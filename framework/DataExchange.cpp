@@ -62,6 +62,12 @@ QString FormatBound(double value, int precision) {
     return QString::asprintf("%.*g", precision, value);
 }
 
+// Like the old edits, a new text is shown from its beginning.
+void ShowText(QLineEdit* edit, const QString& text) {
+    edit->setText(text);
+    edit->setCursorPosition(0);
+}
+
 void FailRange(DataExchange* pDX, const char* message, const QString& minimum, const QString& maximum) {
     pDX->FailWith(QString::fromUtf8(message).arg(minimum, maximum));
 }
@@ -162,7 +168,7 @@ void DDX_Text(DataExchange* pDX, int id, float& value) {
     if (!edit)
         return;
     if (!pDX->m_bSaveAndValidate) {
-        edit->setText(NumberText::Format(value));
+        ShowText(edit, NumberText::Format(value));
         return;
     }
     const std::optional<double> parsed = NumberText::ParseReal(edit->text());
@@ -181,7 +187,7 @@ void DDX_Text(DataExchange* pDX, int id, double& value) {
     if (!edit)
         return;
     if (!pDX->m_bSaveAndValidate) {
-        edit->setText(NumberText::Format(value));
+        ShowText(edit, NumberText::Format(value));
         return;
     }
     const std::optional<double> parsed = NumberText::ParseReal(edit->text());
@@ -199,7 +205,7 @@ void DDX_Text(DataExchange* pDX, int id, int& value) {
     if (!edit)
         return;
     if (!pDX->m_bSaveAndValidate) {
-        edit->setText(NumberText::Format(value));
+        ShowText(edit, NumberText::Format(value));
         return;
     }
     const std::optional<int> parsed = NumberText::ParseInt(edit->text());
@@ -219,7 +225,7 @@ void DDX_Text(DataExchange* pDX, int id, QString& value) {
     if (pDX->m_bSaveAndValidate)
         value = edit->text();
     else
-        edit->setText(value);
+        ShowText(edit, value);
 }
 
 void DDX_Text(DataExchange* pDX, int id, std::string& value) {

@@ -231,9 +231,10 @@ QString Dialog::GetDlgItemText(int id) const {
 
 void Dialog::SetDlgItemText(int id, const QString& text) {
     QWidget* widget = GetDlgItem(id);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        edit->setCursorPosition(0); // shown from its beginning, as the old edits did
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         button->setText(text);
     else if (auto* label = qobject_cast<QLabel*>(widget))
         label->setText(text);

@@ -147,6 +147,7 @@ TEST_F(DataExchangeTest, ShowsMembersInTheirEdits) {
     EXPECT_EQ(dlg.GetDlgItemText(1000), "123457");
     EXPECT_EQ(dlg.GetDlgItemText(1001), "0.02");
     EXPECT_EQ(dlg.GetDlgItemText(1002), "0.333333333333333");
+    EXPECT_EQ(dlg.Item<QLineEdit>(1002)->cursorPosition(), 0) << "a long text is shown from its beginning";
     EXPECT_EQ(dlg.GetDlgItemText(1003), "-12");
     EXPECT_EQ(dlg.GetDlgItemText(1004), "текст");
     EXPECT_TRUE(messages.Messages().isEmpty());
