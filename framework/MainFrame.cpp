@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QScreen>
+#include <QShowEvent>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -58,7 +59,7 @@ MainFrame::MainFrame(FrameSettings settings, Document& document, CanvasView* vie
     BuildAccelerators();
     BuildToolbar();
     updateRecentMenu();
-    UpdateEnabled();
+    updateCommandStates();
     refreshCaption();
     connect(m_view, &CanvasView::inputHandled, this, &MainFrame::refreshCaption);
 }
@@ -102,7 +103,7 @@ void MainFrame::BuildMenu() {
             connect(action, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
             m_actions.emplace(id, action);
         }
-        connect(menu, &QMenu::aboutToShow, this, &MainFrame::UpdateEnabled);
+        connect(menu, &QMenu::aboutToShow, this, &MainFrame::updateCommandStates);
     }
 }
 
@@ -142,7 +143,7 @@ void MainFrame::BuildToolbar() {
 }
 
 // A command without a handler is greyed, as the old framework did.
-void MainFrame::UpdateEnabled() {
+void MainFrame::updateCommandStates() {
     for (auto& [id, action] : m_actions)
         action->setEnabled(m_commands.Has(id));
 }
@@ -290,6 +291,11 @@ void MainFrame::showFrame() {
         resize(r.size());
     }
     show();
+}
+
+void MainFrame::showEvent(QShowEvent* event) {
+    updateCommandStates();
+    QMainWindow::showEvent(event);
 }
 
 void MainFrame::closeEvent(QCloseEvent* event) {

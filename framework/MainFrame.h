@@ -84,11 +84,14 @@ public:
     QString pathName() const { return m_pathName; }
     void refreshCaption();
     void updateRecentMenu();
+    // Greys the actions of commands without a handler; call after binding commands.
+    void updateCommandStates();
     // Shows the frame in its style and rectangle.
     void showFrame();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -97,7 +100,6 @@ private:
     void BuildMenu();
     void BuildAccelerators();
     void BuildToolbar();
-    void UpdateEnabled();
     bool DoSave(const QString& path);
     QString FileFilter() const;
     void SetPathName(const QString& path);

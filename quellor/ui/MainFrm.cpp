@@ -82,6 +82,7 @@ FrameSettings CMainFrame::Settings() {
 CMainFrame::CMainFrame(CQuellorDoc& doc, Document& document, CQuellorView* view, RecentFileList& recentFiles)
     : MainFrame(Settings(), document, view, recentFiles), m_quellorView(view) {
     BindCommands(doc);
+    updateCommandStates();
 }
 
 CMainFrame::~CMainFrame() {

@@ -23,12 +23,15 @@ void CQuellorApp::CreateFrame() {
     auto* view = new CQuellorView(m_doc);
     m_frame = std::make_unique<CMainFrame>(m_doc, *m_document, view, recentFiles());
     SetMainFrame(m_frame.get());
-    // A file that cannot be opened is reported; the new untitled study stays.
+}
+
+void CQuellorApp::OpenCommandLineFile() {
     ProcessShellCommand(m_files);
 }
 
 bool CQuellorApp::InitInstance() {
     CreateFrame();
+    OpenCommandLineFile();
     m_frame->showFrame();
     return true;
 }

@@ -18,8 +18,11 @@ public:
     ~CQuellorApp() override;
 
     bool InitInstance() override;
-    // Builds document, view and frame without showing the window (also what InitInstance does first).
+    // The steps of InitInstance before the window is shown: the profile, document, view and frame; then
+    // the file named on the command line (a file that cannot be opened is reported by the frame, and the
+    // new untitled study stays).
     void CreateFrame();
+    void OpenCommandLineFile();
 
     CQuellorDoc& doc() { return m_doc; }
     CMainFrame* frame() const { return m_frame.get(); }
