@@ -508,6 +508,25 @@ TEST_F(QuellorDocCommandsTest, CoefficientTableOfTheDefaultLine) {
     EXPECT_EQ(repaints, 0);
 }
 
+TEST_F(QuellorDocCommandsTest, ResultTablesCloseByEveryRouteWithoutChange) {
+    snapshot = doc;
+    for (auto close : std::vector<std::function<void(Dialog&)>>{
+             [](Dialog& dlg) { dlg.ClickButton(IDOK); },
+             [](Dialog& dlg) { QTest::keyClick(&dlg, Qt::Key_Escape); }, [](Dialog& dlg) { dlg.close(); }}) {
+        int closed = 0;
+        ScopedModalRunner runner([&](Dialog& dlg) {
+            close(dlg);
+            closed += dlg.IsEnded();
+        });
+        commands.OnCoefficientTable();
+        commands.OnFieldAndLineParameters();
+        EXPECT_EQ(closed, 2);
+    }
+    ExpectUnchanged();
+    EXPECT_EQ(repaints, 0);
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
 TEST(CoeffDialogTest, PartialCapacitancesAreSymmetricEvenWhenBettaIsNot) {
     CCoeffDialog dlg;
     const double b[4][4] = {{0, 0, 0, 0},
