@@ -101,6 +101,11 @@ void ImageCanvas::PaintEllipse(QPainter& p, const Rect& r) const {
 void ImageCanvas::DrawEllipse(const Rect& r) {
     if (r.width() <= 0 || r.height() <= 0)
         return;
+    // Small ellipses (dots, rings) are stamped: the same pixels, without a painter per call.
+    if (DirectPixels(m_image) && r.width() <= kStampLimit && r.height() <= kStampLimit) {
+        DrawEllipses({r});
+        return;
+    }
     PaintEllipse(painter(), r);
 }
 
@@ -155,6 +160,12 @@ void ImageCanvas::DrawEllipses(const std::vector<Rect>& rects) {
         previous = &r;
         if (r.width() <= 0 || r.height() <= 0)
             continue;
+        if (r.width() > kStampLimit || r.height() > kStampLimit) {
+            PaintEllipse(painter(), r);
+            EndPainting();
+            bits = m_image.bits();
+            continue;
+        }
         const Stamp& stamp = StampFor(r.width(), r.height());
         const bool inside = r.left + stamp.minX >= 0 && r.top + stamp.minY >= 0 &&
                             r.left + stamp.maxX < imageWidth && r.top + stamp.maxY < imageHeight;

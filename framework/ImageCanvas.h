@@ -28,6 +28,8 @@ protected:
     void DrawBitmap(const Rect& destination, const QImage& bitmap, const Rect& source) override;
 
 private:
+    static constexpr int kStampLimit = 32; // px, largest ellipse drawn from a stamp
+
     // One ellipse's pixels relative to its rectangle's top-left corner.
     struct Stamp {
         std::vector<std::pair<int, int>> offsets; // (dx, dy)

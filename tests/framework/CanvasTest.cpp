@@ -136,7 +136,8 @@ TEST(Canvas, ManyEllipsesDrawTheSamePixelsAsOneByOne) {
         {3, 3, 6, 6}, {3, 3, 6, 6}, {10, 4, 12, 6}, {-1, -1, 2, 2}, {38, 28, 41, 31}};
     const Pen pen{PenStyle::Solid, 2, {0, 0, 255}};
     const Brush brush = Stock::SolidBrush({0, 0, 255});
-    QImage single = WhiteImage();
+    // RGB888 has no stamped fast path: each ellipse goes through QPainter.
+    QImage single = WhiteImage().convertToFormat(QImage::Format_RGB888);
     QImage many = WhiteImage();
     {
         ImageCanvas a(single);
@@ -149,7 +150,7 @@ TEST(Canvas, ManyEllipsesDrawTheSamePixelsAsOneByOne) {
             a.Ellipse(r);
         b.Ellipses(dots);
     }
-    EXPECT_EQ(single, many);
+    EXPECT_EQ(single.convertToFormat(QImage::Format_RGB32), many);
     EXPECT_FALSE(PixelAt(many, 4, 4) == kWhite);
 }
 
