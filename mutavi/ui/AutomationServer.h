@@ -8,6 +8,8 @@
 class CMutaviAutomationDocument : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "Mutavi.Document")
+    // Without members the bus would leave the interface out of the introspection data.
+    Q_CLASSINFO("D-Bus Introspection", "  <interface name=\"Mutavi.Document\">\n  </interface>\n")
 public:
     using QObject::QObject;
 };

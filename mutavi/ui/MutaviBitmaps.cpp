@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <map>
+
 // The resources live in a static library: registering them once keeps the linker from dropping them.
 // (Q_INIT_RESOURCE must be used outside any namespace.)
 static int RegisterMutaviResources() {
@@ -16,7 +18,14 @@ static void InitResources() {
 
 QImage MutaviBitmaps::Load(int id) {
     InitResources();
-    return QImage(QStringLiteral(":/mutavi/bitmap%1.png").arg(id)).convertToFormat(QImage::Format_RGB32);
+    // Decoded once; the copies share the pixels.
+    static std::map<int, QImage> decoded;
+    auto found = decoded.find(id);
+    if (found == decoded.end()) {
+        const QImage image(QStringLiteral(":/mutavi/bitmap%1.png").arg(id));
+        found = decoded.emplace(id, image.convertToFormat(QImage::Format_RGB32)).first;
+    }
+    return found->second;
 }
 
 QString MutaviBitmaps::IconPath(int id) {

@@ -1,0 +1,235 @@
+// The bench view on the offscreen platform: what each display state draws, the coil's steps, the
+// picture commands and the message of the model.
+#include "MutaviView.h"
+
+#include "MessageBox.h"
+#include "RecordingCanvas.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Kind = DrawCall::Kind;
+
+class ViewTest : public ::testing::Test {
+protected:
+    void SetUp() override { view.setClientSize(900, 600); }
+
+    // The primitives of one full repaint.
+    Recording Paint() {
+        Recording recording;
+        view.setRecording(&recording);
+        view.invalidate();
+        view.setRecording(nullptr);
+        return recording;
+    }
+
+    static std::vector<DrawCall> OfKind(const Recording& recording, Kind kind) {
+        std::vector<DrawCall> calls;
+        for (const DrawCall& call : recording)
+            if (call.kind == kind)
+                calls.push_back(call);
+        return calls;
+    }
+
+    static const DrawCall* TextAt(const Recording& recording, int x, int y) {
+        for (const DrawCall& call : recording)
+            if (call.kind == Kind::Text && call.rect.left == x && call.rect.top == y)
+                return &call;
+        return nullptr;
+    }
+
+    void Unlock() { view.SetActivated(1); }
+
+    CMutaviView view;
+};
+
+} // namespace
+
+TEST_F(ViewTest, StartsLockedWithTheEarth) {
+    const Recording recording = Paint();
+    ASSERT_FALSE(recording.empty());
+    EXPECT_EQ(recording[0].kind, Kind::Rectangle);
+    EXPECT_EQ(recording[0].rect, (Rect{0, 0, 900, 600}));
+    EXPECT_EQ(recording[0].brush, Stock::SolidBrush({0, 0, 0}));
+    const std::vector<DrawCall> bitmaps = OfKind(recording, Kind::Bitmap);
+    ASSERT_EQ(bitmaps.size(), 1u);
+    EXPECT_EQ(bitmaps[0].bitmapSize, (Size{464, 464}));
+    EXPECT_EQ(bitmaps[0].rect, (Rect{480, 180, 900, 600})); // 0.7 · 600 = 420 in the bottom-right corner
+    // step = 600 / 20 = 30, y0 = 60
+    const DrawCall* title = TextAt(recording, 200, 60);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text, "INVESTIGATION OF MUTUAL INDUCTIVITY");
+    EXPECT_EQ(title->textColor, (Rgb{255, 0, 0}));
+    EXPECT_EQ(title->bkColor, (Rgb{0, 0, 0}));
+    ASSERT_NE(TextAt(recording, 40, 150), nullptr);
+    EXPECT_EQ(TextAt(recording, 40, 150)->text, "The program is deactivated.");
+    ASSERT_NE(TextAt(recording, 40, 180), nullptr);
+    EXPECT_EQ(TextAt(recording, 40, 180)->text,
+              "To activate it you should answer the questions (menu 'File', item 'Start')");
+    EXPECT_EQ(view.image().pixelColor(10, 590), QColor(0, 0, 0));
+}
+
+TEST_F(ViewTest, ArrowsDoNothingWhileLocked) {
+    EXPECT_FALSE(view.OnKeyDown(CMutaviView::kVirtualKeyRight));
+    QTest::keyClick(&view, Qt::Key_Right);
+    EXPECT_EQ(view.layout().m_coilShift, 0);
+}
+
+TEST_F(ViewTest, BenchOnNinehundredPixels) {
+    Unlock();
+    const Recording recording = Paint();
+    const std::vector<DrawCall> bitmaps = OfKind(recording, Kind::Bitmap);
+    ASSERT_EQ(bitmaps.size(), 4u);
+    const Rect destinations[] = {
+        {0, 0, 331, 310}, {331, 0, 683, 310}, {331, 0, 683, 310}, {683, 0, 900, 310}};
+    const Size sizes[] = {{331, 310}, {352, 310}, {900, 310}, {217, 310}};
+    const Rect sources[] = {{0, 0, 331, 310}, {0, 0, 352, 310}, {0, 0, 352, 310}, {0, 0, 217, 310}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(bitmaps[i].rect, destinations[i]) << i;
+        EXPECT_EQ(bitmaps[i].bitmapSize, sizes[i]) << i;
+        EXPECT_EQ(bitmaps[i].source, sources[i]) << i;
+    }
+    const std::vector<DrawCall> rectangles = OfKind(recording, Kind::Rectangle);
+    ASSERT_EQ(rectangles.size(), 1u);
+    EXPECT_EQ(rectangles[0].rect, (Rect{295, 310, 640, 340}));
+    EXPECT_EQ(rectangles[0].pen, Stock::BlackPen());
+    EXPECT_EQ(rectangles[0].brush, Stock::WhiteBrush());
+    const std::vector<DrawCall> lines = OfKind(recording, Kind::Line);
+    ASSERT_EQ(lines.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(lines[i].from(), (Point{295 + 35 * i, 310}));
+        EXPECT_EQ(lines[i].to(), (Point{295 + 35 * i, 320}));
+    }
+    for (int i = 1; i <= 9; ++i) {
+        const DrawCall* label = TextAt(recording, 295 + 35 * i - 8, 322);
+        ASSERT_NE(label, nullptr) << i;
+        EXPECT_EQ(label->text, QString::asprintf("%2i ", 2 * i));
+    }
+    struct Reading {
+        int x, y;
+        const char* text;
+    };
+    for (const Reading& r : {Reading{195, 310, "X =   4.29  "}, Reading{80, 136, "0.00 "},
+                             Reading{128, 32, "0.00 "}, Reading{776, 137, "  0.00"}}) {
+        const DrawCall* text = TextAt(recording, r.x, r.y);
+        ASSERT_NE(text, nullptr) << r.text;
+        EXPECT_EQ(text->text, r.text);
+        EXPECT_EQ(text->textColor, (Rgb{0, 0, 0}));
+        EXPECT_EQ(text->bkColor, (Rgb{255, 255, 255}));
+        EXPECT_EQ(text->bkMode, BkMode::Opaque);
+        EXPECT_EQ(text->font, Stock::SystemFont());
+    }
+}
+
+TEST_F(ViewTest, BenchOnTenTwentyTwoPixelsWithTheThirtyCentimetreScale) {
+    view.setClientSize(1022, 700);
+    view.layout().m_scaleLength = 30;
+    Unlock();
+    const Recording recording = Paint();
+    const std::vector<DrawCall> bitmaps = OfKind(recording, Kind::Bitmap);
+    ASSERT_EQ(bitmaps.size(), 4u);
+    EXPECT_EQ(bitmaps[0].rect, (Rect{0, 0, 376, 352}));
+    EXPECT_EQ(bitmaps[1].rect, (Rect{376, 0, 776, 352}));
+    EXPECT_EQ(bitmaps[3].rect, (Rect{776, 0, 1022, 352}));
+    EXPECT_EQ(OfKind(recording, Kind::Rectangle)[0].rect, (Rect{335, 352, 727, 386}));
+    const DrawCall* first = TextAt(recording, 335 + 39 - 8, 352 + 34 / 3 + 2);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text, " 3 ");
+    EXPECT_EQ(view.layout().m_bandSize.width, 84);
+}
+
+TEST_F(ViewTest, RightStepsToTheEndAndBackUpdateXAndV2) {
+    Unlock();
+    view.model().m_current1 = 0.954;
+    view.model().m_omega = 314;
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(view.OnKeyDown(CMutaviView::kVirtualKeyRight));
+    EXPECT_EQ(view.layout().m_coilShift, 100);
+    EXPECT_DOUBLE_EQ(view.model().m_distance, 174 * 20.0 / 345);
+    EXPECT_NEAR(view.model().m_voltage2, 0.51, 0.005);
+    const Recording recording = Paint();
+    EXPECT_EQ(OfKind(recording, Kind::Bitmap)[2].rect, (Rect{431, 0, 783, 310}));
+    EXPECT_EQ(TextAt(recording, 195, 310)->text, "X =  10.09  ");
+    EXPECT_EQ(TextAt(recording, 776, 137)->text, "  0.51");
+
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(&view, Qt::Key_Right);
+    EXPECT_EQ(view.layout().m_coilShift, 280);
+    EXPECT_EQ(TextAt(Paint(), 195, 310)->text, "X =  20.52  ");
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(&view, Qt::Key_Left);
+    EXPECT_EQ(view.layout().m_coilShift, 0);
+    EXPECT_FALSE(view.OnKeyDown('A'));
+}
+
+TEST_F(ViewTest, PicturesAtTheirOwnSizeAndBackKeepTheCoil) {
+    Unlock();
+    for (int i = 0; i < 5; ++i)
+        view.OnKeyDown(CMutaviView::kVirtualKeyRight);
+    struct Case {
+        void (CMutaviView::*command)();
+        Size size;
+    };
+    for (const Case& c : {Case{&CMutaviView::OnImage, {756, 504}}, Case{&CMutaviView::OnScheme, {600, 400}},
+                          Case{&CMutaviView::OnGraphsAndFormulas, {682, 415}}}) {
+        (view.*c.command)();
+        EXPECT_EQ(view.m_showBench + view.m_showPhoto + view.m_showScheme + view.m_showFormulas, 1);
+        EXPECT_EQ(view.m_showBench, 0);
+        const Recording recording = Paint();
+        ASSERT_EQ(recording.size(), 1u);
+        EXPECT_EQ(recording[0].rect, (Rect{0, 0, c.size.width, c.size.height}));
+        EXPECT_EQ(recording[0].bitmapSize, c.size);
+        EXPECT_FALSE(view.OnKeyDown(CMutaviView::kVirtualKeyRight));
+        EXPECT_FALSE(view.OnKeyDown(CMutaviView::kVirtualKeyLeft));
+    }
+    view.OnCloseAllImages();
+    EXPECT_EQ(view.m_showBench, 1);
+    const Recording recording = Paint();
+    EXPECT_EQ(OfKind(recording, Kind::Bitmap)[2].rect, (Rect{381, 0, 733, 310}));
+    EXPECT_EQ(TextAt(recording, 195, 310)->text, "X =   7.19  "); // (74 + 50) · 20 / 345
+    EXPECT_EQ(view.image().pixelColor(850, 500), QColor(255, 255, 255));
+}
+
+TEST_F(ViewTest, SheetWhileLockedAndBackToTheLockedScreen) {
+    view.OnGraphsAndFormulas();
+    const Recording sheet = Paint();
+    ASSERT_EQ(sheet.size(), 1u);
+    EXPECT_EQ(sheet[0].bitmapSize, (Size{682, 415}));
+    EXPECT_EQ(view.image().pixelColor(800, 550), QColor(255, 255, 255));
+    view.OnCloseAllImages();
+    EXPECT_EQ(Paint()[0].brush, Stock::SolidBrush({0, 0, 0}));
+}
+
+TEST_F(ViewTest, MessageComesOnceAfterThePaint) {
+    MessageBoxLog log;
+    Unlock();
+    QCoreApplication::processEvents();
+    log.Clear();
+    view.model().m_radius1 = 0;
+    view.model().m_radius2 = 0;
+    const Recording recording = Paint();
+    EXPECT_TRUE(log.Messages().isEmpty());                  // not from inside the paint
+    EXPECT_EQ(TextAt(recording, 776, 137)->text, "  0.00"); // the paint completed with f = 0
+    Paint();
+    view.OnKeyDown(CMutaviView::kVirtualKeyRight);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log.Messages(), QStringList{CMutaviView::kChangeParameters});
+    log.Clear();
+    Paint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log.Messages().size(), 1);
+}
+
+TEST_F(ViewTest, DefaultsReadZero) {
+    Unlock();
+    const Recording recording = Paint();
+    EXPECT_EQ(TextAt(recording, 80, 136)->text, "0.00 ");
+    EXPECT_EQ(TextAt(recording, 128, 32)->text, "0.00 ");
+    EXPECT_EQ(TextAt(recording, 776, 137)->text, "  0.00");
+}
