@@ -17,6 +17,7 @@ class Document;
 class QAction;
 class QMenu;
 class QToolBar;
+class QUrl;
 class RecentFileList;
 
 // How a program's main frame looks.
@@ -77,6 +78,8 @@ public:
     bool OnFileSaveAs();
     // Opens a file (after the save prompt); a failure is shown and leaves the document as it was.
     bool OpenDocumentFile(const QString& path);
+    // Files dropped onto the window: the first local file is opened like Open.
+    bool OnDropFiles(const QList<QUrl>& urls);
     // The save prompt while the document is modified: false when the student cancels.
     bool SaveModified();
 
