@@ -1,0 +1,52 @@
+// Mutavi's hot paths: one arrow step of the core (layout, X, ComputeU2) and one key press on the
+// view, which writes the readings and repaints the bench from its four stretched pieces.
+#include "BenchLayout.h"
+#include "CoilModel.h"
+#include "MutaviView.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+void CoreStep(benchmark::State& state) {
+    CoilModel model;
+    model.m_current1 = 0.954;
+    BenchLayout layout;
+    layout.Prepare(1022, 768, model);
+    for (auto _ : state) {
+        if (!layout.StepRight())
+            layout.m_coilShift = 0;
+        layout.Prepare(1022, 768, model);
+        benchmark::DoNotOptimize(model.ComputeU2());
+    }
+}
+BENCHMARK(CoreStep);
+
+// A held Right arrow on a full-screen view: one step and its repaint per key-down message.
+void ViewKeyPress(benchmark::State& state) {
+    CMutaviView view;
+    view.setClientSize(int(state.range(0)), int(state.range(1)));
+    view.SetActivated(1);
+    for (auto _ : state) {
+        if (!view.OnKeyDown(CMutaviView::kVirtualKeyRight)) {
+            while (view.OnKeyDown(CMutaviView::kVirtualKeyLeft) && view.layout().m_coilShift > 0) {
+            }
+        }
+    }
+}
+BENCHMARK(ViewKeyPress)->Args({900, 600})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
