@@ -58,7 +58,7 @@ void Canvas::BitBlt(const Rect& destination, const QImage& bitmap, Point source)
 
 Size Canvas::GetTextExtent(const QString& text) const {
     const QFontMetrics metrics(FontResolver::Resolve(m_font));
-    return {metrics.horizontalAdvance(text), metrics.height()};
+    return {metrics.horizontalAdvance(text), FontResolver::CellHeight(m_font)};
 }
 
 void Canvas::DrawEllipses(const std::vector<Rect>& rects) {

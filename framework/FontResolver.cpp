@@ -30,14 +30,21 @@ QFont FontResolver::Resolve(const Font& font) {
     const Key key{font.face, font.height, font.weight, font.italic, font.underline};
     if (auto found = cache.find(key); found != cache.end())
         return found->second;
-    // The em size that gives the wanted cell: scale by the cell-to-em ratio, then step down while the
-    // cell is still too tall.
+    // The largest em size whose cell is not taller than wanted: start from the cell-to-em ratio, then
+    // step up while the next size still fits and down while the cell is too tall.
     const int cell = std::max(1, std::abs(font.height));
-    const int measured = QFontMetrics(MakeFont(font, cell)).height();
-    int pixelSize = measured > 0 ? int(std::lround(double(cell) * cell / measured)) : cell;
-    while (pixelSize > 1 && QFontMetrics(MakeFont(font, pixelSize)).height() > cell)
+    auto cellOf = [&font](int pixelSize) { return QFontMetrics(MakeFont(font, pixelSize)).height(); };
+    const int measured = cellOf(cell);
+    int pixelSize = measured > 0 ? std::max(1, int(std::lround(double(cell) * cell / measured))) : cell;
+    while (pixelSize < 4 * cell && cellOf(pixelSize + 1) <= cell)
+        ++pixelSize;
+    while (pixelSize > 1 && cellOf(pixelSize) > cell)
         --pixelSize;
     QFont result = MakeFont(font, pixelSize);
     cache.emplace(key, result);
     return result;
+}
+
+int FontResolver::CellHeight(const Font& font) {
+    return std::max(1, std::abs(font.height));
 }

@@ -9,4 +9,7 @@ struct Font;
 class FontResolver {
 public:
     static QFont Resolve(const Font& font);
+    // The character cell in pixels: the font's height (a text's extent and its opaque background). The
+    // resolved Qt font's own cell is at most this tall.
+    static int CellHeight(const Font& font);
 };

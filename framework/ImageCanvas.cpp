@@ -231,8 +231,9 @@ void ImageCanvas::DrawText(Point topLeft, const QString& text) {
     const QFont qfont = FontResolver::Resolve(font());
     const QFontMetrics metrics(qfont);
     if (bkMode() == BkMode::Opaque)
-        p.fillRect(QRect(topLeft.x, topLeft.y, metrics.horizontalAdvance(text), metrics.height()),
-                   ToQColor(bkColor()));
+        p.fillRect(
+            QRect(topLeft.x, topLeft.y, metrics.horizontalAdvance(text), FontResolver::CellHeight(font())),
+            ToQColor(bkColor()));
     p.setFont(qfont);
     p.setPen(ToQColor(textColor()));
     p.drawText(QPoint(topLeft.x, topLeft.y + metrics.ascent()), text);

@@ -1,7 +1,11 @@
 // The work picture of Quellor's view on the recording canvas and on the image: layout, both roundings
 // of the plot mapping, wires, panel, legend, probing and marked points.
+#include "FontResolver.h"
+#include "ImageCanvas.h"
 #include "QuellorDoc.h"
 #include "QuellorView.h"
+
+#include <QFontInfo>
 
 #include <gtest/gtest.h>
 
@@ -413,6 +417,22 @@ TEST_F(ViewTest, LoadingSwitchesToTheWorkPicture) {
     EXPECT_EQ(fresh.m_workMode, 0);
     other.m_onLoaded();
     EXPECT_EQ(fresh.m_workMode, 1);
+}
+
+} // namespace
+
+namespace {
+
+// The view font resolves to Liberation Serif with an 18-pixel cell; the default font has a 16-pixel cell.
+TEST(ViewFont, TimesNewRomanWithItsCellHeight) {
+    CQuellorDoc doc;
+    CQuellorView view(doc);
+    QImage image(10, 10, QImage::Format_RGB32);
+    ImageCanvas canvas(image);
+    EXPECT_EQ(canvas.GetTextExtent("1").height, 16);
+    canvas.SelectFont(view.m_font);
+    EXPECT_EQ(canvas.GetTextExtent("1").height, 18);
+    EXPECT_EQ(QFontInfo(FontResolver::Resolve(view.m_font)).family(), "Liberation Serif");
 }
 
 } // namespace
