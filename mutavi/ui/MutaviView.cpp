@@ -3,6 +3,7 @@
 #include "BenchOptions.h"
 #include "BenchTexts.h"
 #include "MutaviBitmaps.h"
+#include "ParameterSettings.h"
 #include "Params.h"
 #include "Start.h"
 
@@ -224,6 +225,12 @@ void CMutaviView::OnSetParameters() {
 
 void CMutaviView::SetActivated(int activated) {
     m_activated = activated;
+    invalidate();
+}
+
+void CMutaviView::AcceptParameters(ParameterSettings& dialog) {
+    dialog.OnOK(m_model, m_layout.m_scaleLength);
+    m_layout.m_coilShift = 0;
     invalidate();
 }
 

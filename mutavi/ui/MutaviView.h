@@ -8,6 +8,7 @@
 #include <QImage>
 
 class BenchOptions;
+class ParameterSettings;
 class QKeyEvent;
 
 // The only view: the bench (four pieces, the scale, the readings and X), the locked screen until the
@@ -38,6 +39,9 @@ public:
     // both repaint the view.
     void SetActivated(int activated);
     void ApplyOptions(const BenchOptions& options);
+    // OK of the parameter dialog: the model and the scale length from the dialog, the coil back at its
+    // starting place, and a repaint.
+    void AcceptParameters(ParameterSettings& dialog);
 
     CoilModel& model() { return m_model; }
     BenchLayout& layout() { return m_layout; }

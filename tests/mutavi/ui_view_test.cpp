@@ -1,6 +1,7 @@
 // The bench view on the offscreen platform: what each display state draws, the coil's steps, the
 // picture commands and the message of the model.
 #include "MutaviView.h"
+#include "ParameterSettings.h"
 
 #include "MessageBox.h"
 #include "RecordingCanvas.h"
@@ -232,4 +233,22 @@ TEST_F(ViewTest, DefaultsReadZero) {
     EXPECT_EQ(TextAt(recording, 80, 136)->text, "0.00 ");
     EXPECT_EQ(TextAt(recording, 128, 32)->text, "0.00 ");
     EXPECT_EQ(TextAt(recording, 776, 137)->text, "  0.00");
+}
+
+TEST_F(ViewTest, AcceptedParametersBringTheCoilBack) {
+    Unlock();
+    for (int i = 0; i < 7; ++i)
+        view.OnKeyDown(CMutaviView::kVirtualKeyRight);
+    ParameterSettings dialog(view.model(), view.layout().m_scaleLength);
+    dialog.SetPosition(ParameterSettings::Slider::Voltage1, 100);
+    dialog.OnHScroll();
+    dialog.SelectLength(30);
+    view.AcceptParameters(dialog);
+    EXPECT_EQ(view.layout().m_coilShift, 0);
+    EXPECT_EQ(view.layout().m_scaleLength, 30);
+    const Recording recording = Paint();
+    EXPECT_EQ(TextAt(recording, 80, 136)->text, "100.00 ");
+    EXPECT_EQ(TextAt(recording, 128, 32)->text, "0.95 ");
+    EXPECT_EQ(TextAt(recording, 195, 310)->text, "X =   6.43  "); // 74 · 30 / 345
+    EXPECT_EQ(TextAt(recording, 295 + 35 - 8, 322)->text, " 3 ");
 }
