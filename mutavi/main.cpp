@@ -44,6 +44,7 @@ bool HasArgument(int argc, char* argv[], const char* name) {
 void AddOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription("Mutual inductance of two coaxial coils: the laboratory bench.");
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addOption({"report", "Print the bench's readings and layout."});
     parser.addOption({"json", "With --report: one JSON object."});
     parser.addOption(
@@ -149,7 +150,8 @@ int main(int argc, char* argv[]) {
 
     const bool render = HasArgument(argc, argv, "--render");
     const bool headless = render || HasArgument(argc, argv, "--report") ||
-                          HasArgument(argc, argv, "--help") || HasArgument(argc, argv, "-h");
+                          HasArgument(argc, argv, "--help") || HasArgument(argc, argv, "--version") ||
+                          HasArgument(argc, argv, "-h");
     if (headless && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (!headless && !DisplayCheck::HasDisplay())
@@ -161,6 +163,7 @@ int main(int argc, char* argv[]) {
     else
         app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName("Mutavi");
+    QCoreApplication::setApplicationVersion("1.0.0.1");
 
     QCommandLineParser parser;
     AddOptions(parser);
