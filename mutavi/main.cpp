@@ -173,6 +173,10 @@ int main(int argc, char* argv[]) {
         std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }
+    if (parser.isSet("version")) {
+        std::printf("Mutavi %s\n", qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    }
     if (parser.isSet("report") && parser.isSet("render"))
         return Fail("--report and --render go separately", 2);
     if (parser.isSet("json") && !parser.isSet("report"))
