@@ -2,6 +2,7 @@
 
 #include "CanvasView.h"
 #include "Document.h"
+#include "MessageBox.h"
 #include "RecentFileList.h"
 #include "StandardCommands.h"
 
@@ -37,8 +38,8 @@ FramePrompts DefaultPrompts(QWidget* parent, const QString& program) {
     prompts.askSavePath = [parent](const QString& suggested, const QString& filter) {
         return QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"), suggested, filter);
     };
-    prompts.showError = [parent, program](const QString& text) {
-        QMessageBox::warning(parent, program, text);
+    prompts.showError = [parent](const QString& text) {
+        MessageBox::Show(parent, text, MessageBox::Icon::Warning);
     };
     return prompts;
 }

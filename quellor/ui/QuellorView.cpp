@@ -1,8 +1,7 @@
 #include "QuellorView.h"
 
+#include "MessageBox.h"
 #include "QuellorDoc.h"
-
-#include <QMessageBox>
 
 #include <cmath>
 
@@ -39,7 +38,7 @@ constexpr int kTitleHeight = 524;
 CQuellorView::CQuellorView(CQuellorDoc& document, QWidget* parent)
     : CanvasView(parent), m_document(document), m_titleBitmap(QStringLiteral(":/quellor/res/bitmap135.png")) {
     m_showMessage = [this](const QString& text) {
-        QMessageBox::information(this, QStringLiteral("Quellor"), text);
+        MessageBox::Show(this, text, MessageBox::Icon::Information);
     };
     // A loaded study is shown in the work picture.
     m_document.m_onLoaded = [this] { m_workMode = 1; };

@@ -1,5 +1,6 @@
 // Quellor's shell: the menu bar, toolbar, window rectangle, the file named on the command line, the
 // recent-file list and the save prompt of a modified study.
+#include "AboutDlg.h"
 #include "MainFrm.h"
 #include "QlrFile.h"
 #include "Quellor.h"
@@ -11,7 +12,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -231,6 +234,25 @@ TEST_F(ShellTest, ModifiedStudyAsksBeforeItIsLost) {
     saveQuestions.clear();
     EXPECT_TRUE(app->frame()->close());
     EXPECT_TRUE(saveQuestions.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(AboutBox, CaptionTextsAndButton) {
+    CAboutDlg about;
+    EXPECT_EQ(about.windowTitle(), "О Программе...");
+    auto* title = about.findChild<QLabel*>("title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), "Quellor. Версия 2.0");
+    auto* ok = about.findChild<QPushButton*>();
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_TRUE(ok->isDefault());
+    // 267 × 55 dialog units: wider than tall by about 267/4 : 55/8 of the character cell.
+    EXPECT_GT(about.width(), 2 * about.height());
+    EXPECT_GT(ok->x(), title->x());
 }
 
 } // namespace
