@@ -169,7 +169,11 @@ void MainFrame::updateRecentMenu() {
             QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(entries[i])), m_recentMenu);
         const QString path = entries[i];
         connect(action, &QAction::triggered, this, [this, path] {
-            OpenDocumentFile(path);
+            // A file that has gone away leaves the list.
+            if (!OpenDocumentFile(path) && !QFileInfo::exists(path)) {
+                m_recentFiles.Remove(path);
+                updateRecentMenu();
+            }
             refreshCaption();
         });
         fresh.append(action);

@@ -209,3 +209,21 @@ TEST_F(FrameTest, ClosingAsksWhileModified) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FrameTest, RecentEntryOfAMissingFileIsDropped) {
+    recent.Add("/d/kept.doc");
+    recent.Add("/no/such/dir/gone.bad"); // the stand-in refuses it, and it is not on disk
+    frame->updateRecentMenu();
+    QAction* gone = nullptr;
+    for (QAction* action : frame->popups()[0]->actions())
+        if (action->text() == "&1 /no/such/dir/gone.bad")
+            gone = action;
+    ASSERT_NE(gone, nullptr);
+    gone->trigger();
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(recent.entries(), QStringList{"/d/kept.doc"});
+}
+
+} // namespace
