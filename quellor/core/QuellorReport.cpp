@@ -58,7 +58,10 @@ std::string ArrayOf(const T* values, int count) {
 }
 
 std::string Matrix(const double (&m)[4][4]) {
-    return "[" + Array(&m[1][1], 3) + ", " + Array(&m[2][1], 3) + ", " + Array(&m[3][1], 3) + "]";
+    std::string text = "[";
+    for (int i = 1; i <= 3; ++i)
+        text += (i > 1 ? ", " : "") + Array(&m[i][1], 3);
+    return text + "]";
 }
 
 } // namespace
