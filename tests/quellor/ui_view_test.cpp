@@ -410,6 +410,22 @@ TEST_F(ViewTest, ZeroWidthWorkFieldDrawsNothingInsideThePlot) {
     EXPECT_TRUE(Calls(Kind::Line).empty());
 }
 
+// Whatever was drawn over the picture, a repaint gives the plain work picture, once or twice alike.
+TEST_F(ViewTest, RestoreGivesThePlainWorkPictureAgain) {
+    view.simulateLButtonDown({400, 300});
+    Repaint();
+    const QImage plain = view.image().copy();
+    for (int i = 1; i <= 5; ++i)
+        view.simulateLButtonDown({300 + 10 * i, 500}); // the fifth writes its label
+    view.windowDC()->FillRect(view.m_plotRect, Stock::SolidBrush({0, 0, 255}));
+    for (int i = 0; i < 5; ++i)
+        view.OnDeletePoint();
+    EXPECT_EQ(view.image(), plain);
+    view.OnRestorePicture();
+    view.OnRestorePicture();
+    EXPECT_EQ(view.image(), plain);
+}
+
 TEST_F(ViewTest, LoadingSwitchesToTheWorkPicture) {
     CQuellorDoc other;
     other.OnNewDocument();
