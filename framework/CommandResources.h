@@ -29,7 +29,7 @@ struct Accelerator {
 };
 
 // A toolbar of image buttons cut from one bitmap strip, left to right.
-struct ToolbarSpec {
+struct ToolbarLayout {
     QImage bitmap;
     Size button;          // px
     std::vector<int> ids; // command identifier of each button

@@ -122,20 +122,20 @@ void MainFrame::BuildAccelerators() {
 void MainFrame::BuildToolbar() {
     if (!m_settings.toolbar)
         return;
-    const ToolbarSpec& spec = *m_settings.toolbar;
+    const ToolbarLayout& toolbar = *m_settings.toolbar;
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName("toolbar");
     m_toolBar->setMovable(true);
     m_toolBar->setFloatable(true);
     m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
-    m_toolBar->setIconSize(QSize(spec.button.width, spec.button.height));
+    m_toolBar->setIconSize(QSize(toolbar.button.width, toolbar.button.height));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (std::size_t i = 0; i < spec.ids.size(); ++i) {
+    for (std::size_t i = 0; i < toolbar.ids.size(); ++i) {
         const QImage face =
-            spec.bitmap.copy(int(i) * spec.button.width, 0, spec.button.width, spec.button.height);
+            toolbar.bitmap.copy(int(i) * toolbar.button.width, 0, toolbar.button.width, toolbar.button.height);
         auto* action = new QAction(QIcon(QPixmap::fromImage(face)), QString(), m_toolBar);
         action->setToolTip(QString());
-        const int id = spec.ids[i];
+        const int id = toolbar.ids[i];
         connect(action, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
         m_toolBar->addAction(action);
         m_actions.emplace(id, action);

@@ -29,7 +29,7 @@ struct FrameSettings {
     DocumentTemplate docTemplate;
     std::vector<MenuPopup> menu;
     std::vector<Accelerator> accelerators;
-    std::optional<ToolbarSpec> toolbar;
+    std::optional<ToolbarLayout> toolbar;
     Style style = Style::Normal;
     // The window rectangle for a screen rectangle; empty: the platform decides.
     std::function<QRect(const QRect& screen)> windowRect;

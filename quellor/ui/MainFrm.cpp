@@ -70,7 +70,7 @@ FrameSettings CMainFrame::Settings() {
     settings.docTemplate = DocumentTemplate::FromString(kDocumentStrings);
     settings.menu = MenuTable();
     settings.accelerators = AcceleratorTable();
-    settings.toolbar = ToolbarSpec{
+    settings.toolbar = ToolbarLayout{
         QImage(QStringLiteral(":/quellor/res/toolbar.png")),
         {130, 15},
         {QuellorCommand::StartWork, QuellorCommand::DeletePoint, QuellorCommand::DeleteAllPoints}};
