@@ -161,7 +161,12 @@ std::optional<int> NumberText::ParseInt(const QString& text) {
     return int(value);
 }
 
-void DDX_Text(DataExchange* pDX, int id, float& value) {
+namespace {
+
+// Shows value in edit id, or reads it back with parse; a text that does not parse to a value of T
+// fails the exchange with message.
+template <class T, class Parse>
+void ExchangeNumber(DataExchange* pDX, int id, T& value, Parse parse, const char* message) {
     if (pDX->Failed())
         return;
     QLineEdit* edit = pDX->PrepareEditCtrl(id);
@@ -171,49 +176,33 @@ void DDX_Text(DataExchange* pDX, int id, float& value) {
         ShowText(edit, NumberText::Format(value));
         return;
     }
-    const std::optional<double> parsed = NumberText::ParseReal(edit->text());
-    // A number beyond the range of float has no float value: refused like any other non-number.
-    if (!parsed || std::fabs(*parsed) > double(std::numeric_limits<float>::max())) {
-        pDX->FailWith(QString::fromUtf8(kPleaseEnterNumber));
+    const std::optional<T> parsed = parse(edit->text());
+    if (!parsed) {
+        pDX->FailWith(QString::fromUtf8(message));
         return;
     }
-    value = float(*parsed);
+    value = *parsed;
+}
+
+} // namespace
+
+void DDX_Text(DataExchange* pDX, int id, float& value) {
+    // A number beyond the range of float has no float value: refused like any other non-number.
+    auto parse = [](const QString& text) -> std::optional<float> {
+        const std::optional<double> parsed = NumberText::ParseReal(text);
+        if (!parsed || std::fabs(*parsed) > double(std::numeric_limits<float>::max()))
+            return std::nullopt;
+        return float(*parsed);
+    };
+    ExchangeNumber(pDX, id, value, parse, kPleaseEnterNumber);
 }
 
 void DDX_Text(DataExchange* pDX, int id, double& value) {
-    if (pDX->Failed())
-        return;
-    QLineEdit* edit = pDX->PrepareEditCtrl(id);
-    if (!edit)
-        return;
-    if (!pDX->m_bSaveAndValidate) {
-        ShowText(edit, NumberText::Format(value));
-        return;
-    }
-    const std::optional<double> parsed = NumberText::ParseReal(edit->text());
-    if (!parsed) {
-        pDX->FailWith(QString::fromUtf8(kPleaseEnterNumber));
-        return;
-    }
-    value = *parsed;
+    ExchangeNumber(pDX, id, value, NumberText::ParseReal, kPleaseEnterNumber);
 }
 
 void DDX_Text(DataExchange* pDX, int id, int& value) {
-    if (pDX->Failed())
-        return;
-    QLineEdit* edit = pDX->PrepareEditCtrl(id);
-    if (!edit)
-        return;
-    if (!pDX->m_bSaveAndValidate) {
-        ShowText(edit, NumberText::Format(value));
-        return;
-    }
-    const std::optional<int> parsed = NumberText::ParseInt(edit->text());
-    if (!parsed) {
-        pDX->FailWith(QString::fromUtf8(kPleaseEnterInteger));
-        return;
-    }
-    value = *parsed;
+    ExchangeNumber(pDX, id, value, NumberText::ParseInt, kPleaseEnterInteger);
 }
 
 void DDX_Text(DataExchange* pDX, int id, QString& value) {

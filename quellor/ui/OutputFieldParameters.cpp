@@ -1,26 +1,11 @@
 #include "OutputFieldParameters.h"
 
+#include "ResultTable.h"
+
 #include <DataExchange.h>
 #include <ListView.h>
 
 using enum ControlKind;
-
-namespace {
-
-QString Number(int n) {
-    return QString::asprintf("%2i ", n);
-}
-QString Value(double value) {
-    return QString::asprintf("%.3e ", value);
-}
-
-void AddColumns(ListView* list, const char* heading, const char* valueHeading, int width) {
-    list->InsertColumn(QString::fromUtf8(heading), ListView::Align::Center, width);
-    for (int column = 1; column <= 3; ++column)
-        list->InsertColumn(QString::fromUtf8(valueHeading), ListView::Align::Center, width);
-}
-
-} // namespace
 
 const DialogTemplate& COutputFieldParameters::Resource() {
     static const DialogTemplate resource{
@@ -57,20 +42,10 @@ bool COutputFieldParameters::OnInitDialog() {
     auto* conductance = Item<ListView>(1013);
     auto* current = Item<ListView>(1016);
     const int width = conductance->ClientWidth() / 4;
-    AddColumns(conductance, "Проводимости", "G(i,j)", width);
-    AddColumns(current, "Токи Утечки", "I(i)", width);
-    for (int row = 0; row < 4; ++row)
-        conductance->InsertItem();
-    current->InsertItem();
-    current->InsertItem();
+    ResultTable::AddColumns(conductance, "Проводимости", "G(i,j)", width);
+    ResultTable::AddColumns(current, "Токи Утечки", "I(i)", width);
     // Row 0 of both lists stays empty: no column numbers here.
-    for (int i = 1; i <= 3; ++i) {
-        conductance->SetItemText(i, 0, Number(i));
-        for (int j = 1; j <= 3; ++j)
-            conductance->SetItemText(i, j, Value(m_G[j][i]));
-    }
-    current->SetItemText(1, 0, Number(1));
-    for (int j = 1; j <= 3; ++j)
-        current->SetItemText(1, j, Value(m_I[j]));
+    ResultTable::FillMatrix(conductance, m_G, false);
+    ResultTable::FillVector(current, m_I, false);
     return true;
 }

@@ -1,39 +1,10 @@
 #include "oeffDialog.h"
 
+#include "ResultTable.h"
+
 #include <ListView.h>
 
 using enum ControlKind;
-
-namespace {
-
-QString Number(int n) {
-    return QString::asprintf("%2i ", n);
-}
-QString Value(double value) {
-    return QString::asprintf("%.3e ", value);
-}
-
-// Heading column, then three columns with the same heading, all of one width and centred.
-void AddColumns(ListView* list, const char* heading, const char* valueHeading, int width) {
-    list->InsertColumn(QString::fromUtf8(heading), ListView::Align::Center, width);
-    for (int column = 1; column <= 3; ++column)
-        list->InsertColumn(QString::fromUtf8(valueHeading), ListView::Align::Center, width);
-}
-
-// Rows 0..3: column numbers in row 0, row numbers in column 0, and in row i, column j element (j, i).
-void FillMatrix(ListView* list, const double (&matrix)[4][4]) {
-    for (int row = 0; row < 4; ++row)
-        list->InsertItem();
-    for (int i = 1; i <= 3; ++i)
-        list->SetItemText(i, 0, Number(i));
-    for (int j = 1; j <= 3; ++j)
-        list->SetItemText(0, j, Number(j));
-    for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 3; ++j)
-            list->SetItemText(i, j, Value(matrix[j][i]));
-}
-
-} // namespace
 
 const DialogTemplate& CCoeffDialog::Resource() {
     static const DialogTemplate resource{
@@ -77,19 +48,13 @@ bool CCoeffDialog::OnInitDialog() {
     auto* tau = Item<ListView>(1015);
     auto* capacitance = Item<ListView>(1016);
     const int width = alpha->ClientWidth() / 4;
-    AddColumns(alpha, "Потенциальные Коэффициенты", "alpha(i,j)", width);
-    AddColumns(betta, "Емкостные Коэффициенты", "betta(i,j)", width);
-    AddColumns(tau, "Линейные Плотности Зарядов", "tau(i)", width);
-    AddColumns(capacitance, "Собственные и Взаимные Емкости Проводов", "C(i,j)", width);
-    FillMatrix(alpha, m_alpha);
-    FillMatrix(betta, m_betta);
-    FillMatrix(capacitance, m_C);
-    tau->InsertItem();
-    tau->InsertItem();
-    tau->SetItemText(1, 0, Number(1));
-    for (int j = 1; j <= 3; ++j) {
-        tau->SetItemText(0, j, Number(j));
-        tau->SetItemText(1, j, Value(m_tau[j]));
-    }
+    ResultTable::AddColumns(alpha, "Потенциальные Коэффициенты", "alpha(i,j)", width);
+    ResultTable::AddColumns(betta, "Емкостные Коэффициенты", "betta(i,j)", width);
+    ResultTable::AddColumns(tau, "Линейные Плотности Зарядов", "tau(i)", width);
+    ResultTable::AddColumns(capacitance, "Собственные и Взаимные Емкости Проводов", "C(i,j)", width);
+    ResultTable::FillMatrix(alpha, m_alpha, true);
+    ResultTable::FillMatrix(betta, m_betta, true);
+    ResultTable::FillVector(tau, m_tau, true);
+    ResultTable::FillMatrix(capacitance, m_C, true);
     return true;
 }

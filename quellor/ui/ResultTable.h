@@ -1,0 +1,15 @@
+#pragma once
+
+class ListView;
+
+// Filling the report lists of the result dialogs: row and column numbers "%2i ", values "%.3e ".
+class ResultTable {
+public:
+    // A heading column, then three columns with the same heading, all of one width and centred.
+    static void AddColumns(ListView* list, const char* heading, const char* valueHeading, int width);
+    // Rows 0..3: row numbers in column 0, column numbers in row 0 when asked for, and in row i,
+    // column j element (j, i) of the matrix.
+    static void FillMatrix(ListView* list, const double (&matrix)[4][4], bool columnNumbers);
+    // Rows 0 and 1: the row number 1, column numbers in row 0 when asked for, and the vector in row 1.
+    static void FillVector(ListView* list, const double (&vector)[4], bool columnNumbers);
+};
