@@ -1,5 +1,6 @@
 #include "Params.h"
 
+#include "DialogTextFit.h"
 #include "MutaviView.h"
 
 #include <DataExchange.h>
@@ -84,7 +85,9 @@ const DialogTemplate& CParamsDlg::Resource() {
     return resource;
 }
 
-CParamsDlg::CParamsDlg(QWidget* pParent, CMutaviView* view) : Dialog(Resource(), pParent), m_view(view) {}
+CParamsDlg::CParamsDlg(QWidget* pParent, CMutaviView* view) : Dialog(Resource(), pParent), m_view(view) {
+    DialogTextFit::Apply(*this);
+}
 
 void CParamsDlg::DoDataExchange(DataExchange* pDX) {
     Dialog::DoDataExchange(pDX);

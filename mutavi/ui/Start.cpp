@@ -1,5 +1,6 @@
 #include "Start.h"
 
+#include "DialogTextFit.h"
 #include "MutaviBitmaps.h"
 
 #include <DataExchange.h>
@@ -109,6 +110,7 @@ bool CStartDlg::TeacherShortcutEnabled() {
 
 CStartDlg::CStartDlg(QWidget* pParent)
     : Dialog(Resource(), pParent), m_teacherShortcut(TeacherShortcutEnabled()) {
+    DialogTextFit::Apply(*this);
     for (int question = 1; question <= kVerdict; ++question)
         m_key[question][kCorrectOption[question]] = 1;
     BindCommand(kNext, [this] { OnNext(); });

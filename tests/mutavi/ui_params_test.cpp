@@ -1,4 +1,5 @@
 // The parameter dialog driven through the view's SetPatameters command on the offscreen platform.
+#include "DialogTexts.h"
 #include "MutaviView.h"
 #include "Params.h"
 
@@ -101,6 +102,10 @@ TEST_F(ParamsTest, TemplateAsTheProgramHasIt) {
     for (auto [id, text] :
          {std::pair{1, "OK"}, {2, "Cancel"}, {kRadio10, "10"}, {kRadio20, "20"}, {kRadio30, "30"}})
         EXPECT_EQ(dialog.GetDlgItemText(id), text);
+}
+
+TEST_F(ParamsTest, EveryTextShowsWholeAtItsPlace) {
+    ASSERT_EQ(RunDialog([](CParamsDlg& dialog) { ExpectWholeTexts(dialog); }, false), 1);
 }
 
 TEST_F(ParamsTest, FirstOpeningShowsTheViewsValues) {

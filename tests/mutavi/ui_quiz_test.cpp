@@ -1,4 +1,5 @@
 // The admission quiz driven on the offscreen platform: answers, verdicts, lamps, the teacher's button.
+#include "DialogTexts.h"
 #include "MutaviBitmaps.h"
 #include "Start.h"
 
@@ -111,6 +112,14 @@ TEST_F(QuizTest, TemplateAsTheProgramHasIt) {
         if (control.item->id == IDC_STATIC)
             statics.push_back(QString::fromUtf8(control.item->text));
     EXPECT_EQ(statics, (std::vector<QString>{"Question:", "Variants of  answer:"}));
+}
+
+TEST_F(QuizTest, EveryTextShowsWholeAtItsPlace) {
+    for (bool teacherShortcut : {false, true}) {
+        UseTeacherShortcut(teacherShortcut);
+        const std::unique_ptr<CStartDlg> quiz = OpenQuiz();
+        ExpectWholeTexts(*quiz);
+    }
 }
 
 TEST_F(QuizTest, OpensOnQuestionOneWithNothingSelected) {
