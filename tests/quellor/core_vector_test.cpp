@@ -96,6 +96,47 @@ TEST(VectorPlot, BoxLabelsPerCommand) {
     EXPECT_EQ(resultant.scaleLength, 333);
 }
 
+// The labels of boxes 4 to 8, byte for byte, for every command.
+TEST(VectorPlot, AllBoxLabels) {
+    const CQuellorDoc doc = DefaultDoc();
+    const struct {
+        Command command;
+        const char* labels[5];
+    } cases[] = {
+        {Command::Resultant,
+         {"Масштаб векторов E,  (В/м) / м", "Модуль c\u0443ммарного вектора E ", "Модуль E от зарядов",
+          "Модуль E от изображений", ""}},
+        {Command::Charges,
+         {"Масштаб векторов E,  (В/м) / м", "Модуль суммы E (В/м)", "Модуль E1 (первый заряд) (В/м)",
+          "Модуль E2 (второй заряд) (В/м)", "Модуль E3 (третий заряд) (В/м)"}},
+        {Command::Images,
+         {"Масштаб векторов E,  (В/м) / м", "Модуль суммы (все изображения)",
+          "Модуль E1 (изображение 1го заряда)", "Модуль E2 (изображение 2го заряда)",
+          "Модуль E3 (изображение 3го заряда)"}},
+    };
+    for (const auto& c : cases) {
+        const VectorPlot plot(doc, kSquare, c.command);
+        for (int n = 0; n < VectorPlot::kBoxCount; ++n)
+            EXPECT_EQ(plot.box[n].label, c.labels[n])
+                << int(c.command) << " box " << n + VectorPlot::kFirstBox;
+    }
+}
+
+// A given point outside the work field still has its pixel: the arrows start there, d is measured to
+// the nearest edge line of the plot square.
+TEST(VectorPlot, GivenPointOutsideTheWorkField) {
+    CQuellorDoc doc = DefaultDoc();
+    doc.m_pointX = 12; // 840 px right of the plot's left edge, 140 px beyond its right edge
+    for (Command command : {Command::Resultant, Command::Charges, Command::Images}) {
+        const VectorPlot plot(doc, kSquare, command);
+        ASSERT_TRUE(plot.point.has_value());
+        EXPECT_TRUE((*plot.point == Pixel{350 + 840, 350}));
+        EXPECT_EQ(plot.room, 140);
+        EXPECT_TRUE(plot.drawsArrows);
+        EXPECT_NE(plot.box[0].value, "—");
+    }
+}
+
 TEST(VectorPlot, DashedLinesRunToTheWiresOrTheirImages) {
     const CQuellorDoc doc = DefaultDoc();
     const VectorPlot charges(doc, kSquare, Command::Charges);
