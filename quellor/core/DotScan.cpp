@@ -47,6 +47,15 @@ double Normalised(double value, const DotScan::Request& r) {
     return (value - double(r.rangeMin)) / (double(r.rangeMax) - double(r.rangeMin));
 }
 
+// Whether some value can lie inside a band: not when every band is empty or not a number, as after a
+// normalisation by a zero range.
+bool AnyBandOpen(const Bands& bands) {
+    for (int k = 0; k < bands.count; ++k)
+        if (bands.low[k] < bands.high[k])
+            return true;
+    return false;
+}
+
 bool InAnyBand(double u, const Bands& bands) {
     for (int k = 0; k < bands.count; ++k)
         if (bands.low[k] < u && u < bands.high[k])
@@ -292,6 +301,8 @@ std::vector<Pixel> DotScan::Fast(const CQuellorDoc& doc, const Request& r, Kerne
     if (!Scannable(mapping, r))
         return {};
     const Bands bands = NormalisedBands(r);
+    if (!AnyBandOpen(bands))
+        return {};
     const DotKernelParams params = KernelParams(doc, r, bands);
     const auto classify =
         kernel == Kernel::Best && Avx2KernelAvailable() ? ClassifyRowAvx2 : ClassifyRowGeneric;
