@@ -31,11 +31,14 @@ void ViewKeyPress(benchmark::State& state) {
     CMutaviView view;
     view.setClientSize(int(state.range(0)), int(state.range(1)));
     view.SetActivated(1);
+    // The coil runs to the end of the scale and back; a press that cannot move it turns it round.
+    unsigned key = CMutaviView::kVirtualKeyRight;
     for (auto _ : state) {
-        if (!view.OnKeyDown(CMutaviView::kVirtualKeyRight)) {
-            while (view.OnKeyDown(CMutaviView::kVirtualKeyLeft) && view.layout().m_coilShift > 0) {
-            }
-        }
+        const int shift = view.layout().m_coilShift;
+        view.OnKeyDown(key);
+        if (view.layout().m_coilShift == shift)
+            key = key == CMutaviView::kVirtualKeyRight ? CMutaviView::kVirtualKeyLeft
+                                                       : CMutaviView::kVirtualKeyRight;
     }
 }
 BENCHMARK(ViewKeyPress)->Args({900, 600})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
