@@ -3,7 +3,9 @@
 #include <Dialog.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -34,6 +36,18 @@ void FitRadioButton(QRadioButton& radio) {
     radio.resize(std::max(radio.width(), radio.sizeHint().width()), radio.height());
 }
 
+// The edit's text, shown whole as its tooltip while it is wider than the edit.
+void ShowClippedText(QLineEdit& edit) {
+    const auto update = [&edit](const QString& text) {
+        // Inside the frame the edit keeps a margin of 2 pixels on either side.
+        const int frame = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &edit);
+        const int room = edit.contentsRect().width() - 2 * frame - 4;
+        edit.setToolTip(edit.fontMetrics().horizontalAdvance(text) > room ? text : QString());
+    };
+    QObject::connect(&edit, &QLineEdit::textChanged, &edit, update);
+    update(edit.text());
+}
+
 } // namespace
 
 void DialogTextFit::Apply(const Dialog& dialog) {
@@ -42,5 +56,7 @@ void DialogTextFit::Apply(const Dialog& dialog) {
             FitLabel(*label);
         else if (auto* radio = qobject_cast<QRadioButton*>(control.widget))
             FitRadioButton(*radio);
+        else if (auto* edit = qobject_cast<QLineEdit*>(control.widget))
+            ShowClippedText(*edit);
     }
 }
