@@ -1,25 +1,89 @@
 #include "DisplayCheck.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
-bool IsSet(const char* name) {
+const char* Value(const char* name) {
     const char* value = std::getenv(name);
-    return value && *value;
+    return value && *value ? value : nullptr;
+}
+
+// Whether a server listens on a Unix socket at that address; a leading '\0' names an abstract socket.
+// The connection is not waited for: a server whose queue of connections is full still counts.
+bool Connects(const std::string& address) {
+    sockaddr_un peer{};
+    if (address.size() >= sizeof(peer.sun_path))
+        return false;
+    peer.sun_family = AF_UNIX;
+    std::memcpy(peer.sun_path, address.data(), address.size());
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + address.size());
+    const bool connected = connect(fd, reinterpret_cast<const sockaddr*>(&peer), length) == 0 ||
+                           errno == EAGAIN || errno == EINPROGRESS;
+    close(fd);
+    return connected;
+}
+
+// The display number of a local X display name (":N", ":N.S", "unix:N"), or "" for any other form
+// (a remote host, a socket path), which is left to the platform plugin.
+std::string LocalDisplayNumber(const std::string& display) {
+    const std::size_t colon = display.rfind(':');
+    if (colon == std::string::npos)
+        return {};
+    const std::string host = display.substr(0, colon);
+    if (!host.empty() && host != "unix")
+        return {};
+    std::size_t end = colon + 1;
+    while (end < display.size() && std::isdigit(static_cast<unsigned char>(display[end])))
+        ++end;
+    if (end == colon + 1 || (end < display.size() && display[end] != '.'))
+        return {};
+    return display.substr(colon + 1, end - colon - 1);
 }
 
 } // namespace
 
+std::string DisplayCheck::Problem() {
+    const char* display = Value("DISPLAY");
+    const char* platform = Value("QT_QPA_PLATFORM");
+    const bool wayland = Value("WAYLAND_DISPLAY") != nullptr;
+    if (!display && !wayland && !platform)
+        return "DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset";
+    const bool x11 = !wayland && (!platform || std::strncmp(platform, "xcb", 3) == 0);
+    if (!x11)
+        return {};
+    if (!display)
+        return "QT_QPA_PLATFORM chooses X11 but DISPLAY is unset";
+    const std::string number = LocalDisplayNumber(display);
+    if (number.empty())
+        return {};
+    const std::string socketPath = "/tmp/.X11-unix/X" + number;
+    if (Connects(std::string(1, '\0') + socketPath) || Connects(socketPath))
+        return {};
+    return "no X server answers on DISPLAY " + std::string(display);
+}
+
 bool DisplayCheck::HasDisplay() {
-    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
+    return Problem().empty();
 }
 
 int DisplayCheck::ReportNoDisplay(const char* program, const char* headlessOptions) {
-    std::fprintf(stderr,
-                 "%s: no display (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset); "
-                 "for use without a window try %s\n",
-                 program, headlessOptions);
+    std::string reason = Problem();
+    if (reason.empty())
+        reason = "the window system cannot be reached";
+    std::fprintf(stderr, "%s: no display (%s); for use without a window try %s\n", program, reason.c_str(),
+                 headlessOptions);
     return 2;
 }

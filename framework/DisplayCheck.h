@@ -1,11 +1,17 @@
 #pragma once
 
+#include <string>
+
 // Whether a window can be shown: some display is named (DISPLAY or WAYLAND_DISPLAY) or a Qt platform
-// plugin is chosen (QT_QPA_PLATFORM, e.g. offscreen).
+// plugin is chosen (QT_QPA_PLATFORM, e.g. offscreen). When the window would go to a local X server
+// (DISPLAY ":N" or "unix:N", no Wayland, no other plugin chosen), that server must also accept a
+// connection on its socket; otherwise the platform plugin would abort the program.
 class DisplayCheck {
 public:
     static bool HasDisplay();
-    // Prints "PROGRAM: no display (...); for use without a window try HEADLESS_OPTIONS" on stderr and
+    // Why no window can be shown, in a few words ("" when one can).
+    static std::string Problem();
+    // Prints "PROGRAM: no display (REASON); for use without a window try HEADLESS_OPTIONS" on stderr and
     // returns the exit status 2.
     static int ReportNoDisplay(const char* program, const char* headlessOptions);
 };

@@ -5,7 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -262,6 +269,83 @@ TEST(DisplayCheck, AnyOfTheVariablesCounts) {
         if (had[i])
             setenv(names[i], saved[i].c_str(), 1);
     EXPECT_EQ(DisplayCheck::ReportNoDisplay("prog", "--help"), 2);
+}
+
+// Sets the three display variables for one scope and puts the old values back.
+class DisplayVariables {
+public:
+    DisplayVariables(const char* display, const char* wayland, const char* platform) {
+        for (int i = 0; i < 3; ++i) {
+            const char* v = std::getenv(kNames[i]);
+            m_had[i] = v != nullptr;
+            m_saved[i] = v ? v : "";
+        }
+        const char* values[3] = {display, wayland, platform};
+        for (int i = 0; i < 3; ++i)
+            values[i] ? setenv(kNames[i], values[i], 1) : unsetenv(kNames[i]);
+    }
+    ~DisplayVariables() {
+        for (int i = 0; i < 3; ++i)
+            m_had[i] ? setenv(kNames[i], m_saved[i].c_str(), 1) : unsetenv(kNames[i]);
+    }
+
+private:
+    static constexpr const char* kNames[3] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    bool m_had[3];
+    std::string m_saved[3];
+};
+
+// A listening abstract Unix socket, as a local X server with display number 59998 would have.
+class FakeXServer {
+public:
+    FakeXServer() {
+        m_fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const char path[] = "/tmp/.X11-unix/X59998";
+        std::memcpy(address.sun_path + 1, path, sizeof(path) - 1);
+        const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + sizeof(path));
+        m_listening = m_fd >= 0 && bind(m_fd, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                      listen(m_fd, 4) == 0;
+    }
+    ~FakeXServer() {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    bool listening() const { return m_listening; }
+
+private:
+    int m_fd = -1;
+    bool m_listening = false;
+};
+
+// A named X display without a server behind it is no display: the program must not start its window
+// (the platform plugin would abort it).
+TEST(DisplayCheck, LocalXDisplayMustAnswer) {
+    FakeXServer server;
+    ASSERT_TRUE(server.listening());
+    struct {
+        const char* display;
+        const char* wayland;
+        const char* platform;
+        bool expected;
+    } cases[] = {
+        {":59998", nullptr, nullptr, true},     {":59998.0", nullptr, nullptr, true},
+        {"unix:59998", nullptr, nullptr, true}, {":59999", nullptr, nullptr, false},
+        {":59999.0", nullptr, nullptr, false},  {":59999", nullptr, "xcb", false},
+        {nullptr, nullptr, "xcb", false},       {":59999", "wayland-0", nullptr, true},
+        {":59999", nullptr, "offscreen", true}, {"remote.example:0", nullptr, nullptr, true},
+        {nullptr, nullptr, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        DisplayVariables variables(c.display, c.wayland, c.platform);
+        const std::string label = std::string(c.display ? c.display : "-") + " " +
+                                  (c.wayland ? c.wayland : "-") + " " + (c.platform ? c.platform : "-");
+        EXPECT_EQ(DisplayCheck::HasDisplay(), c.expected) << label;
+        EXPECT_EQ(DisplayCheck::Problem().empty(), c.expected) << label;
+    }
+    DisplayVariables variables(":59999", nullptr, nullptr);
+    EXPECT_NE(DisplayCheck::Problem().find(":59999"), std::string::npos) << DisplayCheck::Problem();
 }
 
 } // namespace
