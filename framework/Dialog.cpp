@@ -1,12 +1,12 @@
 #include "Dialog.h"
 
 #include "DataExchange.h"
+#include "DialogGroupBox.h"
 #include "ListView.h"
 #include "MessageBox.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,9 +86,7 @@ QWidget* Dialog::MakeControl(const ControlTemplate& item) {
     }
     case ControlKind::GroupBox: {
         // Drawn beneath the controls it frames, which stay its siblings and get the clicks.
-        auto* group = new QGroupBox(text, this);
-        group->setAttribute(Qt::WA_TransparentForMouseEvents);
-        group->setFocusPolicy(Qt::NoFocus);
+        auto* group = new DialogGroupBox(text, this);
         group->lower();
         return group;
     }

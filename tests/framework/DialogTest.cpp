@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -117,6 +118,39 @@ TEST(DialogTest, BuildsEveryControlAtItsPlace) {
     EXPECT_FALSE(dlg.Item<QPushButton>(IDCANCEL)->isDefault());
     EXPECT_TRUE(dlg.Item<QPushButton>(1020)->isFlat());
     EXPECT_EQ(dlg.GetDlgItem(4711), nullptr);
+}
+
+// First row, from the top, whose pixel in column x differs from the window colour; -1 if none.
+int FirstMarkedRow(const QImage& image, int x, QColor background) {
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixelColor(x, y) != background)
+            return y;
+    return -1;
+}
+
+TEST(DialogTest, GroupBoxFrameRunsThroughTheMiddleOfItsTitle) {
+    SampleDialog dlg;
+    dlg.Open();
+    auto* group = qobject_cast<QGroupBox*>(dlg.Controls()[4].widget);
+    ASSERT_TRUE(group);
+    const QImage image = group->grab().toImage();
+    const QColor background = group->palette().color(QPalette::Window);
+    const QFontMetrics metrics(group->font());
+    const int titleEnd = metrics.horizontalAdvance(group->title());
+    ASSERT_LT(titleEnd + 20, image.width());
+    // Right of the title: the frame's top edge, half a line down.
+    const int frameTop = FirstMarkedRow(image, image.width() / 2 + titleEnd / 2, background);
+    EXPECT_GE(frameTop, metrics.height() / 2 - 2);
+    EXPECT_LE(frameTop, metrics.height() / 2);
+    // Under the title the frame is interrupted: the title's glyphs begin above the frame's edge.
+    int titleTop = image.height();
+    for (int x = 0; x < titleEnd + 8; ++x) {
+        const int row = FirstMarkedRow(image, x, background);
+        if (row >= 0)
+            titleTop = std::min(titleTop, row);
+    }
+    EXPECT_LT(titleTop, frameTop);
+    EXPECT_EQ(group->focusPolicy(), Qt::NoFocus);
 }
 
 TEST(DialogTest, HiddenControlsStayHiddenAndTabOrderIsTemplateOrder) {
