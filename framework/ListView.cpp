@@ -1,6 +1,13 @@
 #include "ListView.h"
 
 #include <QHeaderView>
+#include <QStyle>
+
+namespace {
+
+constexpr int kHeadingRole = Qt::UserRole + 1; // the full heading; the shown text may be cut
+
+} // namespace
 
 ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
     setRootIsDecorated(false);
@@ -12,6 +19,7 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     header()->setDefaultAlignment(Qt::AlignCenter);
+    connect(header(), &QHeaderView::sectionResized, this, [this](int column) { FitHeading(column); });
 }
 
 int ListView::ClientWidth() const {
@@ -22,17 +30,28 @@ int ListView::InsertColumn(const QString& heading, Align align, int width) {
     const int column = columnCount();
     setColumnCount(column + 1);
     QTreeWidgetItem* head = headerItem();
-    head->setText(column, heading);
+    head->setData(column, kHeadingRole, heading);
     head->setData(column, Qt::UserRole, int(align));
     head->setTextAlignment(column, QtAlign(column));
     setColumnWidth(column, width);
+    FitHeading(column);
     for (int row = 0; row < topLevelItemCount(); ++row)
         topLevelItem(row)->setTextAlignment(column, QtAlign(column));
     return column;
 }
 
 QString ListView::ColumnHeading(int column) const {
-    return headerItem()->text(column);
+    return headerItem()->data(column, kHeadingRole).toString();
+}
+
+void ListView::FitHeading(int column) {
+    if (column < 0 || column >= columnCount())
+        return;
+    QTreeWidgetItem* head = headerItem();
+    const QString heading = head->data(column, kHeadingRole).toString();
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header());
+    const int room = columnWidth(column) - 2 * margin;
+    head->setText(column, header()->fontMetrics().elidedText(heading, Qt::ElideRight, room));
 }
 
 ListView::Align ListView::ColumnAlign(int column) const {

@@ -4,7 +4,8 @@
 #include <QTreeWidget>
 
 // A report-style list: a header row of column headings over rows of text cells. Rows and columns are
-// numbered from 0; the first column is the row's label column.
+// numbered from 0; the first column is the row's label column. A heading wider than its column is
+// cut at its end with an ellipsis, as the old header control showed it.
 class ListView : public QTreeWidget {
     Q_OBJECT
 public:
@@ -31,4 +32,6 @@ public:
 
 private:
     Qt::Alignment QtAlign(int column) const;
+    // Shows the column's full heading, or as much as fits followed by an ellipsis.
+    void FitHeading(int column);
 };

@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -317,6 +318,22 @@ TEST(ListViewTest, HoldsCentredColumnsAndRowsOfCells) {
     EXPECT_EQ(list.ItemText(9, 9), "");
     EXPECT_EQ(list.topLevelItem(1)->textAlignment(1), int(Qt::AlignCenter));
     EXPECT_EQ(list.headerItem()->textAlignment(0), int(Qt::AlignCenter));
+}
+
+TEST(ListViewTest, HeadingWiderThanItsColumnEndsInAnEllipsis) {
+    ListView list;
+    list.resize(400, 100);
+    const QString heading = QString::fromUtf8("Собственные и Взаимные Емкости Проводов");
+    list.InsertColumn(heading, ListView::Align::Center, 60);
+    list.InsertColumn("C(i,j)", ListView::Align::Center, 60);
+    EXPECT_EQ(list.ColumnHeading(0), heading) << "the heading itself is kept whole";
+    const QString shown = list.headerItem()->text(0);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(heading.startsWith(shown.chopped(1))) << shown.toStdString();
+    EXPECT_LE(list.header()->fontMetrics().horizontalAdvance(shown), 60);
+    EXPECT_EQ(list.headerItem()->text(1), "C(i,j)");
+    list.setColumnWidth(0, 390);
+    EXPECT_EQ(list.headerItem()->text(0), heading) << "a column wide enough shows it whole";
 }
 
 } // namespace
