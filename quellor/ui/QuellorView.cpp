@@ -322,23 +322,32 @@ void CQuellorView::DrawPotentialLegend() {
     m_legendValueBox[9] = box(21);
 
     const Pen oldPen = dc->SelectPen(m_penNull);
-    auto writePair = [&](int b, const QString& label, float value) {
-        dc->SelectBrush(m_brushGrey);
-        dc->Rectangle(m_legendLabelBox[b]);
-        dc->SetBkColor(kGrey);
-        dc->TextOut(m_legendLabelBox[b].left + 1, m_legendLabelBox[b].top + 1, label);
-        dc->SelectBrush(m_brushGreen);
-        dc->Rectangle(m_legendValueBox[b]);
-        dc->SetBkColor(kGreen);
-        dc->TextOut(m_legendValueBox[b].left + 1, m_legendValueBox[b].top + 1, Format("%3.2f", value));
-        dc->SetBkColor(kWhite);
+    // A box filled with its brush and its text written on the box colour.
+    auto writeBox = [&](const Rect& box, const Brush& brush, Rgb colour, const QString& text) {
+        dc->SelectBrush(brush);
+        dc->Rectangle(box);
+        dc->SetBkColor(colour);
+        dc->TextOut(box.left + 1, box.top + 1, text);
+    };
+    auto writeLabel = [&](int b, const QString& text) {
+        writeBox(m_legendLabelBox[b], m_brushGrey, kGrey, text);
+    };
+    auto writeValue = [&](int b, float value) {
+        writeBox(m_legendValueBox[b], m_brushGreen, kGreen, Format("%3.2f", value));
     };
     for (int b = 0; b < 8; ++b)
-        if (d.m_answerOk[b + 1])
-            writePair(b, QStringLiteral("Потенциал линии %1").arg(b + 1), d.m_enteredLevel[b]);
+        if (d.m_answerOk[b + 1]) {
+            writeLabel(b, QStringLiteral("Потенциал линии %1").arg(b + 1));
+            writeValue(b, d.m_enteredLevel[b]);
+            dc->SetBkColor(kWhite);
+        }
+    // The extremes: both labels, then both values.
     if (d.m_answerOk[0]) {
-        writePair(8, QStringLiteral("Максимальный потенциал"), d.m_enteredMax);
-        writePair(9, QStringLiteral("Минимальный потенциал"), d.m_enteredMin);
+        writeLabel(8, QStringLiteral("Максимальный потенциал"));
+        writeLabel(9, QStringLiteral("Минимальный потенциал"));
+        writeValue(8, d.m_enteredMax);
+        writeValue(9, d.m_enteredMin);
+        dc->SetBkColor(kWhite);
     }
     dc->SelectPen(oldPen);
     dc->SelectBrush(oldBrush);

@@ -267,6 +267,37 @@ TEST_F(ViewTest, LegendShowsOnlyTheAcceptedLines) {
     EXPECT_EQ(legendFills, 4);
 }
 
+// The extremes' boxes: both labels first, then both values, each text on its box's colour.
+TEST_F(ViewTest, LegendWritesBothExtremeLabelsBeforeTheirValues) {
+    doc.m_answerOk[0] = 1;
+    doc.m_enteredMax = 1000.0f;
+    doc.m_enteredMin = -1000.0f;
+    Repaint();
+    const struct {
+        Rect box;
+        QString text;
+        Rgb background;
+    } boxes[] = {{view.m_legendLabelBox[8], "Максимальный потенциал", view.kGrey},
+                 {view.m_legendLabelBox[9], "Минимальный потенциал", view.kGrey},
+                 {view.m_legendValueBox[8], "1000.00", view.kGreen},
+                 {view.m_legendValueBox[9], "-1000.00", view.kGreen}};
+    // What is drawn inside the four boxes, in order: each box's fill, then its text.
+    std::vector<std::string> order, wanted;
+    for (const DrawCall& c : recording)
+        if (c.rect.left - boxes[0].box.left <= 1 && c.rect.left >= boxes[0].box.left &&
+            c.rect.top >= boxes[0].box.top)
+            order.push_back(c.kind == Kind::Text ? c.text.toStdString() : "fill");
+    for (const auto& b : boxes) {
+        wanted.push_back("fill");
+        wanted.push_back(b.text.toStdString());
+        const DrawCall* call = TextCall(b.text);
+        ASSERT_NE(call, nullptr) << b.text.toStdString();
+        EXPECT_EQ(call->from(), (Point{b.box.left + 1, b.box.top + 1})) << b.text.toStdString();
+        EXPECT_EQ(call->bkColor, b.background) << b.text.toStdString();
+    }
+    EXPECT_EQ(order, wanted);
+}
+
 // Each of the four value boxes is cleared before its text: a shorter text leaves no tail behind.
 TEST_F(ViewTest, ProbeReadoutLeavesNoStaleTails) {
     Repaint();
