@@ -46,6 +46,28 @@ QString TextOf(QWidget* widget) {
     return widget->windowTitle(); // a list's window text
 }
 
+// Pixels a label's, button's or group's text takes, trailing blanks aside (they show nothing).
+int TextWidth(QWidget* widget) {
+    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<ListView*>(widget))
+        return 0;
+    QString text = TextOf(widget);
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return widget->fontMetrics().horizontalAdvance(text);
+}
+
+// Pixels the control has for its text: a label's contents, a button inside its bevel, a group's
+// frame less the title's indent on either side.
+int TextRoom(QWidget* widget) {
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->contentsRect().width();
+    if (qobject_cast<QPushButton*>(widget))
+        return widget->width() - 4;
+    if (qobject_cast<QGroupBox*>(widget))
+        return widget->width() - 14;
+    return widget->width();
+}
+
 bool IsKind(QWidget* widget, Kind kind) {
     auto* button = qobject_cast<QPushButton*>(widget);
     auto* edit = qobject_cast<QLineEdit*>(widget);
@@ -88,6 +110,9 @@ void ExpectLayout(Dialog& dlg, const char* caption, int width, int height,
         EXPECT_EQ(control.widget->isVisible(), !e.hidden) << Describe(e);
         if (e.id > 0) {
             EXPECT_EQ(dlg.GetDlgItem(e.id), control.widget) << Describe(e);
+        }
+        if (!e.hidden) {
+            EXPECT_LE(TextWidth(control.widget), TextRoom(control.widget)) << Describe(e) << " is cut";
         }
     }
     dlg.ClickButton(IDCANCEL);
