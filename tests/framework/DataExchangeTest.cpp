@@ -223,6 +223,34 @@ TEST_F(DataExchangeTest, MembersBeforeTheRefusedEditAreRead) {
     EXPECT_EQ(dlg.m_double, 0.0);      // not read
 }
 
+// A member shows a text that reads back: a zero comes out as "0" even when its sign bit is set (a
+// typed "-1e-50" narrows to a negative float zero), since "-0" is not taken as a number.
+TEST_F(DataExchangeTest, EveryShownValueReadsBack) {
+    struct Case {
+        float single;
+        double wide;
+        const char* text;
+    };
+    const Case cases[] = {{-0.0f, -0.0, "0"},
+                          {0.0f, 0.0, "0"},
+                          {-1e-45f, -5e-324, nullptr},
+                          {3.40282e38f, 1e300, nullptr},
+                          {-2500.5f, -2500.5, "-2500.5"}};
+    for (const Case& c : cases) {
+        dlg.m_float = c.single;
+        dlg.m_double = c.wide;
+        ASSERT_TRUE(dlg.UpdateData(false));
+        if (c.text) {
+            EXPECT_EQ(dlg.GetDlgItemText(1000), c.text);
+            EXPECT_EQ(dlg.GetDlgItemText(1002), c.text);
+        }
+        EXPECT_TRUE(dlg.UpdateData(true))
+            << dlg.GetDlgItemText(1000).toStdString() << " / " << dlg.GetDlgItemText(1002).toStdString();
+        EXPECT_TRUE(messages.Messages().isEmpty()) << c.single;
+        messages.Clear();
+    }
+}
+
 TEST_F(DataExchangeTest, RangeIsNotCheckedWhenShowing) {
     dlg.m_limited = -5;
     EXPECT_TRUE(dlg.UpdateData(false));
