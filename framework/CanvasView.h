@@ -54,6 +54,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // The second press of a double click is a double-click message, which the views do not handle: it
+    // is not a button press (Qt's default would run the press handler once more).
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     std::unique_ptr<Canvas> CanvasOnImage();

@@ -3,6 +3,8 @@
 #include "ImageCanvas.h"
 #include "RecordingCanvas.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
@@ -247,6 +249,32 @@ TEST(CanvasView, InvalidateErasesAndRunsOnDrawWindowDcDrawsOnTheImage) {
     EXPECT_EQ(PixelAt(view.image(), 1, 1), kRed);
     ASSERT_EQ(recording.size(), 1u);
     EXPECT_EQ(recording[0].kind, DrawCall::Kind::Fill);
+}
+
+class ClickCountingView : public CanvasView {
+public:
+    std::vector<Point> presses;
+
+protected:
+    void OnDraw(Canvas&) override {}
+    void OnLButtonDown(Point point) override { presses.push_back(point); }
+};
+
+// A double click is one button press followed by a double-click message, not two presses; only the
+// left button presses.
+TEST(CanvasView, DoubleClickPressesOnce) {
+    ClickCountingView view;
+    view.setClientSize(20, 10);
+    auto send = [&view](QEvent::Type type, Qt::MouseButton button, QPointF at) {
+        QMouseEvent event(type, at, view.mapToGlobal(at), button, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton, {3, 4});
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, {3, 4});
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton, {3, 4});
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, {3, 4});
+    send(QEvent::MouseButtonPress, Qt::RightButton, {5, 6});
+    EXPECT_EQ(view.presses, std::vector<Point>{(Point{3, 4})});
 }
 
 TEST(DisplayCheck, AnyOfTheVariablesCounts) {
