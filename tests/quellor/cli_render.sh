@@ -40,4 +40,11 @@ status=$?
 [ $status = 2 ] || fail "no display: status $status"
 [ "$(wc -l <"$dir/err")" = 1 ] || fail "no display: $(cat "$dir/err")"
 grep -q -- "--render" "$dir/err" || fail "no display: the headless options are not named"
+
+# A named local X display without a server behind it is no display either: the same line, no abort.
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:59999 "$quellor" >/dev/null 2>"$dir/err"
+status=$?
+[ $status = 2 ] || fail "X display without a server: status $status"
+[ "$(wc -l <"$dir/err")" = 1 ] || fail "X display without a server: $(cat "$dir/err")"
+grep -q -- ":59999" "$dir/err" || fail "X display without a server: the display is not named"
 echo "ok"
