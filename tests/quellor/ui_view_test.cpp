@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -138,11 +139,11 @@ TEST_F(ViewTest, GridLinesAndTickLabels) {
     ASSERT_NE(TextCall("2.0"), nullptr);
     EXPECT_EQ(TextCall("2.0")->from(), (Point{149 + 142, 703 - 22}));
     EXPECT_EQ(TextCall("8.0")->from(), (Point{149 + 563, 703 - 22}));
-    const DrawCall* y6 = nullptr;
+    std::optional<DrawCall> y6;
     for (const DrawCall& c : Calls(Kind::Text))
         if (c.text == "6.0" && c.rect.left == 152)
-            y6 = &c;
-    ASSERT_NE(y6, nullptr);
+            y6 = c;
+    ASSERT_TRUE(y6.has_value());
     EXPECT_EQ(y6->from(), (Point{152, 703 - 20 - 422}));
     EXPECT_EQ(TextCall("Y, m")->from(), (Point{152, 3}));
     EXPECT_EQ(TextCall("X, m")->from(), (Point{851 - 40, 703 - 22}));
