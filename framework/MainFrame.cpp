@@ -261,8 +261,8 @@ bool MainFrame::OnFileSave() {
 bool MainFrame::OnFileSaveAs() {
     const DocumentTemplate& t = m_settings.docTemplate;
     QString suggested = m_pathName;
-    if (suggested.isEmpty())
-        suggested = (t.fileNewName.isEmpty() ? t.UntitledName() : t.fileNewName) + t.filterExtension;
+    if (suggested.isEmpty())  // an untitled document is offered under its title: "Untitled.qlr"
+        suggested = t.UntitledName() + t.filterExtension;
     QString path = m_prompts.askSavePath(suggested, FileFilter());
     if (path.isEmpty())
         return false;

@@ -149,7 +149,7 @@ TEST_F(FrameTest, SavePromptAnswers) {
         EXPECT_EQ(document.news, c.renewed ? 1 : 0) << c.answer;
         EXPECT_EQ(document.saved.size(), c.saves) << c.answer;
         if (c.saves) {
-            EXPECT_EQ(document.saved[0], "/tmp/Doc.doc");
+            EXPECT_EQ(document.saved[0], "/tmp/Untitled.doc");
         }
         EXPECT_EQ(errors.isEmpty(), !c.failSaving);
         errors.clear();
