@@ -259,15 +259,11 @@ DotScan::Request DotScan::FieldLines(const CQuellorDoc& doc, const PlotSquare& s
 }
 
 DotScan::Request DotScan::PointEquipotential(const CQuellorDoc& doc, const PlotSquare& square) {
-    Request r;
-    r.square = square;
+    // The equipotential scan on a finer grid, with the given point's own potential as its one level.
+    Request r = Equipotentials(doc, square);
     r.steps = 3000;
-    r.function = Function::Potential;
-    r.rangeMin = doc.m_potentialMin;
-    r.rangeMax = doc.m_potentialMax;
     r.levelCount = 1;
     r.levels[0] = float(doc.PotentialAt(doc.m_pointX, doc.m_pointY));
-    r.exclusionHalfWidth = 14.0 * doc.m_wireRadius;
     return r;
 }
 
