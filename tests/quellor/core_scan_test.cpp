@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -26,6 +27,10 @@ struct Variant {
     float point[2];
     float field[4]; // xMin, xMax, yMin, yMax
 };
+
+void PrintTo(const Variant& variant, std::ostream* out) {
+    *out << variant.name;
+}
 
 // The default line, then others: other wires, potentials and radii, a wire outside the field, a field
 // with its minimum above its maximum, a given point on a wire.

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <functional>
 #include <iterator>
@@ -211,6 +213,10 @@ struct LineRefusal {
     const char* message; // a part of the message
 };
 
+void PrintTo(const LineRefusal& refusal, std::ostream* out) {
+    *out << refusal.name;
+}
+
 class LineRefusalTest : public QuellorDocCommandsTest, public testing::WithParamInterface<LineRefusal> {};
 
 TEST_P(LineRefusalTest, KeepsTheDialogOpen) {
@@ -327,6 +333,10 @@ struct FieldRefusal {
     const char* text;
     const char* message;
 };
+
+void PrintTo(const FieldRefusal& refusal, std::ostream* out) {
+    *out << "edit " << refusal.id << " \"" << refusal.text << '"';
+}
 
 class FieldRefusalTest : public QuellorDocCommandsTest, public testing::WithParamInterface<FieldRefusal> {};
 
