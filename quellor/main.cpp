@@ -16,7 +16,9 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -148,6 +150,9 @@ int main(int argc, char* argv[]) {
         if (parser.isSet("report")) {
             std::fputs((parser.isSet("json") ? QuellorReport::Json(doc) : QuellorReport::Text(doc)).c_str(),
                        stdout);
+            // A report that did not reach its reader (a full disk, a closed pipe) is a failed write.
+            if (std::fflush(stdout) != 0 || std::ferror(stdout))
+                return Fail(std::string("standard output: ") + std::strerror(errno), 1);
             return 0;
         }
         problem = QlrFile::Save(doc, QFile::encodeName(parser.value("save")).toStdString());

@@ -31,5 +31,11 @@ grep -q "empty.qlr" "$dir/err" || fail "message names the file"
 [ "$(wc -l < "$dir/err")" = 1 ] || fail "one line of error"
 
 "$quellor" --save "$dir/missing/x.qlr" 2>/dev/null; [ $? = 1 ] || fail "unwritable target"
+for format in "" --json; do
+    [ -c /dev/full ] || break
+    "$quellor" --report $format >/dev/full 2>"$dir/err"; status=$?
+    [ $status = 1 ] || fail "report $format to a full device: status $status"
+    [ "$(wc -l < "$dir/err")" = 1 ] || fail "report $format to a full device: $(cat "$dir/err")"
+done
 "$quellor" --report --no-such-option 2>/dev/null; [ $? = 2 ] || fail "usage error"
 echo "cli report: ok"
