@@ -140,7 +140,14 @@ std::string QlrFile::Decode(const std::vector<std::uint8_t>& bytes, CQuellorDoc&
 std::string QlrFile::Save(const CQuellorDoc& doc, const std::string& path) {
     namespace fs = std::filesystem;
     const std::vector<std::uint8_t> bytes = Encode(doc);
-    const fs::path target(path);
+    // A link is followed: the study replaces the file it points at, and the link stays a link.
+    std::error_code error;
+    fs::path target = fs::weakly_canonical(fs::path(path), error);
+    if (error)
+        target = path;
+    const fs::file_status existing = fs::status(target, error);
+    if (fs::exists(existing) && !fs::is_regular_file(existing))
+        return path + ": не является обычным файлом, и файл исследования не может его заменить";
     fs::path temporary = target;
     temporary += ".tmp" + std::to_string(std::random_device{}());
     {
@@ -155,7 +162,9 @@ std::string QlrFile::Save(const CQuellorDoc& doc, const std::string& path) {
             return path + ": ошибка записи";
         }
     }
-    std::error_code error;
+    // A study replaced keeps who may read and write it.
+    if (fs::exists(existing))
+        fs::permissions(temporary, existing.permissions(), error);
     fs::rename(temporary, target, error);
     if (error) {
         std::error_code ignored;

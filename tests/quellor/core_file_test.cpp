@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -153,6 +154,32 @@ TEST_F(QlrFileTest, FailedSaveLeavesTheOldFile) {
     fs::create_directory(Path("folder.qlr/inside"));
     EXPECT_NE(QlrFile::Save(m_doc, Path("folder.qlr")), "");  // a non-empty folder cannot be replaced
     EXPECT_EQ(Read(path), before);
+    for (const auto& entry : fs::directory_iterator(m_dir))
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << "no temporary left: " << entry.path();
+}
+
+// Saving over a link writes the file it points at; a target that is no regular file (a pipe, a device,
+// a folder) is refused and stays as it was; a replaced study keeps its permissions.
+TEST_F(QlrFileTest, SaveReplacesOnlyRegularFiles) {
+    const std::string real = Path("real.qlr");
+    ASSERT_EQ(QlrFile::Save(m_doc, real), "");
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(real, Path("link.qlr"));
+    m_doc.AddMark(1, 1);
+    ASSERT_EQ(QlrFile::Save(m_doc, Path("link.qlr")), "");
+    EXPECT_TRUE(fs::is_symlink(Path("link.qlr")));
+    EXPECT_EQ(Read(real), QlrFile::Encode(m_doc));
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    fs::create_directory(Path("empty-folder.qlr"));
+    for (const char* name : {"pipe", "empty-folder.qlr"}) {
+        const fs::file_type type = fs::status(Path(name)).type();
+        const std::string problem = QlrFile::Save(m_doc, Path(name));
+        EXPECT_NE(problem.find("не является обычным файлом"), std::string::npos) << name << ": " << problem;
+        EXPECT_EQ(fs::status(Path(name)).type(), type) << name;
+    }
     for (const auto& entry : fs::directory_iterator(m_dir))
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << "no temporary left: " << entry.path();
 }
