@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <random>
 
 namespace {
@@ -124,6 +125,10 @@ std::string QlrFile::Decode(const std::vector<std::uint8_t>& bytes, CQuellorDoc&
     loaded.m_pointY = in.Float();
     if (in.nonFinite)
         return "файл содержит нечисловое или бесконечное значение";
+    // The line dialog holds the potentials in single precision; a larger one cannot be narrowed to it.
+    for (int k = 0; k < 3; ++k)
+        if (std::fabs(loaded.m_wirePotential[k]) > std::numeric_limits<float>::max())
+            return "потенциал провода " + std::to_string(k + 1) + " вне пределов числа одинарной точности";
 
     std::string problem = CQuellorDoc::CheckLineGeometry(loaded.GetLineParameters());
     if (problem.empty())

@@ -110,6 +110,11 @@ TEST_F(QlrFileTest, BadFilesAreRefusedAndTheStudyStays) {
         std::memcpy(bytes.data() + offset, &value, 4);
         return bytes;
     };
+    auto withPotential = [&](double value) {
+        std::vector<std::uint8_t> bytes = good;
+        std::memcpy(bytes.data() + 92, &value, 8);
+        return bytes;
+    };
     std::vector<std::uint8_t> longer = good;
     longer.push_back(0);
     const struct {
@@ -125,6 +130,7 @@ TEST_F(QlrFileTest, BadFilesAreRefusedAndTheStudyStays) {
         {"count 400", withCount(400), "вне допустимых"},
         {"NaN wire", withFloat(4, NAN), "нечисловое"},
         {"infinite radius", withFloat(116, INFINITY), "нечисловое"},
+        {"potential beyond single precision", withPotential(-1e300), "одинарной точности"},
         {"zero radius", withFloat(116, 0), "Радиус"},
         {"wire under ground", withFloat(4, -1), "Провод 1"},
         {"flat work field", withFloat(28, 0), "рабочего поля"},
