@@ -180,6 +180,9 @@ std::string QlrFile::Save(const CQuellorDoc& doc, const std::string& path) {
 }
 
 std::string QlrFile::Load(const std::string& path, CQuellorDoc& doc) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+        return path + ": это папка, а не файл исследования";
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return path + ": не удаётся открыть файл (" + std::strerror(errno) + ")";

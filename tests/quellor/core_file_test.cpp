@@ -148,6 +148,9 @@ TEST_F(QlrFileTest, BadFilesAreRefusedAndTheStudyStays) {
         EXPECT_EQ(doc.m_markCount, 1) << c.what;
     }
     EXPECT_NE(QlrFile::Load(Path("missing.qlr"), doc), "");
+    fs::create_directory(Path("folder.qlr"));
+    EXPECT_EQ(QlrFile::Load(Path("folder.qlr"), doc), Path("folder.qlr") + ": это папка, а не файл исследования");
+    EXPECT_EQ(QlrFile::Encode(doc), before);
 }
 
 TEST_F(QlrFileTest, FailedSaveLeavesTheOldFile) {
