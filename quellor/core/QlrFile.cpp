@@ -153,6 +153,9 @@ std::string QlrFile::Save(const CQuellorDoc& doc, const std::string& path) {
     const fs::file_status existing = fs::status(target, error);
     if (fs::exists(existing) && !fs::is_regular_file(existing))
         return path + ": не является обычным файлом, и файл исследования не может его заменить";
+    // Replacing goes through the folder, so a file its owner made read-only is refused here.
+    if (fs::exists(existing) && (existing.permissions() & fs::perms::owner_write) == fs::perms::none)
+        return path + ": файл защищён от записи";
     fs::path temporary = target;
     temporary += ".tmp" + std::to_string(std::random_device{}());
     {

@@ -168,7 +168,8 @@ TEST_F(QlrFileTest, FailedSaveLeavesTheOldFile) {
 }
 
 // Saving over a link writes the file it points at; a target that is no regular file (a pipe, a device,
-// a folder) is refused and stays as it was; a replaced study keeps its permissions.
+// a folder) is refused and stays as it was; a replaced study keeps its permissions, and a read-only one is
+// not replaced.
 TEST_F(QlrFileTest, SaveReplacesOnlyRegularFiles) {
     const std::string real = Path("real.qlr");
     ASSERT_EQ(QlrFile::Save(m_doc, real), "");
@@ -189,6 +190,11 @@ TEST_F(QlrFileTest, SaveReplacesOnlyRegularFiles) {
         EXPECT_NE(problem.find("не является обычным файлом"), std::string::npos) << name << ": " << problem;
         EXPECT_EQ(fs::status(Path(name)).type(), type) << name;
     }
+    const std::vector<std::uint8_t> saved = Read(real);
+    fs::permissions(real, fs::perms::owner_read | fs::perms::group_read);
+    m_doc.AddMark(2, 2);
+    EXPECT_EQ(QlrFile::Save(m_doc, real), real + ": файл защищён от записи");
+    EXPECT_EQ(Read(real), saved);
     for (const auto& entry : fs::directory_iterator(m_dir))
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << "no temporary left: " << entry.path();
 }
