@@ -13,8 +13,7 @@ CQuellorDoc DefaultDoc() {
     return doc;
 }
 
-template <class Evaluate>
-void OverGrid(benchmark::State& state, Evaluate evaluate) {
+template <class Evaluate> void OverGrid(benchmark::State& state, Evaluate evaluate) {
     const CQuellorDoc doc = DefaultDoc();
     const double step = (doc.m_xMax - doc.m_xMin) / kGrid;
     for (auto _ : state) {

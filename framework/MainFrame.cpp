@@ -131,8 +131,8 @@ void MainFrame::BuildToolbar() {
     m_toolBar->setIconSize(QSize(toolbar.button.width, toolbar.button.height));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     for (std::size_t i = 0; i < toolbar.ids.size(); ++i) {
-        const QImage face =
-            toolbar.bitmap.copy(int(i) * toolbar.button.width, 0, toolbar.button.width, toolbar.button.height);
+        const QImage face = toolbar.bitmap.copy(int(i) * toolbar.button.width, 0, toolbar.button.width,
+                                                toolbar.button.height);
         auto* action = new QAction(QIcon(QPixmap::fromImage(face)), QString(), m_toolBar);
         action->setToolTip(QString());
         const int id = toolbar.ids[i];
@@ -261,7 +261,7 @@ bool MainFrame::OnFileSave() {
 bool MainFrame::OnFileSaveAs() {
     const DocumentTemplate& t = m_settings.docTemplate;
     QString suggested = m_pathName;
-    if (suggested.isEmpty())  // an untitled document is offered under its title: "Untitled.qlr"
+    if (suggested.isEmpty()) // an untitled document is offered under its title: "Untitled.qlr"
         suggested = t.UntitledName() + t.filterExtension;
     QString path = m_prompts.askSavePath(suggested, FileFilter());
     if (path.isEmpty())

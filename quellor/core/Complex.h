@@ -13,7 +13,9 @@ public:
     constexpr double Re() const { return m_re; }
     constexpr double Im() const { return m_im; }
 
-    constexpr Complex operator+(const Complex& other) const { return Complex(m_re + other.m_re, m_im + other.m_im); }
+    constexpr Complex operator+(const Complex& other) const {
+        return Complex(m_re + other.m_re, m_im + other.m_im);
+    }
     constexpr Complex operator*(double factor) const { return Complex(m_re * factor, m_im * factor); }
     constexpr Complex operator*(const Complex& other) const {
         return Complex(m_re * other.m_re - m_im * other.m_im, m_re * other.m_im + m_im * other.m_re);

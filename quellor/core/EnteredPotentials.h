@@ -4,5 +4,5 @@
 struct EnteredPotentials {
     float max = 0;
     float min = 0;
-    float level[8] = {};  // lines 1 (minimum) to 8 (maximum)
+    float level[8] = {}; // lines 1 (minimum) to 8 (maximum)
 };

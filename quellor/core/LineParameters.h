@@ -4,8 +4,8 @@
 struct LineParameters {
     float wireX[3] = {};
     float wireY[3] = {};
-    float wirePotential[3] = {};  // V, narrowed from the document's doubles
-    float radius = 0;             // m
-    float pointX = 0;             // m, the given point
+    float wirePotential[3] = {}; // V, narrowed from the document's doubles
+    float radius = 0;            // m
+    float pointX = 0;            // m, the given point
     float pointY = 0;
 };

@@ -44,8 +44,7 @@ private:
         m_position += size;
         return value;
     }
-    template <class T>
-    T Finite(T value) {
+    template <class T> T Finite(T value) {
         nonFinite |= !std::isfinite(value);
         return value;
     }
@@ -195,7 +194,8 @@ std::string QlrFile::Load(const std::string& path, CQuellorDoc& doc) {
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         bytes.insert(bytes.end(), buffer, buffer + in.gcount());
         if (bytes.size() > kLargestFile)
-            return path + ": файл длиннее любого файла исследования (" + std::to_string(kLargestFile) + " байт)";
+            return path + ": файл длиннее любого файла исследования (" + std::to_string(kLargestFile) +
+                   " байт)";
     }
     if (in.bad())
         return path + ": ошибка чтения";

@@ -13,7 +13,9 @@ class CQuellorDoc;
 class QlrFile {
 public:
     static constexpr std::size_t kFixedBytes = 120;
-    static constexpr std::size_t ByteSize(int markCount) { return kFixedBytes + 8 * (std::size_t(markCount) + 1); }
+    static constexpr std::size_t ByteSize(int markCount) {
+        return kFixedBytes + 8 * (std::size_t(markCount) + 1);
+    }
 
     static std::vector<std::uint8_t> Encode(const CQuellorDoc& doc);
     // Reads bytes into doc and runs the load computations. On failure returns the reason and leaves

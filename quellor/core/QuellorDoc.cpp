@@ -7,11 +7,13 @@
 
 namespace {
 
-constexpr float kSinglePrecisionOffset = 0.0001f;  // 9.99999974737875e-05 in the grading tests
+constexpr float kSinglePrecisionOffset = 0.0001f; // 9.99999974737875e-05 in the grading tests
 constexpr double kExtremeStart = 1000000.0;
 constexpr int kScanPointsPerWire = 100;
 
-bool Finite(float value) { return std::isfinite(value); }
+bool Finite(float value) {
+    return std::isfinite(value);
+}
 
 // A message with a number (%g of value) in it.
 std::string WithValue(const std::string& before, double value, const std::string& after) {
@@ -20,7 +22,9 @@ std::string WithValue(const std::string& before, double value, const std::string
     return before + text + after;
 }
 
-std::string WireNumber(int index) { return std::to_string(index + 1); }
+std::string WireNumber(int index) {
+    return std::to_string(index + 1);
+}
 
 // Relative error of an entered extreme. A computed extreme of exactly 0 V has no relative error:
 // the error is then measured against the computed range, and with a zero range only an exact
@@ -88,7 +92,7 @@ void CQuellorDoc::ComputeCoefficients() {
     m_D13 = distance(double(w[0].x) - w[2].x, double(w[0].y) + w[2].y);
     m_D23 = distance(double(w[1].x) - w[2].x, double(w[1].y) + w[2].y);
 
-    const double k = 1.0 / (2.0 * m_pi * m_eps0);  // m/F
+    const double k = 1.0 / (2.0 * m_pi * m_eps0); // m/F
     auto& a = m_alpha;
     for (int i = 1; i <= 3; ++i)
         a[i][i] = k * std::log(2.0 * w[i - 1].y / m_wireRadius);
@@ -99,8 +103,9 @@ void CQuellorDoc::ComputeCoefficients() {
     a[1][3] = a[3][1];
     a[2][3] = a[3][2];
 
-    const double det = a[1][1] * a[2][2] * a[3][3] + a[1][2] * a[2][3] * a[3][1] + a[2][1] * a[3][2] * a[1][3] -
-                       a[1][3] * a[2][2] * a[3][1] - a[1][2] * a[2][1] * a[3][3] - a[2][3] * a[3][2] * a[1][1];
+    const double det = a[1][1] * a[2][2] * a[3][3] + a[1][2] * a[2][3] * a[3][1] +
+                       a[2][1] * a[3][2] * a[1][3] - a[1][3] * a[2][2] * a[3][1] -
+                       a[1][2] * a[2][1] * a[3][3] - a[2][3] * a[3][2] * a[1][1];
 
     auto& b = m_betta;
     b[1][1] = (a[2][2] * a[3][3] - a[2][3] * a[2][3]) / det;
@@ -125,7 +130,7 @@ void CQuellorDoc::ComputeCoefficients() {
     C[3][1] = C[1][3] = -b[1][3];
     C[3][2] = C[2][3] = -b[2][3];
 
-    const double conductancePerCapacitance = m_gamma / m_eps0;  // 1/s
+    const double conductancePerCapacitance = m_gamma / m_eps0; // 1/s
     for (int i = 1; i <= 3; ++i) {
         for (int j = 1; j <= 3; ++j)
             m_G[i][j] = conductancePerCapacitance * C[i][j];
@@ -160,7 +165,7 @@ double CQuellorDoc::PotentialAt(double x, double y) const {
 double CQuellorDoc::ChargeFieldX(double x, double y, double xq, double yq, double tau) const {
     const double r = std::sqrt((x - xq) * (x - xq) + (y - yq) * (y - yq));
     if (r == 0)
-        return 0;  // no direction on the charge itself
+        return 0; // no direction on the charge itself
     const double theta = Complex(xq - x, yq - y).Argument();
     return -tau / (2 * m_pi * m_eps0 * r) * std::cos(theta);
 }
@@ -223,7 +228,8 @@ double CQuellorDoc::StreamFunctionAt(double x, double y) const {
     double sum = 0;
     for (int k = 0; k < 3; ++k) {
         const double w = m_streamWeight[k];
-        const Complex z = w > 0 ? Complex(x - m_wire[k].x, y - m_wire[k].y) : Complex(m_wire[k].x - x, y - m_wire[k].y);
+        const Complex z =
+            w > 0 ? Complex(x - m_wire[k].x, y - m_wire[k].y) : Complex(m_wire[k].x - x, y - m_wire[k].y);
         const double theta = m_pi - z.Argument();
         sum += -std::fabs(w) * theta / (2 * m_pi);
     }
@@ -265,8 +271,8 @@ std::string CQuellorDoc::CheckLineGeometry(const LineParameters& line) {
         return "Радиус проводов должен быть больше нуля.";
     for (int k = 0; k < 3; ++k)
         if (!(line.wireY[k] > 0))
-            return WithValue("Провод " + WireNumber(k) + " лежит на линии земли или ниже её (Y = ", line.wireY[k],
-                             " м): провода должны быть выше Y = 0.");
+            return WithValue("Провод " + WireNumber(k) + " лежит на линии земли или ниже её (Y = ",
+                             line.wireY[k], " м): провода должны быть выше Y = 0.");
     for (int i = 0; i < 3; ++i)
         for (int j = i + 1; j < 3; ++j)
             if (line.wireX[i] == line.wireX[j] && line.wireY[i] == line.wireY[j])
@@ -293,7 +299,8 @@ std::string CQuellorDoc::CheckLineGeometry(const LineParameters& line) {
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j)
             if (!std::isfinite(trial.m_betta[i][j]))
-                return "Система потенциальных коэффициентов вырождена: измените расположение или радиус проводов.";
+                return "Система потенциальных коэффициентов вырождена: измените расположение или радиус "
+                       "проводов.";
     return {};
 }
 
@@ -303,7 +310,8 @@ std::string CQuellorDoc::CheckLineParameters(const LineParameters& line) const {
         return problem;
     for (int k = 0; k < 3; ++k)
         if (line.wireY[k] < m_yMin)
-            return WithValue("Провод " + WireNumber(k) + " лежит ниже нижней границы рабочего поля (Ymin = ", m_yMin, " м).");
+            return WithValue("Провод " + WireNumber(k) + " лежит ниже нижней границы рабочего поля (Ymin = ",
+                             m_yMin, " м).");
     return {};
 }
 
@@ -343,7 +351,9 @@ void CQuellorDoc::ClearStudy() {
         grade = 0;
 }
 
-WorkField CQuellorDoc::GetWorkField() const { return {m_xMin, m_xMax, m_yMin, m_yMax}; }
+WorkField CQuellorDoc::GetWorkField() const {
+    return {m_xMin, m_xMax, m_yMin, m_yMax};
+}
 
 std::string CQuellorDoc::CheckWorkField(const WorkField& field) {
     if (!Finite(field.xMin) || !Finite(field.xMax) || !Finite(field.yMin) || !Finite(field.yMax))

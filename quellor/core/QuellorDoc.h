@@ -17,53 +17,53 @@ public:
         float y;
     };
 
-    static constexpr int kMarkSlots = 400;  // slot 0 is never a point: at most 399 marks
+    static constexpr int kMarkSlots = 400; // slot 0 is never a point: at most 399 marks
     static constexpr int kMaxMarks = kMarkSlots - 1;
 
-    int m_answerOk[9] = {};  // [0] extremes, [1..8] lines 1..8; 1 = accepted
+    int m_answerOk[9] = {}; // [0] extremes, [1..8] lines 1..8; 1 = accepted
     int m_gridDivisions = 0;
-    float m_xMax = 0;  // m, work field
+    float m_xMax = 0; // m, work field
     float m_yMax = 0;
     float m_xMin = 0;
     float m_yMin = 0;
-    float m_stepX = 0;  // m, (xMax − xMin) / gridDivisions
+    float m_stepX = 0; // m, (xMax − xMin) / gridDivisions
     float m_stepY = 0;
-    float m_cursorPixelX = 0;  // px from the plot's left edge
-    float m_cursorPixelY = 0;  // px up from the plot's bottom edge
-    float m_cursorX = 0;       // m
-    float m_cursorY = 0;       // m
-    float m_pointX = 0;        // m, the given point
+    float m_cursorPixelX = 0; // px from the plot's left edge
+    float m_cursorPixelY = 0; // px up from the plot's bottom edge
+    float m_cursorX = 0;      // m
+    float m_cursorY = 0;      // m
+    float m_pointX = 0;       // m, the given point
     float m_pointY = 0;
-    Wire m_wire[3] = {};  // m
-    float m_pi = 0;       // single-precision π of every formula
+    Wire m_wire[3] = {};                    // m
+    float m_pi = 0;                         // single-precision π of every formula
     float m_d12 = 0, m_d13 = 0, m_d23 = 0;  // m, wire to wire
     float m_D12 = 0, m_D13 = 0, m_D23 = 0;  // m, wire to the other wire's image
-    float m_markX[kMarkSlots] = {};          // m
-    float m_markY[kMarkSlots] = {};          // m
-    float m_markPotential[kMarkSlots] = {};  // V
-    double m_alpha[4][4] = {};  // m/F, potential coefficients (indices 1..3)
-    double m_betta[4][4] = {};  // F/m, capacitive coefficients
-    double m_C[4][4] = {};      // F/m, partial capacitances
-    double m_G[4][4] = {};      // S/m, partial conductances
-    double m_I[4] = {};         // A/m, leakage currents
-    double m_tau[4] = {};       // C/m, linear charge densities
-    double m_energy = 0;        // J/m
-    double m_lossPower = 0;     // W/m
-    double m_wirePotential[3] = {};  // V
-    double m_streamWeight[3] = {};   // U_k / 10, weights of the field-line function
-    float m_pointPotential = 0;      // V
-    float m_enteredMax = 0;          // V, the student's entries
+    float m_markX[kMarkSlots] = {};         // m
+    float m_markY[kMarkSlots] = {};         // m
+    float m_markPotential[kMarkSlots] = {}; // V
+    double m_alpha[4][4] = {};              // m/F, potential coefficients (indices 1..3)
+    double m_betta[4][4] = {};              // F/m, capacitive coefficients
+    double m_C[4][4] = {};                  // F/m, partial capacitances
+    double m_G[4][4] = {};                  // S/m, partial conductances
+    double m_I[4] = {};                     // A/m, leakage currents
+    double m_tau[4] = {};                   // C/m, linear charge densities
+    double m_energy = 0;                    // J/m
+    double m_lossPower = 0;                 // W/m
+    double m_wirePotential[3] = {};         // V
+    double m_streamWeight[3] = {};          // U_k / 10, weights of the field-line function
+    float m_pointPotential = 0;             // V
+    float m_enteredMax = 0;                 // V, the student's entries
     float m_enteredMin = 0;
-    float m_potentialMax = 0;  // V, computed on the scan circles
+    float m_potentialMax = 0; // V, computed on the scan circles
     float m_potentialMin = 0;
-    float m_streamMax = 0;  // field-line function on its scan circles
+    float m_streamMax = 0; // field-line function on its scan circles
     float m_streamMin = 0;
-    float m_enteredLevel[8] = {};    // V
-    float m_potentialLevel[8] = {};  // V
+    float m_enteredLevel[8] = {};   // V
+    float m_potentialLevel[8] = {}; // V
     float m_streamLevel[8] = {};
-    double m_eps0 = 0;   // F/m
-    double m_gamma = 0;  // S/m, conductivity of the medium
-    float m_wireRadius = 0;  // m
+    double m_eps0 = 0;      // F/m
+    double m_gamma = 0;     // S/m, conductivity of the medium
+    float m_wireRadius = 0; // m
     int m_markCount = 0;
 
     // Set when the student changes the study; saving and loading clear it.

@@ -49,8 +49,7 @@ std::string Array(const double* values, int count) {
     return text + "]";
 }
 
-template <class T>
-std::string ArrayOf(const T* values, int count) {
+template <class T> std::string ArrayOf(const T* values, int count) {
     double widened[9];
     for (int i = 0; i < count; ++i)
         widened[i] = double(values[i]);
@@ -69,9 +68,10 @@ std::string Matrix(const double (&m)[4][4]) {
 std::string QuellorReport::Text(const CQuellorDoc& d) {
     std::string t = "Трехпроводная линия\n";
     for (int k = 0; k < 3; ++k)
-        t += Printf("  провод %d: X = %g м, Y = %g м, потенциал %.15g В\n", k + 1, d.m_wire[k].x, d.m_wire[k].y,
-                    d.m_wirePotential[k]);
-    t += Printf("  радиус проводов %g м; заданная точка (%g, %g) м\n", d.m_wireRadius, d.m_pointX, d.m_pointY);
+        t += Printf("  провод %d: X = %g м, Y = %g м, потенциал %.15g В\n", k + 1, d.m_wire[k].x,
+                    d.m_wire[k].y, d.m_wirePotential[k]);
+    t +=
+        Printf("  радиус проводов %g м; заданная точка (%g, %g) м\n", d.m_wireRadius, d.m_pointX, d.m_pointY);
     t += Printf("Рабочее поле: X от %g до %g м, Y от %g до %g м\n", d.m_xMin, d.m_xMax, d.m_yMin, d.m_yMax);
     t += Printf("Расстояния (м): d12 %g, d13 %g, d23 %g, D12 %g, D13 %g, D23 %g\n", d.m_d12, d.m_d13, d.m_d23,
                 d.m_D12, d.m_D13, d.m_D23);
@@ -91,13 +91,15 @@ std::string QuellorReport::Text(const CQuellorDoc& d) {
     for (float level : d.m_streamLevel)
         t += Printf(" %.6g", level);
     t += "\n";
-    t += Printf("Введено: максимум %.6g %s, минимум %.6g\n", d.m_enteredMax, d.m_answerOk[0] ? "(принято)" : "(не принято)",
-                d.m_enteredMin);
+    t += Printf("Введено: максимум %.6g %s, минимум %.6g\n", d.m_enteredMax,
+                d.m_answerOk[0] ? "(принято)" : "(не принято)", d.m_enteredMin);
     for (int i = 0; i < 8; ++i)
-        t += Printf("  линия %d: %.6g %s\n", i + 1, d.m_enteredLevel[i], d.m_answerOk[i + 1] ? "(принято)" : "(не принято)");
+        t += Printf("  линия %d: %.6g %s\n", i + 1, d.m_enteredLevel[i],
+                    d.m_answerOk[i + 1] ? "(принято)" : "(не принято)");
     t += Printf("Отмеченные точки: %d\n", d.m_markCount);
     for (int i = 1; i <= d.m_markCount; ++i)
-        t += Printf("  %3d: X = %g м, Y = %g м, потенциал %.6g В\n", i, d.m_markX[i], d.m_markY[i], d.m_markPotential[i]);
+        t += Printf("  %3d: X = %g м, Y = %g м, потенциал %.6g В\n", i, d.m_markX[i], d.m_markY[i],
+                    d.m_markPotential[i]);
     return t;
 }
 
@@ -114,7 +116,9 @@ std::string QuellorReport::Json(const CQuellorDoc& d) {
     marks += "]";
 
     std::string j = "{\n";
-    auto field = [&j](const char* key, const std::string& value) { j += Printf("  \"%s\": ", key) + value + ",\n"; };
+    auto field = [&j](const char* key, const std::string& value) {
+        j += Printf("  \"%s\": ", key) + value + ",\n";
+    };
     field("wire", wires);
     field("wirePotential", Array(d.m_wirePotential, 3));
     field("wireRadius", Number(d.m_wireRadius));
@@ -126,8 +130,12 @@ std::string QuellorReport::Json(const CQuellorDoc& d) {
     field("yMax", Number(d.m_yMax));
     field("stepX", Number(d.m_stepX));
     field("stepY", Number(d.m_stepY));
-    for (auto [key, value] : {std::pair{"d12", d.m_d12}, {"d13", d.m_d13}, {"d23", d.m_d23}, {"D12", d.m_D12},
-                              {"D13", d.m_D13}, {"D23", d.m_D23}})
+    for (auto [key, value] : {std::pair{"d12", d.m_d12},
+                              {"d13", d.m_d13},
+                              {"d23", d.m_d23},
+                              {"D12", d.m_D12},
+                              {"D13", d.m_D13},
+                              {"D23", d.m_D23}})
         field(key, Number(value));
     field("alpha", Matrix(d.m_alpha));
     field("betta", Matrix(d.m_betta));

@@ -32,7 +32,7 @@ TEST(QuellorCommands, AcceptingTheLineUnchangedRestartsTheStudy) {
     for (int grade : doc.m_answerOk)
         EXPECT_EQ(grade, 0);
     EXPECT_EQ(doc.m_energy, energy);
-    EXPECT_NEAR(doc.m_potentialMax, 1154.5, 0.05);  // levels recomputed after the restart
+    EXPECT_NEAR(doc.m_potentialMax, 1154.5, 0.05); // levels recomputed after the restart
     EXPECT_TRUE(doc.m_modified);
 }
 
@@ -81,9 +81,21 @@ TEST(QuellorCommands, ImpossibleLinesAreNamed) {
         {[](LineParameters& l) { l.radius = -1; }, "Радиус"},
         {[](LineParameters& l) { l.wireY[0] = 0; }, "Провод 1"},
         {[](LineParameters& l) { l.wireY[2] = -3; }, "Провод 3"},
-        {[](LineParameters& l) { l.wireX[1] = 2; l.wireY[1] = 4; }, "Провода 1 и 2"},
-        {[](LineParameters& l) { l.pointX = 8; l.pointY = 4.01f; }, "проводе 2"},
-        {[](LineParameters& l) { l.pointX = 2; l.pointY = -4; }, "изображении провода 1"},
+        {[](LineParameters& l) {
+             l.wireX[1] = 2;
+             l.wireY[1] = 4;
+         },
+         "Провода 1 и 2"},
+        {[](LineParameters& l) {
+             l.pointX = 8;
+             l.pointY = 4.01f;
+         },
+         "проводе 2"},
+        {[](LineParameters& l) {
+             l.pointX = 2;
+             l.pointY = -4;
+         },
+         "изображении провода 1"},
         {[](LineParameters& l) { l.wirePotential[0] = INFINITY; }, "провода 1"},
     };
     for (const auto& c : cases) {
@@ -108,8 +120,11 @@ TEST(QuellorCommands, WorkFieldTakesTheFourBoundsOnly) {
     const struct {
         WorkField field;
         bool refused;
-    } checks[] = {{{0, 10, 0, 10}, false}, {{10, 0, 0, 10}, false}, {{3, 3, 0, 10}, true},
-                  {{0, 10, 7, 7}, true},   {{0, NAN, 0, 10}, true}};
+    } checks[] = {{{0, 10, 0, 10}, false},
+                  {{10, 0, 0, 10}, false},
+                  {{3, 3, 0, 10}, true},
+                  {{0, 10, 7, 7}, true},
+                  {{0, NAN, 0, 10}, true}};
     for (const auto& c : checks)
         EXPECT_EQ(!CQuellorDoc::CheckWorkField(c.field).empty(), c.refused);
 }

@@ -32,7 +32,8 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
     static void Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
 
     fs::path m_dir;
@@ -41,7 +42,7 @@ protected:
 
 std::vector<std::uint8_t> FloatBytes(float value) {
     std::uint8_t bytes[4];
-    std::memcpy(bytes, &value, 4);  // the test host is little-endian
+    std::memcpy(bytes, &value, 4); // the test host is little-endian
     return {bytes, bytes + 4};
 }
 
@@ -51,15 +52,16 @@ TEST_F(QlrFileTest, LayoutOfANewStudy) {
     const struct {
         std::size_t offset;
         float value;
-    } floats[] = {{0, 2}, {4, 4}, {8, 8}, {16, 8000}, {20, 4000}, {24, 0}, {28, 10}, {36, 10}, {116, 0.02f},
-                  {120, 5}, {124, 5}};
+    } floats[] = {{0, 2},   {4, 4},   {8, 8},       {16, 8000}, {20, 4000}, {24, 0},
+                  {28, 10}, {36, 10}, {116, 0.02f}, {120, 5},   {124, 5}};
     for (const auto& f : floats)
-        EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + f.offset, bytes.begin() + f.offset + 4), FloatBytes(f.value))
+        EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + f.offset, bytes.begin() + f.offset + 4),
+                  FloatBytes(f.value))
             << f.offset;
     double potential;
     std::memcpy(&potential, bytes.data() + 100, 8);
     EXPECT_EQ(potential, -2500.0);
-    EXPECT_EQ(bytes[80], 0);  // mark count
+    EXPECT_EQ(bytes[80], 0); // mark count
 }
 
 TEST_F(QlrFileTest, RoundTripsByteForByte) {
@@ -91,7 +93,7 @@ TEST_F(QlrFileTest, RoundTripsByteForByte) {
         EXPECT_EQ(loaded.m_markCount, marks);
         for (int i = 1; i <= marks; ++i)
             EXPECT_EQ(loaded.m_markPotential[i], doc.m_markPotential[i]);
-        EXPECT_EQ(loaded.m_answerOk[0], 1);  // entries graded on load
+        EXPECT_EQ(loaded.m_answerOk[0], 1); // entries graded on load
         EXPECT_EQ(loaded.m_answerOk[4], 1);
         EXPECT_EQ(loaded.m_energy, doc.m_energy);
         EXPECT_FALSE(loaded.m_modified);
@@ -149,7 +151,8 @@ TEST_F(QlrFileTest, BadFilesAreRefusedAndTheStudyStays) {
     }
     EXPECT_NE(QlrFile::Load(Path("missing.qlr"), doc), "");
     fs::create_directory(Path("folder.qlr"));
-    EXPECT_EQ(QlrFile::Load(Path("folder.qlr"), doc), Path("folder.qlr") + ": это папка, а не файл исследования");
+    EXPECT_EQ(QlrFile::Load(Path("folder.qlr"), doc),
+              Path("folder.qlr") + ": это папка, а не файл исследования");
     EXPECT_EQ(QlrFile::Encode(doc), before);
 }
 
@@ -161,10 +164,11 @@ TEST_F(QlrFileTest, FailedSaveLeavesTheOldFile) {
     m_doc.AddMark(1, 1);
     fs::create_directory(Path("folder.qlr"));
     fs::create_directory(Path("folder.qlr/inside"));
-    EXPECT_NE(QlrFile::Save(m_doc, Path("folder.qlr")), "");  // a non-empty folder cannot be replaced
+    EXPECT_NE(QlrFile::Save(m_doc, Path("folder.qlr")), ""); // a non-empty folder cannot be replaced
     EXPECT_EQ(Read(path), before);
     for (const auto& entry : fs::directory_iterator(m_dir))
-        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << "no temporary left: " << entry.path();
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos)
+            << "no temporary left: " << entry.path();
 }
 
 // Saving over a link writes the file it points at; a target that is no regular file (a pipe, a device,
@@ -196,7 +200,8 @@ TEST_F(QlrFileTest, SaveReplacesOnlyRegularFiles) {
     EXPECT_EQ(QlrFile::Save(m_doc, real), real + ": файл защищён от записи");
     EXPECT_EQ(Read(real), saved);
     for (const auto& entry : fs::directory_iterator(m_dir))
-        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << "no temporary left: " << entry.path();
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos)
+            << "no temporary left: " << entry.path();
 }
 
 } // namespace

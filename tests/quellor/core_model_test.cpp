@@ -190,10 +190,10 @@ TEST(QuellorModel, GradingOfEnteredPotentials) {
         float max, min, level0, level4;
         int extremesOk, line1Ok, line5Ok;
     } cases[] = {
-        {1100, -1100, -1154.5f, 164.93f, 1, 1, 1},  // close answers
-        {600, -1100, -1154.5f, 164.93f, 0, 1, 1},   // maximum 48 % off
-        {1100, -1100, -1154.5f, 0, 1, 1, 1},        // 0 for 164.93: within 10 % of a 2200 V range
-        {800, -800, -1154.5f, 0, 1, 1, 0},          // 0 for 164.93 with a 1600 V range: refused
+        {1100, -1100, -1154.5f, 164.93f, 1, 1, 1}, // close answers
+        {600, -1100, -1154.5f, 164.93f, 0, 1, 1},  // maximum 48 % off
+        {1100, -1100, -1154.5f, 0, 1, 1, 1},       // 0 for 164.93: within 10 % of a 2200 V range
+        {800, -800, -1154.5f, 0, 1, 1, 0},         // 0 for 164.93 with a 1600 V range: refused
         {0, 0, 0, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
