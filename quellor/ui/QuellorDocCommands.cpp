@@ -1,12 +1,12 @@
 #include "QuellorDocCommands.h"
 
+#include "CoeffDialog.h"
 #include "FW.h"
 #include "OutputFieldParameters.h"
 #include "ParametersOfWiresDialog.h"
 #include "PotentialDialog.h"
 #include "Pt_TestDialog.h"
 #include "QuellorCommandIds.h"
-#include "oeffDialog.h"
 
 #include <QuellorDoc.h>
 

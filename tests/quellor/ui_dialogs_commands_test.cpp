@@ -1,6 +1,7 @@
 // The document's six dialog commands, each driven headless through a modal runner: what the dialog
 // shows, what OK stores and recomputes, what Cancel leaves, what is refused, and the result tables of
 // the default line.
+#include <CoeffDialog.h>
 #include <DataExchange.h>
 #include <Dialog.h>
 #include <FW.h>
@@ -12,7 +13,6 @@
 #include <Pt_TestDialog.h>
 #include <QuellorDoc.h>
 #include <QuellorDocCommands.h>
-#include <oeffDialog.h>
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,12 +1,12 @@
 // Quellor's six dialogs against their resource tables: caption, size, and every control's kind, id,
 // text, place in dialog units and style, in template (tab) order.
+#include <CoeffDialog.h>
 #include <FW.h>
 #include <ListView.h>
 #include <OutputFieldParameters.h>
 #include <ParametersOfWiresDialog.h>
 #include <PotentialDialog.h>
 #include <Pt_TestDialog.h>
-#include <oeffDialog.h>
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "oeffDialog.h"
+#include "CoeffDialog.h"
 
 #include "ResultTable.h"
 
