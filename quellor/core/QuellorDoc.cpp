@@ -277,6 +277,24 @@ std::string CQuellorDoc::CheckLineGeometry(const LineParameters& line) {
         for (int j = i + 1; j < 3; ++j)
             if (line.wireX[i] == line.wireX[j] && line.wireY[i] == line.wireY[j])
                 return "Провода " + WireNumber(i) + " и " + WireNumber(j) + " находятся в одной точке.";
+    // The surface of a wire must stay above the ground: y_k > r.
+    for (int k = 0; k < 3; ++k)
+        if (!(line.wireY[k] > line.radius))
+            return WithValue("Провод " + WireNumber(k) + " касается земли: его высота Y = ", line.wireY[k],
+                             WithValue(" м не больше радиуса r = ", line.radius,
+                                       " м. Высота провода должна быть больше радиуса."));
+    // The surfaces of two wires must not touch: d_ij > 2r, the distance of the axes in double precision.
+    for (int i = 0; i < 3; ++i)
+        for (int j = i + 1; j < 3; ++j) {
+            const double d =
+                std::hypot(double(line.wireX[i]) - line.wireX[j], double(line.wireY[i]) - line.wireY[j]);
+            if (!(d > 2.0 * line.radius))
+                return WithValue("Провода " + WireNumber(i) + " и " + WireNumber(j) +
+                                     " касаются или перекрываются: расстояние между их осями ",
+                                 d,
+                                 WithValue(" м не больше двух радиусов (", 2.0 * line.radius,
+                                           " м). Провода должны отстоять друг от друга больше чем на 2r."));
+        }
     for (int k = 0; k < 3; ++k) {
         const double dx = double(line.pointX) - line.wireX[k];
         const double dyCharge = double(line.pointY) - line.wireY[k];
