@@ -130,8 +130,8 @@ TEST_F(ShellTest, OpeningAMissingFileIsRefused) {
     EXPECT_TRUE(shown.contains("x.muta"));
 }
 
-TEST(AboutBox, Template100) {
-    const DialogTemplate& about = CAboutDlg::Template100();
+TEST(AboutBox, Template) {
+    const DialogTemplate& about = CAboutDlg::Resource();
     EXPECT_EQ(about.id, 100);
     EXPECT_STREQ(about.caption, "About Mutavi");
     EXPECT_EQ(about.width, 235);
