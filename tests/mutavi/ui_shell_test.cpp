@@ -1,10 +1,12 @@
 // The application shell on the offscreen platform: frame, menu, commands, document, About box.
 #include "AboutDlg.h"
+
 #include "MainFrm.h"
 #include "Mutavi.h"
 #include "MutaviCommands.h"
 #include "MutaviDoc.h"
 #include "MutaviView.h"
+#include <DialogChecks.h>
 
 #include "RecentFileList.h"
 #include "StandardCommands.h"
@@ -140,4 +142,5 @@ TEST(AboutBox, Template) {
     dialog.Initialize();
     EXPECT_EQ(dialog.windowTitle(), "About Mutavi");
     ASSERT_NE(dialog.GetDlgItem(IDOK), nullptr);
+    ExpectSoundDialog(dialog);
 }
