@@ -163,17 +163,17 @@ std::optional<int> NumberText::ParseInt(const QString& text) {
 
 namespace {
 
-// Shows value in edit id, or reads it back with parse; a text that does not parse to a value of T
-// fails the exchange with message.
-template <class T, class Parse>
-void ExchangeNumber(DataExchange* pDX, int id, T& value, Parse parse, const char* message) {
+// Shows value in edit id as format makes it, or reads it back with parse; a text that does not parse to
+// a value of T fails the exchange with message.
+template <class T, class Format, class Parse>
+void ExchangeNumber(DataExchange* pDX, int id, T& value, Format format, Parse parse, const char* message) {
     if (pDX->Failed())
         return;
     QLineEdit* edit = pDX->PrepareEditCtrl(id);
     if (!edit)
         return;
     if (!pDX->m_bSaveAndValidate) {
-        ShowText(edit, NumberText::Format(value));
+        ShowText(edit, format(value));
         return;
     }
     const std::optional<T> parsed = parse(edit->text());
@@ -184,25 +184,40 @@ void ExchangeNumber(DataExchange* pDX, int id, T& value, Parse parse, const char
     value = *parsed;
 }
 
+// A number beyond the range of float has no float value: refused like any other non-number.
+std::optional<float> ParseFloat(const QString& text) {
+    const std::optional<double> parsed = NumberText::ParseReal(text);
+    if (!parsed || std::fabs(*parsed) > double(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return float(*parsed);
+}
+
+template <class T> QString PlatformText(T value) {
+    return NumberText::Format(value);
+}
+
 } // namespace
 
 void DDX_Text(DataExchange* pDX, int id, float& value) {
-    // A number beyond the range of float has no float value: refused like any other non-number.
-    auto parse = [](const QString& text) -> std::optional<float> {
-        const std::optional<double> parsed = NumberText::ParseReal(text);
-        if (!parsed || std::fabs(*parsed) > double(std::numeric_limits<float>::max()))
-            return std::nullopt;
-        return float(*parsed);
-    };
-    ExchangeNumber(pDX, id, value, parse, kPleaseEnterNumber);
+    ExchangeNumber(pDX, id, value, PlatformText<float>, ParseFloat, kPleaseEnterNumber);
 }
 
 void DDX_Text(DataExchange* pDX, int id, double& value) {
-    ExchangeNumber(pDX, id, value, NumberText::ParseReal, kPleaseEnterNumber);
+    ExchangeNumber(pDX, id, value, PlatformText<double>, NumberText::ParseReal, kPleaseEnterNumber);
 }
 
 void DDX_Text(DataExchange* pDX, int id, int& value) {
-    ExchangeNumber(pDX, id, value, NumberText::ParseInt, kPleaseEnterInteger);
+    ExchangeNumber(pDX, id, value, PlatformText<int>, NumberText::ParseInt, kPleaseEnterInteger);
+}
+
+void DDX_Text(DataExchange* pDX, int id, float& value, const char* format) {
+    auto text = [format](float shown) { return QString::asprintf(format, double(shown)); };
+    ExchangeNumber(pDX, id, value, text, ParseFloat, kPleaseEnterNumber);
+}
+
+void DDX_Text(DataExchange* pDX, int id, int& value, const char* format) {
+    auto text = [format](int shown) { return QString::asprintf(format, shown); };
+    ExchangeNumber(pDX, id, value, text, NumberText::ParseInt, kPleaseEnterInteger);
 }
 
 void DDX_Text(DataExchange* pDX, int id, QString& value) {

@@ -33,8 +33,6 @@ private:
     bool m_failed = false;
 };
 
-using CDataExchange = DataExchange;
-
 // Number texts as the old platform wrote and read them.
 class NumberText {
 public:
@@ -62,6 +60,9 @@ void DDX_Text(DataExchange* pDX, int id, double& value);
 void DDX_Text(DataExchange* pDX, int id, int& value);
 void DDX_Text(DataExchange* pDX, int id, QString& value);
 void DDX_Text(DataExchange* pDX, int id, std::string& value);
+// The same exchange, showing the member with a printf format ("%6.3f", "%5i") instead of the platform's.
+void DDX_Text(DataExchange* pDX, int id, float& value, const char* format);
+void DDX_Text(DataExchange* pDX, int id, int& value, const char* format);
 
 // Range checks of the member just exchanged, made only when saving; bounds are inclusive.
 void DDV_MinMaxFloat(DataExchange* pDX, float value, float minimum, float maximum);

@@ -2,6 +2,7 @@
 
 #include "DataExchange.h"
 #include "DialogGroupBox.h"
+#include "ImageCanvas.h"
 #include "ListView.h"
 #include "MessageBox.h"
 
@@ -186,7 +187,7 @@ void Dialog::OnCancel() {
 
 void Dialog::OnHScroll(int) {}
 
-void Dialog::OnPaint(QPainter&) {}
+void Dialog::OnPaint(Canvas&) {}
 
 void Dialog::BindCommand(int id, std::function<void()> handler) {
     m_commands[id] = std::move(handler);
@@ -314,24 +315,26 @@ void Dialog::FocusFirstControl() {
     }
 }
 
-void Dialog::PaintClient(const std::function<void(QPainter&)>& draw) {
-    if (m_clientLayer.size() != size()) {
-        m_clientLayer = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-        m_clientLayer.fill(Qt::transparent);
-    }
+void Dialog::ClearClientLayer() {
+    m_clientLayer = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    m_clientLayer.fill(Qt::transparent);
+}
+
+void Dialog::PaintClient(const std::function<void(Canvas&)>& draw) {
+    if (m_clientLayer.size() != size())
+        ClearClientLayer();
     {
-        QPainter painter(&m_clientLayer);
-        draw(painter);
+        ImageCanvas canvas(m_clientLayer);
+        draw(canvas);
     }
     update();
 }
 
 void Dialog::Invalidate() {
-    m_clientLayer = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    m_clientLayer.fill(Qt::transparent);
+    ClearClientLayer();
     {
-        QPainter painter(&m_clientLayer);
-        OnPaint(painter);
+        ImageCanvas canvas(m_clientLayer);
+        OnPaint(canvas);
     }
     update();
 }

@@ -9,9 +9,9 @@
 #include <map>
 #include <vector>
 
+class Canvas;
 class DataExchange;
 class QButtonGroup;
-class QPainter;
 
 // A modal dialog built from a template: every control at its converted position, in template order
 // (the tab order). Subclasses are plain data holders that exchange members with their controls in
@@ -70,9 +70,9 @@ public:
     // Does what a click on the button does (OK, Cancel or a bound command).
     void ClickButton(int id);
 
-    // Immediate drawing on the client area: it stays until the next Invalidate, which clears it and
-    // runs OnPaint. Showing the dialog invalidates it.
-    void PaintClient(const std::function<void(QPainter&)>& draw);
+    // Immediate drawing on the client area through a canvas over the client layer: it stays until the
+    // next Invalidate, which clears the layer and runs OnPaint. Showing the dialog invalidates it.
+    void PaintClient(const std::function<void(Canvas&)>& draw);
     void Invalidate();
     const QImage& ClientLayer() const { return m_clientLayer; }
 
@@ -87,7 +87,7 @@ protected:
     // A trackbar moved by the student (not by SetTrackbarPos).
     virtual void OnHScroll(int id);
     // Paints on a cleared client layer when the dialog is invalidated.
-    virtual void OnPaint(QPainter& painter);
+    virtual void OnPaint(Canvas& canvas);
     // Binds a push button to a handler (the dialog's message map).
     void BindCommand(int id, std::function<void()> handler);
 
@@ -101,6 +101,7 @@ private:
     void Prepare();
     void FocusFirstControl();
     QButtonGroup* RadioGroupOf(int id) const;
+    void ClearClientLayer();
 
     const DialogTemplate m_template;
     DialogUnits m_units;

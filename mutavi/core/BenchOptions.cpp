@@ -2,6 +2,7 @@
 
 #include "CoilModel.h"
 #include "ParameterSettings.h"
+#include "ShownNumber.h"
 
 #include <cerrno>
 #include <climits>
@@ -12,6 +13,19 @@ namespace {
 std::string RangeText(const char* name, ParameterSettings::Range range) {
     return std::string("--") + name + " takes a whole number from " + std::to_string(range.low) + " to " +
            std::to_string(range.high);
+}
+
+// OK reads the values back from the edits' texts: the floats with six significant digits as the dialog
+// opened ("%.6g"), and after a trackbar move U1, I1, ω and the radius with three decimals ("%6.3f");
+// R1 and L1 keep their opening texts, and the turns are whole numbers either way.
+void ReadBackAsShown(ParameterSettings& values, bool moved) {
+    constexpr int kOpeningDigits = 6;
+    constexpr int kMovedDecimals = 3;
+    values.m_editR1 = ShownNumber::WithSignificantDigits(values.m_editR1, kOpeningDigits);
+    values.m_editL1 = ShownNumber::WithSignificantDigits(values.m_editL1, kOpeningDigits);
+    for (float* value : {&values.m_editU1, &values.m_editI1, &values.m_editOmega, &values.m_editRadius})
+        *value = moved ? ShownNumber::WithDecimals(*value, kMovedDecimals)
+                       : ShownNumber::WithSignificantDigits(*value, kOpeningDigits);
 }
 
 } // namespace
@@ -75,13 +89,17 @@ void BenchOptions::ApplyParameters(CoilModel& model, double& length) const {
                                                                   {&omega, Slider::Omega},
                                                                   {&radius, Slider::Radius},
                                                                   {&turns, Slider::Turns}};
+    bool moved = false;
     for (const auto& [position, slider] : moves) {
         if (*position) {
             dialog.SetPosition(slider, **position);
-            dialog.OnHScroll();
+            moved = true;
         }
     }
+    if (moved)
+        dialog.FollowTrackbars();
+    ReadBackAsShown(dialog, moved);
     if (scaleLength)
         dialog.SelectLength(*scaleLength);
-    dialog.OnOK(model, length);
+    dialog.ApplyTo(model, length);
 }

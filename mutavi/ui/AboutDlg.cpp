@@ -4,10 +4,10 @@
 
 #include <QByteArray>
 
-const DialogTemplate& CAboutDlg::Template100() {
+const DialogTemplate& CAboutDlg::Resource() {
     static const QByteArray iconPath = MutaviBitmaps::IconPath(128).toUtf8();
     static const DialogTemplate dialog{
-        100,
+        IDD,
         "About Mutavi",
         235,
         55,
@@ -22,4 +22,4 @@ const DialogTemplate& CAboutDlg::Template100() {
     return dialog;
 }
 
-CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(Template100(), parent) {}
+CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(Resource(), parent) {}

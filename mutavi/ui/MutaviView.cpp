@@ -229,7 +229,7 @@ void CMutaviView::SetActivated(int activated) {
 }
 
 void CMutaviView::AcceptParameters(ParameterSettings& dialog) {
-    dialog.OnOK(m_model, m_layout.m_scaleLength);
+    dialog.ApplyTo(m_model, m_layout.m_scaleLength);
     m_layout.m_coilShift = 0;
     invalidate();
 }

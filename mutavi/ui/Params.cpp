@@ -13,28 +13,20 @@ using Slider = ParameterSettings::Slider;
 
 namespace {
 
-constexpr int kRadio10 = 1007;
-constexpr int kRadio20 = 1008;
-constexpr int kRadio30 = 1009;
-constexpr int kSliderU1 = 1010;
-constexpr int kSliderOmega = 1012;
-constexpr int kSliderRadius = 1015;
-constexpr int kSliderTurns = 1016;
-
 struct TrackbarOf {
     int id;
     Slider slider;
 };
 constexpr TrackbarOf kTrackbars[4] = {
-    {kSliderU1, Slider::Voltage1},
-    {kSliderOmega, Slider::Omega},
-    {kSliderRadius, Slider::Radius},
-    {kSliderTurns, Slider::Turns},
+    {CParamsDlg::kSliderU1, Slider::Voltage1},
+    {CParamsDlg::kSliderOmega, Slider::Omega},
+    {CParamsDlg::kSliderRadius, Slider::Radius},
+    {CParamsDlg::kSliderTurns, Slider::Turns},
 };
-// The edits that a trackbar rewrites; R1 and L1 stay as they are.
-constexpr ParameterSettings::Edit kScrolledEdits[5] = {
-    ParameterSettings::kEditU1, ParameterSettings::kEditI1, ParameterSettings::kEditOmega,
-    ParameterSettings::kEditRadius, ParameterSettings::kEditTurns};
+
+// The formats of the edits that a trackbar move rewrites; R1 and L1 keep the framework's.
+constexpr const char* kMovedValue = "%6.3f";
+constexpr const char* kMovedTurns = "%5i";
 
 constexpr unsigned kValueEdit = StyleReadOnly;
 constexpr unsigned kTrackbar = StyleNoTicks;
@@ -51,31 +43,31 @@ const DialogTemplate& CParamsDlg::Resource() {
             {DefaultPushButton, IDOK, "OK", 7, 176, 50, 14},
             {PushButton, IDCANCEL, "Cancel", 69, 176, 50, 14},
             {Static, IDC_STATIC, "U1 (V) = ", 11, 24, 29, 12},
-            {Edit, 1003, "", 64, 23, 42, 12, kValueEdit},
+            {Edit, kEditU1, "", 64, 23, 42, 12, kValueEdit},
             {Trackbar, kSliderU1, "", 119, 23, 130, 12, kTrackbar},
             {Static, IDC_STATIC, "0", 123, 14, 8, 8},
             {Static, IDC_STATIC, "200", 237, 14, 12, 8},
             {Static, IDC_STATIC, "I1 (A) =", 11, 44, 26, 12},
-            {Edit, 1004, "", 64, 45, 42, 12, kValueEdit},
+            {Edit, kEditI1, "", 64, 45, 42, 12, kValueEdit},
             {Static, IDC_STATIC, "omega(rad/s) =", 11, 67, 49, 12},
-            {Edit, 1011, "", 64, 67, 42, 12, kValueEdit},
+            {Edit, kEditOmega, "", 64, 67, 42, 12, kValueEdit},
             {Trackbar, kSliderOmega, "", 119, 67, 130, 12, kTrackbar},
             {Static, IDC_STATIC, "314", 121, 58, 11, 8},
             {Static, IDC_STATIC, "628", 237, 58, 12, 8},
             {Static, IDC_STATIC, "rad1=rad2(cm)= ", 11, 90, 49, 12},
-            {Edit, 1013, "", 64, 89, 42, 12, kValueEdit},
+            {Edit, kEditRadius, "", 64, 89, 42, 12, kValueEdit},
             {Trackbar, kSliderRadius, "", 119, 89, 130, 12, kTrackbar},
             {Static, IDC_STATIC, "2", 124, 80, 11, 8},
             {Static, IDC_STATIC, "10", 240, 80, 11, 8},
             {Static, IDC_STATIC, "W1 = W2 = ", 11, 112, 49, 12},
-            {Edit, 1014, "", 64, 111, 42, 12, kValueEdit},
+            {Edit, kEditTurns, "", 64, 111, 42, 12, kValueEdit},
             {Trackbar, kSliderTurns, "", 119, 111, 130, 12, kTrackbar},
             {Static, IDC_STATIC, "200", 121, 102, 11, 8},
             {Static, IDC_STATIC, "1000", 237, 102, 14, 8},
             {Static, IDC_STATIC, "L1 =", 113, 146, 15, 12},
-            {Edit, 1006, "", 132, 145, 42, 12, kValueEdit},
+            {Edit, kEditL1, "", 132, 145, 42, 12, kValueEdit},
             {Static, IDC_STATIC, "R1 =", 187, 145, 15, 12},
-            {Edit, 1005, "", 207, 145, 42, 12, kValueEdit},
+            {Edit, kEditR1, "", 207, 145, 42, 12, kValueEdit},
             {Static, IDC_STATIC, "lenght (cm) = ", 11, 161, 49, 12},
             {RadioButton, kRadio10, "10", 64, 161, 42, 12},
             {RadioButton, kRadio20, "20", 132, 161, 42, 12},
@@ -94,17 +86,27 @@ void CParamsDlg::DoDataExchange(DataExchange* pDX) {
     if (!m_settings)
         return;
     ParameterSettings& values = *m_settings;
-    DDX_Text(pDX, ParameterSettings::kEditU1, values.m_editU1);
-    DDX_Text(pDX, ParameterSettings::kEditI1, values.m_editI1);
-    DDX_Text(pDX, ParameterSettings::kEditR1, values.m_editR1);
-    DDX_Text(pDX, ParameterSettings::kEditL1, values.m_editL1);
-    DDX_Text(pDX, ParameterSettings::kEditOmega, values.m_editOmega);
-    DDX_Text(pDX, ParameterSettings::kEditRadius, values.m_editRadius);
-    DDX_Text(pDX, ParameterSettings::kEditTurns, values.m_editTurns);
+    const auto exchange = [this, pDX](int id, float& value) {
+        if (m_trackbarMoved)
+            DDX_Text(pDX, id, value, kMovedValue);
+        else
+            DDX_Text(pDX, id, value);
+    };
+    exchange(kEditU1, values.m_editU1);
+    exchange(kEditI1, values.m_editI1);
+    DDX_Text(pDX, kEditR1, values.m_editR1);
+    DDX_Text(pDX, kEditL1, values.m_editL1);
+    exchange(kEditOmega, values.m_editOmega);
+    exchange(kEditRadius, values.m_editRadius);
+    if (m_trackbarMoved)
+        DDX_Text(pDX, kEditTurns, values.m_editTurns, kMovedTurns);
+    else
+        DDX_Text(pDX, kEditTurns, values.m_editTurns);
 }
 
 bool CParamsDlg::OnInitDialog() {
     m_settings.emplace(m_view->model(), m_view->layout().m_scaleLength);
+    m_trackbarMoved = false;
     m_sliderU1 = Item<QSlider>(kSliderU1);
     m_sliderOmega = Item<QSlider>(kSliderOmega);
     m_sliderRadius = Item<QSlider>(kSliderRadius);
@@ -138,9 +140,9 @@ void CParamsDlg::OnHScroll(int) {
         return;
     for (const TrackbarOf& trackbar : kTrackbars)
         m_settings->SetPosition(trackbar.slider, TrackbarPos(trackbar.id));
-    m_settings->OnHScroll();
-    for (ParameterSettings::Edit edit : kScrolledEdits)
-        SetDlgItemText(edit, QString::fromStdString(m_settings->EditText(edit)));
+    m_settings->FollowTrackbars();
+    m_trackbarMoved = true;
+    UpdateData(false);
 }
 
 int CParamsDlg::SelectedLength() const {
@@ -156,9 +158,7 @@ int CParamsDlg::SelectedLength() const {
 void CParamsDlg::OnOK() {
     if (!m_settings || !UpdateData(true))
         return;
-    // The edits are read-only and hold exactly the texts of the settings, so the values read back are
-    // those the student saw: I1 with its three decimals, ω as "314.159" when no trackbar moved.
     m_settings->SelectLength(SelectedLength());
-    m_settings->OnOK(m_view->model(), m_view->layout().m_scaleLength);
+    m_settings->ApplyTo(m_view->model(), m_view->layout().m_scaleLength);
     EndDialog(IDOK);
 }

@@ -17,6 +17,22 @@ class CParamsDlg : public Dialog {
     Q_OBJECT
 public:
     enum { IDD = 147 };
+    enum Control {
+        kEditU1 = 1003,
+        kEditI1 = 1004,
+        kEditR1 = 1005,
+        kEditL1 = 1006,
+        kRadio10 = 1007,
+        kRadio20 = 1008,
+        kRadio30 = 1009,
+        kSliderU1 = 1010,
+        kEditOmega = 1011,
+        kSliderOmega = 1012,
+        kEditRadius = 1013,
+        kEditTurns = 1014,
+        kSliderRadius = 1015,
+        kSliderTurns = 1016,
+    };
 
     CParamsDlg(QWidget* pParent, CMutaviView* view);
 
@@ -33,12 +49,18 @@ public:
     // The value members m_length and m_editU1 … m_editTurns, in single precision, with the dialog's
     // arithmetic; made from the view's values when the dialog is initialised.
     std::optional<ParameterSettings> m_settings;
+    // Once a trackbar has moved, the edits of U1, I1, ω and the radius show "%6.3f" and the turns "%5i".
+    bool m_trackbarMoved = false;
 
 protected:
+    // The one place where the edits are written and read: each value with the framework's text
+    // exchange, in the formats the edits show.
     void DoDataExchange(DataExchange* pDX) override;
     bool OnInitDialog() override;
     // Any trackbar: all four positions are read, I1 is recomputed and the edits are rewritten.
     void OnHScroll(int id) override;
+    // The values are read back from the edits (so I1 carries the decimals shown), then written into
+    // the view's model and scale length.
     void OnOK() override;
 
 private:

@@ -3,10 +3,10 @@
 #include "DialogTextFit.h"
 #include "MutaviBitmaps.h"
 
+#include <Canvas.h>
 #include <DataExchange.h>
 
 #include <QImage>
-#include <QPainter>
 #include <QRadioButton>
 #include <QSettings>
 
@@ -14,11 +14,7 @@ using enum ControlKind;
 
 namespace {
 
-constexpr int kNext = 1000;
-constexpr int kPrevious = 1001;
-constexpr int kFillKey = 1002;
-constexpr int kRadio1 = 1007; // options 1..3 are the radio buttons 1007..1009
-constexpr int kJudged = 4;    // questions 1..4 are judged; 5 is the verdict state
+constexpr int kJudged = 4; // questions 1..4 are judged; 5 is the verdict state
 constexpr int kVerdict = 5;
 
 // Lamp bitmaps, 50 × 50 pixels.
@@ -84,14 +80,14 @@ const DialogTemplate& CStartDlg::Resource() {
         178,
         {
             {Static, IDC_STATIC, "Question:", 8, 19, 34, 8},
-            {Edit, 1003, "", 7, 31, 365, 12},
+            {Edit, kEditQuestion, "", 7, 31, 365, 12},
             {GroupBox, IDC_STATIC, "Variants of  answer:", 7, 61, 365, 76},
-            {Edit, 1004, "", 10, 73, 339, 12},
-            {RadioButton, 1007, "1", 352, 74, 16, 10},
-            {Edit, 1005, "", 10, 95, 339, 12},
-            {RadioButton, 1008, "2", 352, 96, 16, 10},
-            {Edit, 1006, "", 10, 120, 339, 12},
-            {RadioButton, 1009, "3", 352, 121, 16, 10},
+            {Edit, kEditVariant1, "", 10, 73, 339, 12},
+            {RadioButton, kRadio1, "1", 352, 74, 16, 10},
+            {Edit, kEditVariant2, "", 10, 95, 339, 12},
+            {RadioButton, kRadio2, "2", 352, 96, 16, 10},
+            {Edit, kEditVariant3, "", 10, 120, 339, 12},
+            {RadioButton, kRadio3, "3", 352, 121, 16, 10},
             {DefaultPushButton, IDOK, "OK", 7, 157, 50, 14},
             {PushButton, IDCANCEL, "Cancel", 77, 157, 50, 14},
             {PushButton, kNext, "Next >>", 147, 157, 50, 14},
@@ -124,10 +120,10 @@ CStartDlg::CStartDlg(QWidget* pParent)
 
 void CStartDlg::DoDataExchange(DataExchange* pDX) {
     Dialog::DoDataExchange(pDX);
-    DDX_Text(pDX, 1003, m_question);
-    DDX_Text(pDX, 1004, m_variant1);
-    DDX_Text(pDX, 1005, m_variant2);
-    DDX_Text(pDX, 1006, m_variant3);
+    DDX_Text(pDX, kEditQuestion, m_question);
+    DDX_Text(pDX, kEditVariant1, m_variant1);
+    DDX_Text(pDX, kEditVariant2, m_variant2);
+    DDX_Text(pDX, kEditVariant3, m_variant3);
 }
 
 bool CStartDlg::OnInitDialog() {
@@ -138,8 +134,8 @@ bool CStartDlg::OnInitDialog() {
     }
     ShowQuestion(1);
     m_radio1 = Item<QRadioButton>(kRadio1);
-    m_radio2 = Item<QRadioButton>(kRadio1 + 1);
-    m_radio3 = Item<QRadioButton>(kRadio1 + 2);
+    m_radio2 = Item<QRadioButton>(kRadio2);
+    m_radio3 = Item<QRadioButton>(kRadio3);
     return Dialog::OnInitDialog();
 }
 
@@ -185,11 +181,11 @@ void CStartDlg::ShowVerdict() {
     if (m_passed) {
         m_variant2 = QStringLiteral("Тестирование пройдено успешно");
         m_variant3 = QStringLiteral("нажмите на ОК");
-        PaintClient([this](QPainter& painter) { DrawLamps(painter, kRedOff, kYellowOff, kGreenPassed); });
+        PaintClient([this](Canvas& canvas) { DrawLamps(canvas, kRedOff, kYellowOff, kGreenPassed); });
     } else {
         m_variant2 = QStringLiteral("Ни чего-то Вы не знаете,");
         m_variant3 = QStringLiteral("давите на ОК, пробуйте еще раз");
-        PaintClient([this](QPainter& painter) { DrawLamps(painter, kRedFailed, kYellowOff, kGreenOff); });
+        PaintClient([this](Canvas& canvas) { DrawLamps(canvas, kRedFailed, kYellowOff, kGreenOff); });
     }
     UpdateData(false);
 }
@@ -217,15 +213,17 @@ void CStartDlg::OnFillKey() {
     OnNext();
 }
 
-void CStartDlg::OnPaint(QPainter& painter) {
+void CStartDlg::OnPaint(Canvas& canvas) {
     m_dialogRect = rect();
-    DrawLamps(painter, kRedOff, kYellowUndecided, kGreenOff);
+    DrawLamps(canvas, kRedOff, kYellowUndecided, kGreenOff);
 }
 
-void CStartDlg::DrawLamps(QPainter& painter, int left, int middle, int right) {
+void CStartDlg::DrawLamps(Canvas& canvas, int left, int middle, int right) {
     const int a = m_dialogRect.width() / 3;
     const int lamps[3] = {left, middle, right};
-    for (int i = 0; i < 3; ++i)
-        painter.drawImage(QPoint(a + i * kLampSize, kLampTop), MutaviBitmaps::Load(lamps[i]),
-                          QRect(0, 0, kLampSize, kLampSize));
+    for (int i = 0; i < 3; ++i) {
+        const int x = a + i * kLampSize;
+        canvas.BitBlt({x, kLampTop, x + kLampSize, kLampTop + kLampSize}, MutaviBitmaps::Load(lamps[i]),
+                      {0, 0});
+    }
 }

@@ -14,6 +14,18 @@ class CStartDlg : public Dialog {
     Q_OBJECT
 public:
     enum { IDD = 138 };
+    enum Control {
+        kNext = 1000,
+        kPrevious = 1001,
+        kFillKey = 1002, // the teacher's fill-in button
+        kEditQuestion = 1003,
+        kEditVariant1 = 1004,
+        kEditVariant2 = 1005,
+        kEditVariant3 = 1006,
+        kRadio1 = 1007, // options 1..3 are the radio buttons kRadio1..kRadio3
+        kRadio2 = 1008,
+        kRadio3 = 1009,
+    };
     // Settings key (organisation "Local AppWizard-Generated Applications", application "Mutavi") that
     // turns on the teacher's fill-in button 1002; off when absent.
     static constexpr const char* kTeacherShortcutKey = "Quiz/TeacherShortcut";
@@ -50,14 +62,14 @@ protected:
     void DoDataExchange(DataExchange* pDX) override;
     bool OnInitDialog() override;
     // The undecided set of lamps on every repaint.
-    void OnPaint(QPainter& painter) override;
+    void OnPaint(Canvas& canvas) override;
 
 private:
     void ShowQuestion(int question);
     void SetRadioButtons(int question);
     void ShowVerdict();
     // Lamps left, middle and right at (a, 10), (a + 50, 10), (a + 100, 10) with a = client width / 3.
-    void DrawLamps(QPainter& painter, int left, int middle, int right);
+    void DrawLamps(Canvas& canvas, int left, int middle, int right);
 
     bool m_teacherShortcut = false;
 };

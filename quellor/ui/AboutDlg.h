@@ -1,13 +1,16 @@
 #pragma once
 
-#include <QDialog>
+#include <Dialog.h>
 
 // The About box (dialog 100): the application icon, the program's title with its version, one line
-// about the work, and OK. Laid out in dialog units of an 8-point sans serif font.
-class CAboutDlg : public QDialog {
+// about the work, and OK. No data exchange.
+class CAboutDlg : public Dialog {
     Q_OBJECT
 public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
+    enum { IDD = 100 };
+    // Only OK (IDOK) is addressed; the icon and the texts are IDC_STATIC.
 
-    static constexpr int kDialogId = 100;
+    explicit CAboutDlg(QWidget* pParent = nullptr);
+
+    static const DialogTemplate& Resource();
 };

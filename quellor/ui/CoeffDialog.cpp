@@ -14,10 +14,10 @@ const DialogTemplate& CCoeffDialog::Resource() {
         314,
         {
             {DefaultPushButton, IDOK, "Выход", 475, 295, 47, 11},
-            {ReportList, 1013, "List2", 15, 6, 507, 66},
-            {ReportList, 1014, "List1", 15, 88, 507, 66},
-            {ReportList, 1015, "List3", 15, 170, 507, 36},
-            {ReportList, 1016, "List4", 15, 222, 507, 66},
+            {ReportList, kListAlpha, "List2", 15, 6, 507, 66},
+            {ReportList, kListBetta, "List1", 15, 88, 507, 66},
+            {ReportList, kListTau, "List3", 15, 170, 507, 36},
+            {ReportList, kListCapacitance, "List4", 15, 222, 507, 66},
         },
     };
     return resource;
@@ -43,10 +43,10 @@ void CCoeffDialog::DerivePartialCapacitances() {
 bool CCoeffDialog::OnInitDialog() {
     Dialog::OnInitDialog();
     DerivePartialCapacitances();
-    auto* alpha = Item<ListView>(1013);
-    auto* betta = Item<ListView>(1014);
-    auto* tau = Item<ListView>(1015);
-    auto* capacitance = Item<ListView>(1016);
+    auto* alpha = Item<ListView>(kListAlpha);
+    auto* betta = Item<ListView>(kListBetta);
+    auto* tau = Item<ListView>(kListTau);
+    auto* capacitance = Item<ListView>(kListCapacitance);
     const int width = alpha->ClientWidth() / 4;
     ResultTable::AddColumns(alpha, "Потенциальные Коэффициенты", "alpha(i,j)", width);
     ResultTable::AddColumns(betta, "Емкостные Коэффициенты", "betta(i,j)", width);

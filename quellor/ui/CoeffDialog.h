@@ -9,6 +9,7 @@ class CCoeffDialog : public Dialog {
     Q_OBJECT
 public:
     enum { IDD = 134 };
+    enum Control { kListAlpha = 1013, kListBetta = 1014, kListTau = 1015, kListCapacitance = 1016 };
 
     explicit CCoeffDialog(QWidget* pParent = nullptr);
 

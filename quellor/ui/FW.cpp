@@ -13,14 +13,14 @@ const DialogTemplate& CFW::Resource() {
         {
             {DefaultPushButton, IDOK, "OK", 217, 23, 50, 14},
             {PushButton, IDCANCEL, "Отмена", 217, 38, 50, 14},
-            {Edit, 1000, "", 70, 10, 40, 14},
+            {Edit, kEditXMin, "", 70, 10, 40, 14},
             {Static, IDC_STATIC, "Xmin (м) =", 14, 14, 39, 8},
             {Static, IDC_STATIC, "Xmax (м) =", 14, 41, 39, 8},
-            {Edit, 1001, "", 68, 38, 40, 14},
+            {Edit, kEditXMax, "", 68, 38, 40, 14},
             {Static, IDC_STATIC, "Ymin (м) =", 118, 14, 39, 8},
             {Static, IDC_STATIC, "Ymax (м) =", 118, 41, 39, 8},
-            {Edit, 1002, "", 167, 10, 40, 14},
-            {Edit, 1003, "", 167, 38, 40, 14},
+            {Edit, kEditYMin, "", 167, 10, 40, 14},
+            {Edit, kEditYMax, "", 167, 38, 40, 14},
         },
     };
     return resource;
@@ -30,10 +30,10 @@ CFW::CFW(QWidget* pParent) : Dialog(Resource(), pParent) {}
 
 void CFW::DoDataExchange(DataExchange* pDX) {
     Dialog::DoDataExchange(pDX);
-    DDX_Text(pDX, 1000, m_xMin);
+    DDX_Text(pDX, kEditXMin, m_xMin);
     DDV_MinMaxFloat(pDX, m_xMin, 0, 1000);
-    DDX_Text(pDX, 1001, m_xMax);
-    DDX_Text(pDX, 1002, m_yMin);
-    DDX_Text(pDX, 1003, m_yMax);
+    DDX_Text(pDX, kEditXMax, m_xMax);
+    DDX_Text(pDX, kEditYMin, m_yMin);
+    DDX_Text(pDX, kEditYMax, m_yMax);
     DDV_MinMaxFloat(pDX, m_yMax, 0, 1000);
 }

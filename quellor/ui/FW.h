@@ -7,6 +7,7 @@ class CFW : public Dialog {
     Q_OBJECT
 public:
     enum { IDD = 131 };
+    enum Control { kEditXMin = 1000, kEditXMax = 1001, kEditYMin = 1002, kEditYMax = 1003 };
 
     explicit CFW(QWidget* pParent = nullptr);
 

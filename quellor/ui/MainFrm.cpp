@@ -115,6 +115,6 @@ void CMainFrame::BindCommands(CQuellorDoc& doc) {
 
     table.Bind(StandardCommand::AppAbout, [this] {
         CAboutDlg about(this);
-        about.exec();
+        about.DoModal();
     });
 }

@@ -15,13 +15,13 @@ const DialogTemplate& COutputFieldParameters::Resource() {
         210,
         {
             {DefaultPushButton, IDOK, "Выход", 350, 193, 50, 10},
-            {ReportList, 1013, "List2", 7, 17, 393, 56},
-            {ReportList, 1016, "List4", 7, 88, 393, 38},
-            {Edit, 1000, "", 151, 131, 40, 14},
+            {ReportList, kListConductance, "List2", 7, 17, 393, 56},
+            {ReportList, kListCurrent, "List4", 7, 88, 393, 38},
+            {Edit, kEditEnergy, "", 151, 131, 40, 14},
             {Static, IDC_STATIC, "Энергия Поля  (Дж/м)", 19, 135, 114, 8},
             {Static, IDC_STATIC, "Мощность Потерь (Вт/м)", 19, 160, 114, 8},
-            {Edit, 1001, "", 151, 157, 40, 14},
-            {Edit, 1002, "", 151, 182, 40, 14},
+            {Edit, kEditLossPower, "", 151, 157, 40, 14},
+            {Edit, kEditPointPotential, "", 151, 182, 40, 14},
             {Static, IDC_STATIC, "Потенциал Заданной Точки (В)", 19, 185, 114, 8},
         },
     };
@@ -32,15 +32,15 @@ COutputFieldParameters::COutputFieldParameters(QWidget* pParent) : Dialog(Resour
 
 void COutputFieldParameters::DoDataExchange(DataExchange* pDX) {
     Dialog::DoDataExchange(pDX);
-    DDX_Text(pDX, 1000, m_energy);
-    DDX_Text(pDX, 1001, m_lossPower);
-    DDX_Text(pDX, 1002, m_pointPotential);
+    DDX_Text(pDX, kEditEnergy, m_energy);
+    DDX_Text(pDX, kEditLossPower, m_lossPower);
+    DDX_Text(pDX, kEditPointPotential, m_pointPotential);
 }
 
 bool COutputFieldParameters::OnInitDialog() {
     Dialog::OnInitDialog();
-    auto* conductance = Item<ListView>(1013);
-    auto* current = Item<ListView>(1016);
+    auto* conductance = Item<ListView>(kListConductance);
+    auto* current = Item<ListView>(kListCurrent);
     const int width = conductance->ClientWidth() / 4;
     ResultTable::AddColumns(conductance, "Проводимости", "G(i,j)", width);
     ResultTable::AddColumns(current, "Токи Утечки", "I(i)", width);

@@ -9,6 +9,13 @@ class COutputFieldParameters : public Dialog {
     Q_OBJECT
 public:
     enum { IDD = 136 };
+    enum Control {
+        kEditEnergy = 1000,
+        kEditLossPower = 1001,
+        kEditPointPotential = 1002,
+        kListConductance = 1013,
+        kListCurrent = 1016,
+    };
 
     explicit COutputFieldParameters(QWidget* pParent = nullptr);
 

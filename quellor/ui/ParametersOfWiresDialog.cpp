@@ -13,12 +13,12 @@ const DialogTemplate& CParametersOfWiresDialog::Resource() {
         {
             {DefaultPushButton, IDOK, "OK", 196, 146, 36, 10},
             {PushButton, IDCANCEL, "Отмена", 196, 132, 36, 10},
-            {Edit, 1000, "", 55, 30, 30, 14},
-            {Edit, 1001, "", 126, 30, 30, 14},
-            {Edit, 1002, "", 198, 30, 30, 14},
-            {Edit, 1003, "", 55, 56, 30, 14},
-            {Edit, 1004, "", 126, 56, 30, 14},
-            {Edit, 1005, "", 198, 56, 30, 14},
+            {Edit, kEditX1, "", 55, 30, 30, 14},
+            {Edit, kEditX2, "", 126, 30, 30, 14},
+            {Edit, kEditX3, "", 198, 30, 30, 14},
+            {Edit, kEditY1, "", 55, 56, 30, 14},
+            {Edit, kEditY2, "", 126, 56, 30, 14},
+            {Edit, kEditY3, "", 198, 56, 30, 14},
             {GroupBox, IDC_STATIC, "Первый Провод", 15, 13, 73, 88},
             {GroupBox, IDC_STATIC, "Второй Провод", 88, 13, 73, 88},
             {GroupBox, IDC_STATIC, "Третий Провод", 159, 13, 73, 88},
@@ -28,18 +28,18 @@ const DialogTemplate& CParametersOfWiresDialog::Resource() {
             {Static, IDC_STATIC, "Y (м) =", 94, 59, 27, 14},
             {Static, IDC_STATIC, "X (м) =", 164, 31, 23, 14},
             {Static, IDC_STATIC, "Y (м) =", 164, 59, 23, 14},
-            {Edit, 1006, "", 55, 82, 30, 14},
-            {Edit, 1007, "", 126, 82, 30, 14},
-            {Edit, 1008, "", 198, 82, 30, 14},
+            {Edit, kEditPotential1, "", 55, 82, 30, 14},
+            {Edit, kEditPotential2, "", 126, 82, 30, 14},
+            {Edit, kEditPotential3, "", 198, 82, 30, 14},
             {Static, IDC_STATIC, "Pt (В) = ", 22, 84, 27, 14},
             {Static, IDC_STATIC, "Pt (В) =", 94, 84, 27, 14},
             {Static, IDC_STATIC, "Pt (В) =", 164, 84, 27, 14},
-            {Edit, 1009, "", 107, 107, 30, 12},
+            {Edit, kEditRadius, "", 107, 107, 30, 12},
             {Static, IDC_STATIC, "Радиус Проводов (м) = ", 15, 109, 82, 8},
-            {Edit, 1010, "", 47, 136, 30, 14},
+            {Edit, kEditPointX, "", 47, 136, 30, 14},
             {Static, IDC_STATIC, "X (м) = ", 16, 138, 28, 8},
             {Static, IDC_STATIC, "Y (м) = ", 96, 138, 28, 8},
-            {Edit, 1011, "", 132, 136, 30, 14},
+            {Edit, kEditPointY, "", 132, 136, 30, 14},
             {GroupBox, IDC_STATIC, "Координаты Заданной Точки", 7, 125, 166, 31},
         },
     };
@@ -50,16 +50,16 @@ CParametersOfWiresDialog::CParametersOfWiresDialog(QWidget* pParent) : Dialog(Re
 
 void CParametersOfWiresDialog::DoDataExchange(DataExchange* pDX) {
     Dialog::DoDataExchange(pDX);
-    DDX_Text(pDX, 1000, m_x1);
-    DDX_Text(pDX, 1001, m_x2);
-    DDX_Text(pDX, 1002, m_x3);
-    DDX_Text(pDX, 1003, m_y1);
-    DDX_Text(pDX, 1004, m_y2);
-    DDX_Text(pDX, 1005, m_y3);
-    DDX_Text(pDX, 1006, m_pt1);
-    DDX_Text(pDX, 1007, m_pt2);
-    DDX_Text(pDX, 1008, m_pt3);
-    DDX_Text(pDX, 1009, m_radius);
-    DDX_Text(pDX, 1010, m_pointX);
-    DDX_Text(pDX, 1011, m_pointY);
+    DDX_Text(pDX, kEditX1, m_x1);
+    DDX_Text(pDX, kEditX2, m_x2);
+    DDX_Text(pDX, kEditX3, m_x3);
+    DDX_Text(pDX, kEditY1, m_y1);
+    DDX_Text(pDX, kEditY2, m_y2);
+    DDX_Text(pDX, kEditY3, m_y3);
+    DDX_Text(pDX, kEditPotential1, m_pt1);
+    DDX_Text(pDX, kEditPotential2, m_pt2);
+    DDX_Text(pDX, kEditPotential3, m_pt3);
+    DDX_Text(pDX, kEditRadius, m_radius);
+    DDX_Text(pDX, kEditPointX, m_pointX);
+    DDX_Text(pDX, kEditPointY, m_pointY);
 }

@@ -8,6 +8,21 @@ class CParametersOfWiresDialog : public Dialog {
     Q_OBJECT
 public:
     enum { IDD = 130 };
+    // Edits: X, Y and Pt of wires 1 to 3, their radius and the given point.
+    enum Control {
+        kEditX1 = 1000,
+        kEditX2 = 1001,
+        kEditX3 = 1002,
+        kEditY1 = 1003,
+        kEditY2 = 1004,
+        kEditY3 = 1005,
+        kEditPotential1 = 1006,
+        kEditPotential2 = 1007,
+        kEditPotential3 = 1008,
+        kEditRadius = 1009,
+        kEditPointX = 1010,
+        kEditPointY = 1011,
+    };
 
     explicit CParametersOfWiresDialog(QWidget* pParent = nullptr);
 

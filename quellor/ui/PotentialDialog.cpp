@@ -11,16 +11,16 @@ const DialogTemplate& CPotentialDialog::Resource() {
         413,
         122,
         {
-            {Edit, 1001, "", 114, 48, 28, 12},
-            {Edit, 1000, "", 279, 48, 28, 12},
-            {Edit, 1002, "", 11, 89, 28, 12},
-            {Edit, 1003, "", 49, 89, 28, 12},
-            {Edit, 1004, "", 87, 89, 28, 12},
-            {Edit, 1005, "", 125, 89, 28, 12},
-            {Edit, 1006, "", 163, 89, 28, 12},
-            {Edit, 1007, "", 201, 89, 28, 12},
-            {Edit, 1008, "", 239, 89, 28, 12},
-            {Edit, 1009, "", 277, 89, 28, 12},
+            {Edit, kEditMinPotential, "", 114, 48, 28, 12},
+            {Edit, kEditMaxPotential, "", 279, 48, 28, 12},
+            {Edit, kEditLinePotential1, "", 11, 89, 28, 12},
+            {Edit, kEditLinePotential1 + 1, "", 49, 89, 28, 12},
+            {Edit, kEditLinePotential1 + 2, "", 87, 89, 28, 12},
+            {Edit, kEditLinePotential1 + 3, "", 125, 89, 28, 12},
+            {Edit, kEditLinePotential1 + 4, "", 163, 89, 28, 12},
+            {Edit, kEditLinePotential1 + 5, "", 201, 89, 28, 12},
+            {Edit, kEditLinePotential1 + 6, "", 239, 89, 28, 12},
+            {Edit, kEditLinePotential1 + 7, "", 277, 89, 28, 12},
             {DefaultPushButton, IDOK, "OK", 368, 82, 38, 11},
             {PushButton, IDCANCEL, "Отмена", 368, 97, 38, 11},
             {Static, IDC_STATIC,
@@ -29,7 +29,7 @@ const DialogTemplate& CPotentialDialog::Resource() {
             {Static, IDC_STATIC, "Максимальный потенциал", 174, 49, 96, 8},
             {Static, IDC_STATIC, "Минимальный потенциал", 14, 49, 100, 8},
             {GroupBox, IDC_STATIC, "Потенциалы Линий", 7, 65, 303, 44},
-            {Edit, 1010, "", 315, 89, 28, 12, StyleHidden},
+            {Edit, kEditLinePotential9, "", 315, 89, 28, 12, StyleHidden},
             {Static, IDC_STATIC, "1 (Min)", 11, 76, 27, 8},
             {Static, IDC_STATIC, "2", 49, 76, 8, 8},
             {Static, IDC_STATIC, "3", 87, 76, 8, 8},
@@ -39,7 +39,7 @@ const DialogTemplate& CPotentialDialog::Resource() {
             {Static, IDC_STATIC, "7", 239, 76, 8, 8},
             {Static, IDC_STATIC, "8 (Max)", 277, 76, 26, 8},
             {Static, IDC_STATIC, "9", 315, 76, 8, 8, StyleHidden},
-            {Edit, 1011, "", 394, 23, 12, 12, StyleHidden},
+            {Edit, kEditUnused, "", 394, 23, 12, 12, StyleHidden},
             {Static, IDC_STATIC,
              "Для вычисления DELTA разделите разность между максимальным и минимальным потенциалом на 7", 10,
              31, 396, 8},
@@ -53,10 +53,10 @@ CPotentialDialog::CPotentialDialog(QWidget* pParent) : Dialog(Resource(), pParen
 
 void CPotentialDialog::DoDataExchange(DataExchange* pDX) {
     Dialog::DoDataExchange(pDX);
-    DDX_Text(pDX, 1000, m_maxPotential);
-    DDX_Text(pDX, 1001, m_minPotential);
+    DDX_Text(pDX, kEditMaxPotential, m_maxPotential);
+    DDX_Text(pDX, kEditMinPotential, m_minPotential);
     for (int line = 0; line < 9; ++line)
-        DDX_Text(pDX, 1002 + line, m_linePotential[line]);
+        DDX_Text(pDX, kEditLinePotential1 + line, m_linePotential[line]);
 }
 
 bool CPotentialDialog::OnInitDialog() {

@@ -9,6 +9,15 @@ class CPotentialDialog : public Dialog {
     Q_OBJECT
 public:
     enum { IDD = 132 };
+    // Edits of the extreme potentials and of line potentials 1 to 9 (the ninth hidden), and a hidden
+    // edit that nothing exchanges.
+    enum Control {
+        kEditMaxPotential = 1000,
+        kEditMinPotential = 1001,
+        kEditLinePotential1 = 1002,
+        kEditLinePotential9 = 1010,
+        kEditUnused = 1011,
+    };
 
     explicit CPotentialDialog(QWidget* pParent = nullptr);
 

@@ -13,16 +13,16 @@ const DialogTemplate& CPt_TestDialog::Resource() {
         {
             {DefaultPushButton, IDOK, "OK", 98, 292, 19, 11},
             {PushButton, IDCANCEL, "Cancel", 105, 206, 12, 14, StyleHidden},
-            {Edit, 1000, "", 20, 252, 66, 12, StyleReadOnly},
-            {Edit, 1001, "", 20, 277, 66, 12, StyleReadOnly},
-            {Edit, 1002, "", 20, 17, 66, 12, StyleReadOnly},
-            {Edit, 1003, "", 20, 43, 66, 12, StyleReadOnly},
-            {Edit, 1004, "", 20, 69, 66, 12, StyleReadOnly},
-            {Edit, 1005, "", 20, 95, 66, 12, StyleReadOnly},
-            {Edit, 1006, "", 20, 122, 66, 12, StyleReadOnly},
-            {Edit, 1007, "", 20, 149, 66, 12, StyleReadOnly},
-            {Edit, 1008, "", 20, 176, 66, 12, StyleReadOnly},
-            {Edit, 1009, "", 20, 204, 66, 12, StyleReadOnly},
+            {Edit, kEditMaxPotential, "", 20, 252, 66, 12, StyleReadOnly},
+            {Edit, kEditMinPotential, "", 20, 277, 66, 12, StyleReadOnly},
+            {Edit, kEditLinePotential1, "", 20, 17, 66, 12, StyleReadOnly},
+            {Edit, kEditLinePotential1 + 1, "", 20, 43, 66, 12, StyleReadOnly},
+            {Edit, kEditLinePotential1 + 2, "", 20, 69, 66, 12, StyleReadOnly},
+            {Edit, kEditLinePotential1 + 3, "", 20, 95, 66, 12, StyleReadOnly},
+            {Edit, kEditLinePotential1 + 4, "", 20, 122, 66, 12, StyleReadOnly},
+            {Edit, kEditLinePotential1 + 5, "", 20, 149, 66, 12, StyleReadOnly},
+            {Edit, kEditLinePotential1 + 6, "", 20, 176, 66, 12, StyleReadOnly},
+            {Edit, kEditLinePotential8, "", 20, 204, 66, 12, StyleReadOnly},
             {Static, IDC_STATIC, "Максимальный Потенциал", 10, 239, 98, 9},
             {Static, IDC_STATIC, "Минимальный Потенциал", 10, 266, 98, 9},
             {Static, IDC_STATIC, "Потенциал Линии 8", 20, 191, 73, 9},
@@ -42,8 +42,8 @@ CPt_TestDialog::CPt_TestDialog(QWidget* pParent) : Dialog(Resource(), pParent) {
 
 void CPt_TestDialog::DoDataExchange(DataExchange* pDX) {
     Dialog::DoDataExchange(pDX);
-    DDX_Text(pDX, 1000, m_maxPotential);
-    DDX_Text(pDX, 1001, m_minPotential);
+    DDX_Text(pDX, kEditMaxPotential, m_maxPotential);
+    DDX_Text(pDX, kEditMinPotential, m_minPotential);
     for (int line = 0; line < 8; ++line)
-        DDX_Text(pDX, 1002 + line, m_linePotential[line]);
+        DDX_Text(pDX, kEditLinePotential1 + line, m_linePotential[line]);
 }

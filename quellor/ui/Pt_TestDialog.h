@@ -8,6 +8,13 @@ class CPt_TestDialog : public Dialog {
     Q_OBJECT
 public:
     enum { IDD = 133 };
+    // Edits of the extreme potentials and of line potentials 1 to 8.
+    enum Control {
+        kEditMaxPotential = 1000,
+        kEditMinPotential = 1001,
+        kEditLinePotential1 = 1002,
+        kEditLinePotential8 = 1009,
+    };
 
     explicit CPt_TestDialog(QWidget* pParent = nullptr);
 

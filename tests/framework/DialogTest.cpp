@@ -1,6 +1,7 @@
 // Dialogs from templates: layout in dialog units, controls, ending, modal running and drawing.
 #include <DataExchange.h>
 #include <Dialog.h>
+#include <ImageCanvas.h>
 #include <ListView.h>
 #include <MessageBox.h>
 
@@ -9,7 +10,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -62,9 +62,9 @@ protected:
         if (id == 1010)
             ++m_scrolls;
     }
-    void OnPaint(QPainter& painter) override {
+    void OnPaint(Canvas& canvas) override {
         ++m_paints;
-        painter.fillRect(0, 0, 4, 4, Qt::green);
+        canvas.FillRect({0, 0, 4, 4}, Stock::SolidBrush({0, 255, 0}));
     }
 };
 
@@ -278,7 +278,7 @@ TEST(DialogTest, ImmediateDrawingStaysUntilInvalidated) {
     const QImage& layer = dlg.ClientLayer();
     ASSERT_EQ(layer.size(), dlg.size());
     EXPECT_EQ(layer.pixelColor(1, 1), QColor(Qt::green));
-    dlg.PaintClient([](QPainter& painter) { painter.fillRect(0, 0, 4, 4, Qt::red); });
+    dlg.PaintClient([](Canvas& canvas) { canvas.FillRect({0, 0, 4, 4}, Stock::SolidBrush({255, 0, 0})); });
     EXPECT_EQ(dlg.ClientLayer().pixelColor(1, 1), QColor(Qt::red));
     EXPECT_EQ(dlg.m_paints, 1);
     dlg.Invalidate();

@@ -3,90 +3,79 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 using Slider = ParameterSettings::Slider;
 
-TEST(ParameterSettings, FirstOpeningShowsTheModel) {
+TEST(ParameterSettings, FirstOpeningTakesTheModelInSinglePrecision) {
     const CoilModel model;
     const ParameterSettings dialog(model, 20);
-    EXPECT_EQ(dialog.EditText(ParameterSettings::kEditU1), "0");
-    EXPECT_EQ(dialog.EditText(ParameterSettings::kEditI1), "0");
-    EXPECT_EQ(dialog.EditText(ParameterSettings::kEditR1), "100");
-    EXPECT_EQ(dialog.EditText(ParameterSettings::kEditL1), "0.1");
-    EXPECT_EQ(dialog.EditText(ParameterSettings::kEditOmega), "314.159");
-    EXPECT_EQ(dialog.EditText(ParameterSettings::kEditRadius), "4");
-    EXPECT_EQ(dialog.EditText(ParameterSettings::kEditTurns), "670");
+    EXPECT_EQ(dialog.m_editU1, 0);
+    EXPECT_EQ(dialog.m_editI1, 0);
+    EXPECT_EQ(dialog.m_editR1, 100);
+    EXPECT_EQ(dialog.m_editL1, 0.1f);
+    EXPECT_EQ(dialog.m_editOmega, 314.1592f);
+    EXPECT_EQ(dialog.m_editRadius, 4);
+    EXPECT_EQ(dialog.m_editTurns, 670);
     EXPECT_EQ(dialog.Position(Slider::Voltage1), 0);
     EXPECT_EQ(dialog.Position(Slider::Omega), 314);
     EXPECT_EQ(dialog.Position(Slider::Radius), 4);
     EXPECT_EQ(dialog.Position(Slider::Turns), 670);
+    EXPECT_EQ(dialog.m_length, 20);
     EXPECT_EQ(dialog.SelectedLength(), 20);
 }
 
-TEST(ParameterSettings, MovingTheVoltageAndOk) {
-    CoilModel model;
-    double length = 20;
-    ParameterSettings dialog(model, length);
-    dialog.SetPosition(Slider::Voltage1, 100);
-    dialog.OnHScroll();
-    EXPECT_EQ(dialog.EditText(ParameterSettings::kEditU1), "100.000");
-    EXPECT_EQ(dialog.EditText(ParameterSettings::kEditI1), " 0.954");
-    EXPECT_EQ(dialog.EditText(ParameterSettings::kEditOmega), "314.000");
-    EXPECT_EQ(dialog.EditText(ParameterSettings::kEditRadius), " 4.000");
-    EXPECT_EQ(dialog.EditText(ParameterSettings::kEditTurns), "  670");
-    dialog.OnOK(model, length);
-    EXPECT_EQ(model.m_voltage1, 100);
-    EXPECT_EQ(model.m_current1, double(0.954f));
-    EXPECT_EQ(model.m_omega, 314);
-    EXPECT_EQ(model.m_radius1, 4);
-    EXPECT_EQ(model.m_radius2, 4);
-    EXPECT_EQ(model.m_turns1, 670);
-    EXPECT_EQ(model.m_turns2, 670);
-    EXPECT_EQ(model.m_resistance1, 100);
-    EXPECT_EQ(model.m_inductance1, double(0.1f));
-    EXPECT_EQ(length, 20);
-}
-
-TEST(ParameterSettings, CurrentShownWithThreeDecimals) {
+TEST(ParameterSettings, TrackbarsGiveTheValuesAndTheCurrent) {
     struct Case {
-        int voltage, omega;
-        const char* current;
+        int voltage, omega, radius, turns;
     };
-    for (const Case& c : {Case{200, 628, " 1.694"}, Case{200, 314, " 1.908"}, Case{0, 500, " 0.000"}}) {
+    for (const Case& c : {Case{100, 314, 4, 670}, Case{200, 628, 2, 200}, Case{0, 500, 10, 1000}}) {
         ParameterSettings dialog(CoilModel(), 20);
         dialog.SetPosition(Slider::Voltage1, c.voltage);
         dialog.SetPosition(Slider::Omega, c.omega);
-        dialog.OnHScroll();
-        EXPECT_EQ(dialog.EditText(ParameterSettings::kEditI1), c.current) << c.voltage << " " << c.omega;
+        dialog.SetPosition(Slider::Radius, c.radius);
+        dialog.SetPosition(Slider::Turns, c.turns);
+        dialog.FollowTrackbars();
+        EXPECT_EQ(dialog.m_editU1, c.voltage);
+        EXPECT_EQ(dialog.m_editOmega, c.omega);
+        EXPECT_EQ(dialog.m_editRadius, c.radius);
+        EXPECT_EQ(dialog.m_editTurns, c.turns);
+        const float reactance = 0.1f * float(c.omega);
+        EXPECT_EQ(dialog.m_editI1,
+                  float(float(c.voltage) / std::sqrt(double(100.0f * 100.0f + reactance * reactance))))
+            << c.voltage << " " << c.omega;
+        EXPECT_EQ(dialog.m_editR1, 100); // R1 and L1 stay
+        EXPECT_EQ(dialog.m_editL1, 0.1f);
     }
 }
 
-TEST(ParameterSettings, OkWithoutMovingWritesWhatTheEditsShowed) {
-    CoilModel model;
-    model.m_current1 = 0.954;
-    double length = 20;
-    ParameterSettings dialog(model, length);
-    dialog.SelectLength(30);
-    dialog.OnOK(model, length);
-    EXPECT_EQ(model.m_omega, double(314.159f));
-    EXPECT_EQ(model.m_current1, double(0.954f));
-    EXPECT_EQ(length, 30);
-}
-
-TEST(ParameterSettings, RadiusAndTurnsWriteBothCoils) {
+TEST(ParameterSettings, OkWritesTheValuesIntoTheModel) {
     CoilModel model;
     model.m_radius2 = 7; // different before: OK makes them one value
+    model.m_turns2 = 250;
     double length = 10;
     ParameterSettings dialog(model, length);
     EXPECT_EQ(dialog.SelectedLength(), 10);
-    dialog.SetPosition(Slider::Radius, 9);
-    dialog.SetPosition(Slider::Turns, 1000);
-    dialog.OnHScroll();
-    dialog.OnOK(model, length);
+    dialog.m_editU1 = 150;
+    dialog.m_editI1 = 1.25f;
+    dialog.m_editR1 = 90;
+    dialog.m_editL1 = 0.2f;
+    dialog.m_editOmega = 400;
+    dialog.m_editRadius = 9;
+    dialog.m_editTurns = 1000;
+    dialog.SelectLength(30);
+    dialog.ApplyTo(model, length);
+    EXPECT_EQ(model.m_voltage1, 150);
+    EXPECT_EQ(model.m_current1, 1.25);
+    EXPECT_EQ(model.m_resistance1, 90);
+    EXPECT_EQ(model.m_inductance1, double(0.2f));
+    EXPECT_EQ(model.m_omega, 400);
     EXPECT_EQ(model.m_radius1, 9);
     EXPECT_EQ(model.m_radius2, 9);
     EXPECT_EQ(model.m_turns1, 1000);
     EXPECT_EQ(model.m_turns2, 1000);
-    EXPECT_EQ(length, 10);
+    EXPECT_EQ(length, 30);
 }
 
 TEST(ParameterSettings, TrackbarsKeepTheirRanges) {
@@ -106,8 +95,41 @@ TEST(ParameterSettings, NoRadioSelectedKeepsTheLength) {
     double length = 25; // not one of the buttons
     ParameterSettings dialog(model, length);
     EXPECT_EQ(dialog.SelectedLength(), 0);
-    dialog.OnOK(model, length);
+    dialog.ApplyTo(model, length);
     EXPECT_EQ(length, 25);
+}
+
+#include "ShownNumber.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+// What printf shows and strtod reads back, the way the dialog's edits round a value.
+float ThroughText(const char* format, float value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, double(value));
+    return static_cast<float>(std::strtod(text, nullptr));
+}
+
+TEST(ShownNumber, ReadsBackWhatPrintfShowed) {
+    // Every current the trackbars can give, then values of all magnitudes the dialog holds.
+    std::vector<float> values;
+    for (int voltage = 0; voltage <= 200; ++voltage)
+        for (int omega = 314; omega <= 628; ++omega) {
+            const float reactance = 0.1f * float(omega);
+            values.push_back(float(voltage / std::sqrt(double(100.0f * 100.0f + reactance * reactance))));
+        }
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> exponent(-7, 7);
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(float(std::pow(10.0, exponent(random))));
+    for (float tie : {0.0625f, 0.1875f, 2.5f, 314.1592f, 0.1f, 999999.5f, 9.9999995f})
+        values.push_back(tie);
+    for (float value : values) {
+        ASSERT_EQ(ShownNumber::WithDecimals(value, 3), ThroughText("%6.3f", value)) << value;
+        ASSERT_EQ(ShownNumber::WithSignificantDigits(value, 6), ThroughText("%.6g", value)) << value;
+    }
 }
 
 #include "BenchOptions.h"

@@ -1,7 +1,8 @@
 // The parameter dialog driven through the view's SetPatameters command on the offscreen platform.
-#include "DialogTexts.h"
+#include "BenchOptions.h"
 #include "MutaviView.h"
 #include "Params.h"
+#include <DialogChecks.h>
 
 #include <MessageBox.h>
 
@@ -17,13 +18,7 @@
 
 namespace {
 
-constexpr int kSliderU1 = 1010;
-constexpr int kSliderOmega = 1012;
-constexpr int kSliderRadius = 1015;
-constexpr int kSliderTurns = 1016;
-constexpr int kRadio10 = 1007;
-constexpr int kRadio20 = 1008;
-constexpr int kRadio30 = 1009;
+using enum CParamsDlg::Control;
 constexpr unsigned kRight = CMutaviView::kVirtualKeyRight;
 
 // What the dialog showed when a run was over.
@@ -49,7 +44,7 @@ protected:
             ++opened;
             if (drive)
                 drive(params);
-            for (int id : {1003, 1004, 1005, 1006, 1011, 1013, 1014})
+            for (int id : {kEditU1, kEditI1, kEditR1, kEditL1, kEditOmega, kEditRadius, kEditTurns})
                 m_seen.edits[id] = params.GetDlgItemText(id);
             for (int id : {kSliderU1, kSliderOmega, kSliderRadius, kSliderTurns}) {
                 const auto* slider = params.Item<QSlider>(id);
@@ -104,14 +99,15 @@ TEST_F(ParamsTest, TemplateAsTheProgramHasIt) {
         EXPECT_EQ(dialog.GetDlgItemText(id), text);
 }
 
-TEST_F(ParamsTest, EveryTextShowsWholeAtItsPlace) {
-    ASSERT_EQ(RunDialog([](CParamsDlg& dialog) { ExpectWholeTexts(dialog); }, false), 1);
+TEST_F(ParamsTest, EveryControlInPlaceApartWithItsTextWholeInTabOrder) {
+    ASSERT_EQ(RunDialog([](CParamsDlg& dialog) { ExpectSoundDialog(dialog); }, false), 1);
 }
 
 TEST_F(ParamsTest, FirstOpeningShowsTheViewsValues) {
     ASSERT_EQ(RunDialog({}, false), 1);
-    const std::map<int, QString> edits = {{1003, "0"},       {1004, "0"}, {1005, "100"}, {1006, "0.1"},
-                                          {1011, "314.159"}, {1013, "4"}, {1014, "670"}};
+    const std::map<int, QString> edits = {{kEditU1, "0"},     {kEditI1, "0"},          {kEditR1, "100"},
+                                          {kEditL1, "0.1"},   {kEditOmega, "314.159"}, {kEditRadius, "4"},
+                                          {kEditTurns, "670"}};
     EXPECT_EQ(m_seen.edits, edits);
     const std::map<int, int> positions = {
         {kSliderU1, 0}, {kSliderOmega, 314}, {kSliderRadius, 4}, {kSliderTurns, 670}};
@@ -143,13 +139,13 @@ TEST_F(ParamsTest, TrackbarsRecomputeTheCurrentAndRewriteTheEdits) {
                 Move(dialog, kSliderTurns, 670);
             },
             false);
-        EXPECT_EQ(m_seen.edits[1003], QString::asprintf("%6.3f", double(c.voltage))) << c.voltage;
-        EXPECT_EQ(m_seen.edits[1004], c.current) << c.voltage << " " << c.omega;
-        EXPECT_EQ(m_seen.edits[1011], c.omegaText);
-        EXPECT_EQ(m_seen.edits[1013], " 4.000");
-        EXPECT_EQ(m_seen.edits[1014], "  670");
-        EXPECT_EQ(m_seen.edits[1005], "100"); // R1 and L1 untouched
-        EXPECT_EQ(m_seen.edits[1006], "0.1");
+        EXPECT_EQ(m_seen.edits[kEditU1], QString::asprintf("%6.3f", double(c.voltage))) << c.voltage;
+        EXPECT_EQ(m_seen.edits[kEditI1], c.current) << c.voltage << " " << c.omega;
+        EXPECT_EQ(m_seen.edits[kEditOmega], c.omegaText);
+        EXPECT_EQ(m_seen.edits[kEditRadius], " 4.000");
+        EXPECT_EQ(m_seen.edits[kEditTurns], "  670");
+        EXPECT_EQ(m_seen.edits[kEditR1], "100"); // R1 and L1 untouched
+        EXPECT_EQ(m_seen.edits[kEditL1], "0.1");
     }
 }
 
@@ -184,6 +180,91 @@ TEST_F(ParamsTest, OkWithoutMovingWritesWhatTheEditsShowed) {
     EXPECT_EQ(m_view.model().m_omega, 314);
 }
 
+TEST_F(ParamsTest, OkReadsTheValuesBackFromTheEdits) {
+    // Whatever the edits hold when OK is pressed is what reaches the model, in single precision.
+    RunDialog([](CParamsDlg& dialog) {
+        Move(dialog, kSliderU1, 100);
+        dialog.SetDlgItemText(kEditI1, " 1.250");
+        dialog.SetDlgItemText(kEditR1, "90");
+        dialog.SetDlgItemText(kEditL1, "0.2");
+        dialog.SetDlgItemText(kEditOmega, "400.5");
+        dialog.SetDlgItemText(kEditRadius, " 6.000");
+        dialog.SetDlgItemText(kEditTurns, "  321");
+    });
+    const CoilModel& model = m_view.model();
+    EXPECT_EQ(model.m_voltage1, 100);
+    EXPECT_EQ(model.m_current1, 1.25);
+    EXPECT_EQ(model.m_resistance1, 90);
+    EXPECT_EQ(model.m_inductance1, double(0.2f));
+    EXPECT_EQ(model.m_omega, 400.5);
+    EXPECT_EQ(model.m_radius1, 6);
+    EXPECT_EQ(model.m_turns2, 321);
+}
+
+TEST_F(ParamsTest, TextThatIsNoNumberKeepsTheDialogOpen) {
+    int ended = -1;
+    RunDialog([&](CParamsDlg& dialog) {
+        dialog.SetDlgItemText(kEditOmega, "abc");
+        dialog.ClickButton(IDOK);
+        ended = dialog.IsEnded();
+        dialog.SetDlgItemText(kEditOmega, "314");
+    });
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(m_messages.Messages(), QStringList{"Please enter a number."});
+    EXPECT_EQ(m_view.model().m_omega, 314);
+}
+
+TEST_F(ParamsTest, BenchOptionsGiveWhatTheDialogGives) {
+    struct Case {
+        std::optional<int> voltage, omega, radius, turns, scale;
+    };
+    const Case cases[] = {{100, {}, {}, {}, {}}, {200, 628, {}, {}, {}}, {7, 333, 3, 777, 30},
+                          {{}, {}, {}, {}, 10},  {{}, 517, {}, {}, {}},  {1, 628, 10, 1000, 20},
+                          {199, 401, 2, 200, {}}};
+    for (const Case& c : cases) {
+        CMutaviView view;
+        view.setClientSize(900, 600);
+        view.SetActivated(1);
+        const ScopedModalRunner runner([&](Dialog& dialog) {
+            const std::pair<std::optional<int>, int> moves[] = {{c.voltage, kSliderU1},
+                                                                {c.omega, kSliderOmega},
+                                                                {c.radius, kSliderRadius},
+                                                                {c.turns, kSliderTurns}};
+            for (const auto& [position, id] : moves)
+                if (position)
+                    dialog.Item<QSlider>(id)->setValue(*position);
+            if (c.scale)
+                dialog.Item<QRadioButton>(kRadio10 + (*c.scale / 10 - 1))->click();
+            dialog.ClickButton(IDOK);
+        });
+        view.OnSetParameters();
+
+        BenchOptions options;
+        options.voltage = c.voltage;
+        options.omega = c.omega;
+        options.radius = c.radius;
+        options.turns = c.turns;
+        options.scaleLength = c.scale;
+        CoilModel model;
+        double length = 20;
+        options.ApplyParameters(model, length);
+
+        const CoilModel& shown = view.model();
+        const std::string name =
+            std::to_string(c.voltage.value_or(-1)) + " " + std::to_string(c.omega.value_or(-1));
+        EXPECT_EQ(model.m_voltage1, shown.m_voltage1) << name;
+        EXPECT_EQ(model.m_current1, shown.m_current1) << name;
+        EXPECT_EQ(model.m_resistance1, shown.m_resistance1) << name;
+        EXPECT_EQ(model.m_inductance1, shown.m_inductance1) << name;
+        EXPECT_EQ(model.m_omega, shown.m_omega) << name;
+        EXPECT_EQ(model.m_radius1, shown.m_radius1) << name;
+        EXPECT_EQ(model.m_radius2, shown.m_radius2) << name;
+        EXPECT_EQ(model.m_turns1, shown.m_turns1) << name;
+        EXPECT_EQ(model.m_turns2, shown.m_turns2) << name;
+        EXPECT_EQ(length, view.layout().m_scaleLength) << name;
+    }
+}
+
 TEST_F(ParamsTest, OneRadiusAndOneNumberOfTurnsForBothCoils) {
     m_view.model().m_radius2 = 3;
     m_view.model().m_turns2 = 250;
@@ -191,8 +272,8 @@ TEST_F(ParamsTest, OneRadiusAndOneNumberOfTurnsForBothCoils) {
         Move(dialog, kSliderRadius, 7);
         Move(dialog, kSliderTurns, 900);
     });
-    EXPECT_EQ(m_seen.edits[1013], " 7.000");
-    EXPECT_EQ(m_seen.edits[1014], "  900");
+    EXPECT_EQ(m_seen.edits[kEditRadius], " 7.000");
+    EXPECT_EQ(m_seen.edits[kEditTurns], "  900");
     EXPECT_EQ(m_view.model().m_radius1, 7);
     EXPECT_EQ(m_view.model().m_radius2, 7);
     EXPECT_EQ(m_view.model().m_turns1, 900);

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kNext = 1000;
+using enum CStartDlg::Control;
 
 class QuizStartTest : public ::testing::Test {
 protected:
@@ -27,7 +27,7 @@ protected:
 
     static void AnswerByKey(CStartDlg& quiz) {
         for (int option : {3, 1, 2, 3}) {
-            quiz.Item<QRadioButton>(1006 + option)->click();
+            quiz.Item<QRadioButton>(kRadio1 + option - 1)->click();
             quiz.ClickButton(kNext);
         }
     }
@@ -53,9 +53,9 @@ TEST_F(QuizStartTest, OkBeforeAVerdictOrAfterAFailedOneLocksTheBench) {
         {"on question 1", [](CStartDlg&) {}},
         {"on question 3 after two right answers",
          [](CStartDlg& quiz) {
-             quiz.Item<QRadioButton>(1009)->click();
+             quiz.Item<QRadioButton>(kRadio3)->click();
              quiz.ClickButton(kNext);
-             quiz.Item<QRadioButton>(1007)->click();
+             quiz.Item<QRadioButton>(kRadio1)->click();
              quiz.ClickButton(kNext);
          }},
         {"after a failed verdict",
@@ -93,9 +93,9 @@ TEST_F(QuizStartTest, EveryRunStartsAfresh) {
     Start([](CStartDlg& quiz) {
         EXPECT_EQ(quiz.m_current, 1);
         EXPECT_EQ(quiz.m_passed, 0);
-        EXPECT_EQ(quiz.Item<QLineEdit>(1003)->text(),
+        EXPECT_EQ(quiz.Item<QLineEdit>(kEditQuestion)->text(),
                   "1. Укажите вопрос, на который можно дать отрицательный ответ (нет) ");
-        for (int id = 1007; id <= 1009; ++id)
+        for (int id = kRadio1; id <= kRadio3; ++id)
             EXPECT_FALSE(quiz.IsDlgButtonChecked(id));
         quiz.ClickButton(IDCANCEL);
     });

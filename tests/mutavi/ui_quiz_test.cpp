@@ -1,7 +1,7 @@
 // The admission quiz driven on the offscreen platform: answers, verdicts, lamps, the teacher's button.
-#include "DialogTexts.h"
 #include "MutaviBitmaps.h"
 #include "Start.h"
+#include <DialogChecks.h>
 
 #include <QAbstractButton>
 #include <QImage>
@@ -17,10 +17,7 @@
 
 namespace {
 
-constexpr int kNext = 1000;
-constexpr int kPrevious = 1001;
-constexpr int kFillKey = 1002;
-constexpr int kRadio1 = 1007;
+using enum CStartDlg::Control;
 
 // The correct option of questions 1 to 4.
 constexpr std::array<int, 4> kKey = {3, 1, 2, 3};
@@ -105,7 +102,7 @@ TEST_F(QuizTest, TemplateAsTheProgramHasIt) {
     };
     for (const Expected& e : {Expected{1, "OK"}, Expected{2, "Cancel"}, Expected{kNext, "Next >>"},
                               Expected{kPrevious, "<< Previous"}, Expected{kFillKey, " "},
-                              Expected{1007, "1"}, Expected{1008, "2"}, Expected{1009, "3"}})
+                              Expected{kRadio1, "1"}, Expected{kRadio2, "2"}, Expected{kRadio3, "3"}})
         EXPECT_EQ(quiz.GetDlgItemText(e.id), QString::fromUtf8(e.text)) << e.id;
     std::vector<QString> statics;
     for (const auto& control : quiz.Controls())
@@ -114,11 +111,11 @@ TEST_F(QuizTest, TemplateAsTheProgramHasIt) {
     EXPECT_EQ(statics, (std::vector<QString>{"Question:", "Variants of  answer:"}));
 }
 
-TEST_F(QuizTest, EveryTextShowsWholeAtItsPlace) {
+TEST_F(QuizTest, EveryControlInPlaceApartWithItsTextWholeInTabOrder) {
     for (bool teacherShortcut : {false, true}) {
         UseTeacherShortcut(teacherShortcut);
         const std::unique_ptr<CStartDlg> quiz = OpenQuiz();
-        ExpectWholeTexts(*quiz);
+        ExpectSoundDialog(*quiz);
     }
 }
 
@@ -126,7 +123,7 @@ TEST_F(QuizTest, OptionsWiderThanTheirEditsShowWholeAsTooltips) {
     const std::unique_ptr<CStartDlg> quiz = OpenQuiz();
     int clipped = 0;
     for (int question = 1; question <= 5; ++question) {
-        for (int id = 1003; id <= 1006; ++id) {
+        for (int id = kEditQuestion; id <= kEditVariant3; ++id) {
             const QLineEdit& edit = *quiz->Item<QLineEdit>(id);
             const int width = edit.fontMetrics().horizontalAdvance(edit.text());
             if (width > edit.width()) {
@@ -139,7 +136,7 @@ TEST_F(QuizTest, OptionsWiderThanTheirEditsShowWholeAsTooltips) {
         quiz->ClickButton(kNext); // the fifth time: the verdict, whose lines are short
     }
     EXPECT_GE(clipped, 1); // 3.3 is far longer than its edit in any font
-    for (int id = 1003; id <= 1006; ++id)
+    for (int id = kEditQuestion; id <= kEditVariant3; ++id)
         EXPECT_TRUE(quiz->Item<QLineEdit>(id)->toolTip().isEmpty()) << id;
 }
 
@@ -147,9 +144,11 @@ TEST_F(QuizTest, OpensOnQuestionOneWithNothingSelected) {
     auto quiz = OpenQuiz();
     EXPECT_EQ(quiz->m_current, 1);
     EXPECT_EQ(quiz->m_passed, 0);
-    EXPECT_EQ(Text(*quiz, 1003), "1. Укажите вопрос, на который можно дать отрицательный ответ (нет) ");
-    EXPECT_EQ(Text(*quiz, 1004), "1.1. Зависит ли взаимная индуктивность от расстояния между катушками?");
-    EXPECT_EQ(Text(*quiz, 1006),
+    EXPECT_EQ(Text(*quiz, kEditQuestion),
+              "1. Укажите вопрос, на который можно дать отрицательный ответ (нет) ");
+    EXPECT_EQ(Text(*quiz, kEditVariant1),
+              "1.1. Зависит ли взаимная индуктивность от расстояния между катушками?");
+    EXPECT_EQ(Text(*quiz, kEditVariant3),
               "1.3. Зависит ли взаимная индуктивность двух катушек, расположенных в воздухе, "
               "от величины протекающих в них токов?");
     EXPECT_EQ(CheckedOption(*quiz), 0);
@@ -175,9 +174,10 @@ TEST_F(QuizTest, NextWalksThroughTheHeadings) {
     for (int step = 0; step < 3; ++step) {
         quiz->ClickButton(kNext);
         EXPECT_EQ(quiz->m_current, step + 2);
-        EXPECT_EQ(Text(*quiz, 1003), QString::fromUtf8(headings[step]));
+        EXPECT_EQ(Text(*quiz, kEditQuestion), QString::fromUtf8(headings[step]));
     }
-    EXPECT_EQ(Text(*quiz, 1005), "4.2. Может ли коэффициент связи между катушками быть больше единицы?");
+    EXPECT_EQ(Text(*quiz, kEditVariant2),
+              "4.2. Может ли коэффициент связи между катушками быть больше единицы?");
 }
 
 TEST_F(QuizTest, KeyAnswersPass) {
@@ -186,10 +186,10 @@ TEST_F(QuizTest, KeyAnswersPass) {
     EXPECT_EQ(quiz->m_current, 5);
     EXPECT_EQ(quiz->m_passed, 1);
     EXPECT_EQ(quiz->Judge(), 1);
-    EXPECT_EQ(Text(*quiz, 1003), kVerdictHeading);
-    EXPECT_EQ(Text(*quiz, 1004), "Диагноз:");
-    EXPECT_EQ(Text(*quiz, 1005), kPassedLine);
-    EXPECT_EQ(Text(*quiz, 1006), "нажмите на ОК");
+    EXPECT_EQ(Text(*quiz, kEditQuestion), kVerdictHeading);
+    EXPECT_EQ(Text(*quiz, kEditVariant1), "Диагноз:");
+    EXPECT_EQ(Text(*quiz, kEditVariant2), kPassedLine);
+    EXPECT_EQ(Text(*quiz, kEditVariant3), "нажмите на ОК");
     EXPECT_EQ(CheckedOption(*quiz), 0);
     EXPECT_TRUE(ShowsLamps(*quiz, {140, 142, 144}));
 }
@@ -205,9 +205,9 @@ TEST_F(QuizTest, AnyOtherAnswerOrAMissingOneFails) {
             auto quiz = OpenQuiz();
             Answer(*quiz, answers);
             EXPECT_EQ(quiz->m_passed, 0) << question + 1 << "." << option;
-            EXPECT_EQ(Text(*quiz, 1003), kVerdictHeading);
-            EXPECT_EQ(Text(*quiz, 1005), kFailedLine);
-            EXPECT_EQ(Text(*quiz, 1006), "давите на ОК, пробуйте еще раз");
+            EXPECT_EQ(Text(*quiz, kEditQuestion), kVerdictHeading);
+            EXPECT_EQ(Text(*quiz, kEditVariant2), kFailedLine);
+            EXPECT_EQ(Text(*quiz, kEditVariant3), "давите на ОК, пробуйте еще раз");
             EXPECT_TRUE(ShowsLamps(*quiz, {143, 142, 139}));
         }
     }
@@ -224,7 +224,7 @@ TEST_F(QuizTest, NextOnTheVerdictRecomputesItAndDrawsItsLamps) {
     quiz->ClickButton(kNext);
     EXPECT_EQ(quiz->m_current, 5);
     EXPECT_EQ(quiz->m_passed, 1);
-    EXPECT_EQ(Text(*quiz, 1005), kPassedLine);
+    EXPECT_EQ(Text(*quiz, kEditVariant2), kPassedLine);
     EXPECT_TRUE(ShowsLamps(*quiz, {140, 142, 144}));
 }
 
@@ -234,13 +234,14 @@ TEST_F(QuizTest, PreviousAndAChangedAnswerRecomputeTheVerdict) {
     ASSERT_EQ(quiz->m_passed, 0);
     quiz->ClickButton(kPrevious);
     EXPECT_EQ(quiz->m_current, 4);
-    EXPECT_EQ(Text(*quiz, 1003), "4. Укажите вопрос, на который можно дать утвердительный ответ (да)");
+    EXPECT_EQ(Text(*quiz, kEditQuestion),
+              "4. Укажите вопрос, на который можно дать утвердительный ответ (да)");
     EXPECT_EQ(CheckedOption(*quiz), 1);
     EXPECT_EQ(quiz->m_passed, 0); // kept while going back
     Choose(*quiz, 3);
     quiz->ClickButton(kNext);
     EXPECT_EQ(quiz->m_passed, 1);
-    EXPECT_EQ(Text(*quiz, 1005), kPassedLine);
+    EXPECT_EQ(Text(*quiz, kEditVariant2), kPassedLine);
 }
 
 TEST_F(QuizTest, PreviousLosesAnUnrecordedChange) {
@@ -263,7 +264,8 @@ TEST_F(QuizTest, PreviousOnQuestionOneDoesNothing) {
     quiz->ClickButton(kPrevious);
     EXPECT_EQ(quiz->m_current, 1);
     EXPECT_EQ(CheckedOption(*quiz), 2);
-    EXPECT_EQ(Text(*quiz, 1004), "1.1. Зависит ли взаимная индуктивность от расстояния между катушками?");
+    EXPECT_EQ(Text(*quiz, kEditVariant1),
+              "1.1. Зависит ли взаимная индуктивность от расстояния между катушками?");
 }
 
 TEST_F(QuizTest, FillInButtonIsHiddenAndInertByDefault) {
@@ -274,7 +276,8 @@ TEST_F(QuizTest, FillInButtonIsHiddenAndInertByDefault) {
     EXPECT_EQ(quiz->m_current, 1);
     EXPECT_EQ(quiz->m_passed, 0);
     EXPECT_EQ(quiz->m_given[1][3], 0);
-    EXPECT_EQ(Text(*quiz, 1003), "1. Укажите вопрос, на который можно дать отрицательный ответ (нет) ");
+    EXPECT_EQ(Text(*quiz, kEditQuestion),
+              "1. Укажите вопрос, на который можно дать отрицательный ответ (нет) ");
 }
 
 TEST_F(QuizTest, FillInButtonWithTheTeacherSettingPassesFromAnyQuestion) {
@@ -290,7 +293,7 @@ TEST_F(QuizTest, FillInButtonWithTheTeacherSettingPassesFromAnyQuestion) {
         quiz->ClickButton(kFillKey);
         EXPECT_EQ(quiz->m_current, 5) << question;
         EXPECT_EQ(quiz->m_passed, 1) << question;
-        EXPECT_EQ(Text(*quiz, 1005), kPassedLine);
+        EXPECT_EQ(Text(*quiz, kEditVariant2), kPassedLine);
         EXPECT_TRUE(ShowsLamps(*quiz, {140, 142, 144}));
         for (int q = 1; q <= 5; ++q)
             for (int option = 1; option <= 3; ++option)

@@ -1,10 +1,12 @@
 // The application shell on the offscreen platform: frame, menu, commands, document, About box.
 #include "AboutDlg.h"
+
 #include "MainFrm.h"
 #include "Mutavi.h"
 #include "MutaviCommands.h"
 #include "MutaviDoc.h"
 #include "MutaviView.h"
+#include <DialogChecks.h>
 
 #include "RecentFileList.h"
 #include "StandardCommands.h"
@@ -130,8 +132,8 @@ TEST_F(ShellTest, OpeningAMissingFileIsRefused) {
     EXPECT_TRUE(shown.contains("x.muta"));
 }
 
-TEST(AboutBox, Template100) {
-    const DialogTemplate& about = CAboutDlg::Template100();
+TEST(AboutBox, Template) {
+    const DialogTemplate& about = CAboutDlg::Resource();
     EXPECT_EQ(about.id, 100);
     EXPECT_STREQ(about.caption, "About Mutavi");
     EXPECT_EQ(about.width, 235);
@@ -140,4 +142,5 @@ TEST(AboutBox, Template100) {
     dialog.Initialize();
     EXPECT_EQ(dialog.windowTitle(), "About Mutavi");
     ASSERT_NE(dialog.GetDlgItem(IDOK), nullptr);
+    ExpectSoundDialog(dialog);
 }

@@ -241,7 +241,7 @@ TEST_F(ViewTest, AcceptedParametersBringTheCoilBack) {
         view.OnKeyDown(CMutaviView::kVirtualKeyRight);
     ParameterSettings dialog(view.model(), view.layout().m_scaleLength);
     dialog.SetPosition(ParameterSettings::Slider::Voltage1, 100);
-    dialog.OnHScroll();
+    dialog.FollowTrackbars();
     dialog.SelectLength(30);
     view.AcceptParameters(dialog);
     EXPECT_EQ(view.layout().m_coilShift, 0);

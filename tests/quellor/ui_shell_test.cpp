@@ -240,19 +240,16 @@ TEST_F(ShellTest, ModifiedStudyAsksBeforeItIsLost) {
 
 namespace {
 
-TEST(AboutBox, CaptionTextsAndButton) {
+TEST(AboutBox, BuiltFromItsTemplateLikeEveryDialog) {
     CAboutDlg about;
+    about.Initialize();
     EXPECT_EQ(about.windowTitle(), "О Программе...");
-    auto* title = about.findChild<QLabel*>("title");
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->text(), "Quellor. Версия 2.0");
-    auto* ok = about.findChild<QPushButton*>();
-    ASSERT_NE(ok, nullptr);
-    EXPECT_EQ(ok->text(), "OK");
-    EXPECT_TRUE(ok->isDefault());
-    // 267 × 55 dialog units: wider than tall by about 267/4 : 55/8 of the character cell.
-    EXPECT_GT(about.width(), 2 * about.height());
-    EXPECT_GT(ok->x(), title->x());
+    const DialogUnits& units = about.Units();
+    EXPECT_EQ(about.size(), QSize(units.ToPixelsX(267), units.ToPixelsY(55)));
+    EXPECT_EQ(about.Controls()[1].widget->property("text").toString(), "Quellor. Версия 2.0");
+    EXPECT_EQ(about.GetDlgItemText(IDOK), "OK");
+    EXPECT_TRUE(about.Item<QPushButton>(IDOK)->isDefault());
+    EXPECT_EQ(about.Item<QPushButton>(IDOK)->geometry(), units.ToPixels(210, 7, 50, 14));
 }
 
 } // namespace

@@ -1,0 +1,10 @@
+// Properties that every dialog built from a template must have, checked on the built dialog: each
+// control at its template's place and inside the dialog, no two shown controls over each other (a
+// group box frames the controls it holds), every shown text whole inside its control and running into
+// no other, and the tab order the template order.
+#pragma once
+
+class Dialog;
+
+// Records a failure for each broken property of an initialised dialog (shown or not).
+void ExpectSoundDialog(const Dialog& dialog);
