@@ -15,17 +15,14 @@ std::string RangeText(const char* name, ParameterSettings::Range range) {
            std::to_string(range.high);
 }
 
-// OK reads the values back from the edits' texts: the floats with six significant digits as the dialog
-// opened ("%.6g"), and after a trackbar move U1, I1, ω and the radius with three decimals ("%6.3f");
-// R1 and L1 keep their opening texts, and the turns are whole numbers either way.
+// OK reads the values back from the edits' texts: the floats as the dialog opened them, and after a
+// trackbar move U1, I1, ω and the radius in the moved format; R1 and L1 keep their opening texts, and
+// the turns are whole numbers either way.
 void ReadBackAsShown(ParameterSettings& values, bool moved) {
-    constexpr int kOpeningDigits = 6;
-    constexpr int kMovedDecimals = 3;
-    values.m_editR1 = ShownNumber::WithSignificantDigits(values.m_editR1, kOpeningDigits);
-    values.m_editL1 = ShownNumber::WithSignificantDigits(values.m_editL1, kOpeningDigits);
+    values.m_editR1 = ShownNumber::ReadBack(values.m_editR1, ShownNumber::kOpening);
+    values.m_editL1 = ShownNumber::ReadBack(values.m_editL1, ShownNumber::kOpening);
     for (float* value : {&values.m_editU1, &values.m_editI1, &values.m_editOmega, &values.m_editRadius})
-        *value = moved ? ShownNumber::WithDecimals(*value, kMovedDecimals)
-                       : ShownNumber::WithSignificantDigits(*value, kOpeningDigits);
+        *value = ShownNumber::ReadBack(*value, moved ? ShownNumber::kMovedValue : ShownNumber::kOpening);
 }
 
 } // namespace

@@ -1,14 +1,14 @@
 #pragma once
 
-// The value a float reads back as after an edit showed it: what OK of the parameter dialog reads from
-// its edits, for the bench options that run the dialog's arithmetic without a window. Exact for the
-// dialog's values (magnitudes from 1e-7 to 1e7): the float scaled by a power of ten is exact in double,
-// is rounded half to even as printf rounds, and is scaled back with one rounding as the text parser
-// reads a decimal.
+// The formats of the parameter dialog's edits, and the value a float reads back as after an edit showed
+// it: what OK of the dialog reads from its edits, also for the bench options that run the dialog's
+// arithmetic without a window.
 class ShownNumber {
 public:
-    // As "%.Nf" shows it, N = decimals.
-    static float WithDecimals(float value, int decimals);
-    // As "%.Ng" shows it, N = digits.
-    static float WithSignificantDigits(float value, int digits);
+    static constexpr const char* kOpening = "%.6g";     // every value edit as the dialog opens
+    static constexpr const char* kMovedValue = "%6.3f"; // U1, I1, ω and the radius after a trackbar move
+    static constexpr const char* kMovedTurns = "%5i";   // the turns after a trackbar move
+
+    // printf's text of value in a floating-point format, read back as a decimal and rounded to float.
+    static float ReadBack(float value, const char* format);
 };

@@ -1,5 +1,7 @@
 #include "Params.h"
 
+#include "ShownNumber.h"
+
 #include "DialogTextFit.h"
 #include "MutaviView.h"
 
@@ -23,10 +25,6 @@ constexpr TrackbarOf kTrackbars[4] = {
     {CParamsDlg::kSliderRadius, Slider::Radius},
     {CParamsDlg::kSliderTurns, Slider::Turns},
 };
-
-// The formats of the edits that a trackbar move rewrites; R1 and L1 keep the framework's.
-constexpr const char* kMovedValue = "%6.3f";
-constexpr const char* kMovedTurns = "%5i";
 
 constexpr unsigned kValueEdit = StyleReadOnly;
 constexpr unsigned kTrackbar = StyleNoTicks;
@@ -86,20 +84,16 @@ void CParamsDlg::DoDataExchange(DataExchange* pDX) {
     if (!m_settings)
         return;
     ParameterSettings& values = *m_settings;
-    const auto exchange = [this, pDX](int id, float& value) {
-        if (m_trackbarMoved)
-            DDX_Text(pDX, id, value, kMovedValue);
-        else
-            DDX_Text(pDX, id, value);
-    };
+    const char* const moving = m_trackbarMoved ? ShownNumber::kMovedValue : ShownNumber::kOpening;
+    const auto exchange = [pDX, moving](int id, float& value) { DDX_Text(pDX, id, value, moving); };
     exchange(kEditU1, values.m_editU1);
     exchange(kEditI1, values.m_editI1);
-    DDX_Text(pDX, kEditR1, values.m_editR1);
-    DDX_Text(pDX, kEditL1, values.m_editL1);
+    DDX_Text(pDX, kEditR1, values.m_editR1, ShownNumber::kOpening);
+    DDX_Text(pDX, kEditL1, values.m_editL1, ShownNumber::kOpening);
     exchange(kEditOmega, values.m_editOmega);
     exchange(kEditRadius, values.m_editRadius);
     if (m_trackbarMoved)
-        DDX_Text(pDX, kEditTurns, values.m_editTurns, kMovedTurns);
+        DDX_Text(pDX, kEditTurns, values.m_editTurns, ShownNumber::kMovedTurns);
     else
         DDX_Text(pDX, kEditTurns, values.m_editTurns);
 }

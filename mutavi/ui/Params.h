@@ -49,7 +49,8 @@ public:
     // The value members m_length and m_editU1 … m_editTurns, in single precision, with the dialog's
     // arithmetic; made from the view's values when the dialog is initialised.
     std::optional<ParameterSettings> m_settings;
-    // Once a trackbar has moved, the edits of U1, I1, ω and the radius show "%6.3f" and the turns "%5i".
+    // Once a trackbar has moved, the edits of U1, I1, ω, the radius and the turns show ShownNumber's moved
+    // formats.
     bool m_trackbarMoved = false;
 
 protected:

@@ -99,39 +99,6 @@ TEST(ParameterSettings, NoRadioSelectedKeepsTheLength) {
     EXPECT_EQ(length, 25);
 }
 
-#include "ShownNumber.h"
-
-#include <cstdio>
-#include <cstdlib>
-#include <random>
-
-// What printf shows and strtod reads back, the way the dialog's edits round a value.
-float ThroughText(const char* format, float value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, double(value));
-    return static_cast<float>(std::strtod(text, nullptr));
-}
-
-TEST(ShownNumber, ReadsBackWhatPrintfShowed) {
-    // Every current the trackbars can give, then values of all magnitudes the dialog holds.
-    std::vector<float> values;
-    for (int voltage = 0; voltage <= 200; ++voltage)
-        for (int omega = 314; omega <= 628; ++omega) {
-            const float reactance = 0.1f * float(omega);
-            values.push_back(float(voltage / std::sqrt(double(100.0f * 100.0f + reactance * reactance))));
-        }
-    std::mt19937 random(7);
-    std::uniform_real_distribution<double> exponent(-7, 7);
-    for (int i = 0; i < 20000; ++i)
-        values.push_back(float(std::pow(10.0, exponent(random))));
-    for (float tie : {0.0625f, 0.1875f, 2.5f, 314.1592f, 0.1f, 999999.5f, 9.9999995f})
-        values.push_back(tie);
-    for (float value : values) {
-        ASSERT_EQ(ShownNumber::WithDecimals(value, 3), ThroughText("%6.3f", value)) << value;
-        ASSERT_EQ(ShownNumber::WithSignificantDigits(value, 6), ThroughText("%.6g", value)) << value;
-    }
-}
-
 #include "BenchOptions.h"
 
 TEST(BenchOptions, PositionsMustBeWholeNumbersInTheTrackbarsRanges) {
