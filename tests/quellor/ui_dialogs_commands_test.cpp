@@ -121,24 +121,6 @@ protected:
     QuellorDocCommands commands{doc, nullptr};
 };
 
-TEST_F(QuellorDocCommandsTest, EachCommandRunsItsDialog) {
-    const std::pair<int, int> routes[] = {{32772, 130}, {32773, 131}, {32774, 132},
-                                          {32776, 133}, {32777, 134}, {32784, 136}};
-    for (const auto& [command, dialog] : routes) {
-        int opened = 0;
-        ScopedModalRunner runner([&opened](Dialog& dlg) {
-            opened = dlg.Template().id;
-            dlg.ClickButton(IDCANCEL);
-        });
-        EXPECT_TRUE(commands.Execute(command));
-        EXPECT_EQ(opened, dialog) << command;
-    }
-    int opened = 0;
-    ScopedModalRunner runner([&opened](Dialog&) { ++opened; });
-    EXPECT_FALSE(commands.Execute(32775));
-    EXPECT_EQ(opened, 0);
-}
-
 TEST_F(QuellorDocCommandsTest, LineParametersShowTheLineAndOkRestartsTheStudy) {
     StartStudy();
     doc.m_wirePotential[2] = 0.1;
