@@ -3,6 +3,7 @@
 #include "BenchLayout.h"
 #include "BenchTexts.h"
 #include "CoilModel.h"
+#include "JsonText.h"
 
 #include <cmath>
 #include <cstdio>
@@ -10,12 +11,6 @@
 #include <vector>
 
 namespace {
-
-std::string Number(double value) {
-    if (!std::isfinite(value))
-        return "null";
-    return BenchTexts::Format("%.17g", value);
-}
 
 std::string Line(const char* name, const char* format, double value, const char* unit) {
     std::string line = name;
@@ -84,9 +79,9 @@ std::string MutaviReport::Json(const CoilModel& model, const BenchLayout& layout
         {"scale", layout.m_scale},
         {"clientWidth", layout.m_client.width()},
     };
-    std::string json = "{";
+    nlohmann::ordered_json json;
     for (const auto& [name, value] : values)
-        json += std::string(json.size() > 1 ? ", " : "") + "\"" + name + "\": " + Number(value);
-    json += std::string(", \"changeParameters\": ") + (model.ShouldChangeParameters() ? "true" : "false");
-    return json + "}\n";
+        json[name] = value;
+    json["changeParameters"] = model.ShouldChangeParameters();
+    return JsonText::Write(json, JsonText::Layout::OneLine);
 }

@@ -5,7 +5,6 @@
 namespace MutaviCommands {
 
 const char* const kDocumentString = "Mutavi\n\nMuta\n\n\nMutavi.Document\nMuta Document";
-const char* const kApplicationTitle = "Mutavi";
 
 std::vector<MenuPopup> Menu() {
     using namespace StandardCommand;

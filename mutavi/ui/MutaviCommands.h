@@ -17,8 +17,6 @@ constexpr int ViewStatusBar = 59393;
 
 // "Mutavi\n\nMuta\n\n\nMutavi.Document\nMuta Document"
 extern const char* const kDocumentString;
-// String 57344.
-extern const char* const kApplicationTitle;
 
 std::vector<MenuPopup> Menu();
 std::vector<Accelerator> Accelerators();

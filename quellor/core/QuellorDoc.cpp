@@ -44,8 +44,8 @@ double ExtremeError(float entered, float computed, float otherComputed) {
 CQuellorDoc::CQuellorDoc() = default;
 
 bool CQuellorDoc::OnNewDocument() {
-    const std::function<void()> onLoaded = m_onLoaded;
-    const std::function<void()> updateAllViews = m_updateAllViews;
+    const Hook onLoaded = m_onLoaded;
+    const Hook updateAllViews = m_updateAllViews;
     *this = CQuellorDoc();
     m_onLoaded = onLoaded;
     m_updateAllViews = updateAllViews;

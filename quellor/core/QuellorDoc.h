@@ -4,8 +4,11 @@
 #include "LineParameters.h"
 #include "WorkField.h"
 
+#include <concepts>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 // The study of a three-wire line above a conducting ground plane (the line Y = 0; every wire has a
 // mirror image with the opposite charge): the line, the work field, the student's marks and entries,
@@ -15,6 +18,21 @@ public:
     struct Wire {
         float x;
         float y;
+        bool operator==(const Wire&) const = default;
+    };
+
+    // A hook the user interface installs. It is no part of the study: any two hooks compare equal.
+    class Hook {
+    public:
+        Hook() = default;
+        template <class F>
+        requires(!std::same_as<std::decay_t<F>, Hook>) Hook(F call) : m_call(std::move(call)) {}
+        explicit operator bool() const { return bool(m_call); }
+        void operator()() const { m_call(); }
+        bool operator==(const Hook&) const { return true; }
+
+    private:
+        std::function<void()> m_call;
     };
 
     static constexpr int kMarkSlots = 400; // slot 0 is never a point: at most 399 marks
@@ -69,8 +87,11 @@ public:
     // Set when the student changes the study; saving and loading clear it.
     bool m_modified = false;
     // Called after a file has been loaded (the view enters its work picture), then to repaint.
-    std::function<void()> m_onLoaded;
-    std::function<void()> m_updateAllViews;
+    Hook m_onLoaded;
+    Hook m_updateAllViews;
+
+    // Every member, in declared order (floats and doubles by value).
+    bool operator==(const CQuellorDoc&) const = default;
 
     CQuellorDoc();
 

@@ -1,8 +1,8 @@
 #include "QuellorReport.h"
 
+#include "JsonText.h"
 #include "QuellorDoc.h"
 
-#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
@@ -36,31 +36,20 @@ std::string VectorText(const char* title, const double (&v)[4]) {
     return text + "\n";
 }
 
-std::string Number(double value) {
-    if (!std::isfinite(value))
-        return "null";
-    return Printf("%.17g", value);
-}
-
-std::string Array(const double* values, int count) {
-    std::string text = "[";
+// count elements of a member array from values on (float ones widened to double).
+template <class T> nlohmann::ordered_json Values(const T* values, int count) {
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (int i = 0; i < count; ++i)
-        text += (i ? ", " : "") + Number(values[i]);
-    return text + "]";
+        array.push_back(values[i]);
+    return array;
 }
 
-template <class T> std::string ArrayOf(const T* values, int count) {
-    double widened[9];
-    for (int i = 0; i < count; ++i)
-        widened[i] = double(values[i]);
-    return Array(widened, count);
-}
-
-std::string Matrix(const double (&m)[4][4]) {
-    std::string text = "[";
+// Rows i = 1..3 of elements j = 1..3.
+nlohmann::ordered_json Matrix(const double (&m)[4][4]) {
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     for (int i = 1; i <= 3; ++i)
-        text += (i > 1 ? ", " : "") + Array(&m[i][1], 3);
-    return text + "]";
+        rows.push_back(Values(&m[i][1], 3));
+    return rows;
 }
 
 } // namespace
@@ -104,60 +93,49 @@ std::string QuellorReport::Text(const CQuellorDoc& d) {
 }
 
 std::string QuellorReport::Json(const CQuellorDoc& d) {
-    std::string wires = "[";
-    for (int k = 0; k < 3; ++k)
-        wires += Printf("%s{\"x\": %s, \"y\": %s}", k ? ", " : "", Number(d.m_wire[k].x).c_str(),
-                        Number(d.m_wire[k].y).c_str());
-    wires += "]";
-    std::string marks = "[";
+    nlohmann::ordered_json j;
+    j["wire"] = nlohmann::ordered_json::array();
+    for (const auto& wire : d.m_wire)
+        j["wire"].push_back({{"x", wire.x}, {"y", wire.y}});
+    j["wirePotential"] = Values(d.m_wirePotential, 3);
+    j["wireRadius"] = d.m_wireRadius;
+    j["pointX"] = d.m_pointX;
+    j["pointY"] = d.m_pointY;
+    j["xMin"] = d.m_xMin;
+    j["xMax"] = d.m_xMax;
+    j["yMin"] = d.m_yMin;
+    j["yMax"] = d.m_yMax;
+    j["stepX"] = d.m_stepX;
+    j["stepY"] = d.m_stepY;
+    j["d12"] = d.m_d12;
+    j["d13"] = d.m_d13;
+    j["d23"] = d.m_d23;
+    j["D12"] = d.m_D12;
+    j["D13"] = d.m_D13;
+    j["D23"] = d.m_D23;
+    j["alpha"] = Matrix(d.m_alpha);
+    j["betta"] = Matrix(d.m_betta);
+    j["tau"] = Values(&d.m_tau[1], 3);
+    j["C"] = Matrix(d.m_C);
+    j["G"] = Matrix(d.m_G);
+    j["I"] = Values(&d.m_I[1], 3);
+    j["energy"] = d.m_energy;
+    j["lossPower"] = d.m_lossPower;
+    j["pointPotential"] = d.m_pointPotential;
+    j["potentialMax"] = d.m_potentialMax;
+    j["potentialMin"] = d.m_potentialMin;
+    j["potentialLevel"] = Values(d.m_potentialLevel, 8);
+    j["streamWeight"] = Values(d.m_streamWeight, 3);
+    j["streamMax"] = d.m_streamMax;
+    j["streamMin"] = d.m_streamMin;
+    j["streamLevel"] = Values(d.m_streamLevel, 8);
+    j["enteredMax"] = d.m_enteredMax;
+    j["enteredMin"] = d.m_enteredMin;
+    j["enteredLevel"] = Values(d.m_enteredLevel, 8);
+    j["answerOk"] = Values(d.m_answerOk, 9);
+    j["markCount"] = d.m_markCount;
+    j["marks"] = nlohmann::ordered_json::array();
     for (int i = 1; i <= d.m_markCount; ++i)
-        marks += (i > 1 ? ", [" : "[") + Number(d.m_markX[i]) + ", " + Number(d.m_markY[i]) + ", " +
-                 Number(d.m_markPotential[i]) + "]";
-    marks += "]";
-
-    std::string j = "{\n";
-    auto field = [&j](const char* key, const std::string& value) {
-        j += Printf("  \"%s\": ", key) + value + ",\n";
-    };
-    field("wire", wires);
-    field("wirePotential", Array(d.m_wirePotential, 3));
-    field("wireRadius", Number(d.m_wireRadius));
-    field("pointX", Number(d.m_pointX));
-    field("pointY", Number(d.m_pointY));
-    field("xMin", Number(d.m_xMin));
-    field("xMax", Number(d.m_xMax));
-    field("yMin", Number(d.m_yMin));
-    field("yMax", Number(d.m_yMax));
-    field("stepX", Number(d.m_stepX));
-    field("stepY", Number(d.m_stepY));
-    for (auto [key, value] : {std::pair{"d12", d.m_d12},
-                              {"d13", d.m_d13},
-                              {"d23", d.m_d23},
-                              {"D12", d.m_D12},
-                              {"D13", d.m_D13},
-                              {"D23", d.m_D23}})
-        field(key, Number(value));
-    field("alpha", Matrix(d.m_alpha));
-    field("betta", Matrix(d.m_betta));
-    field("tau", Array(&d.m_tau[1], 3));
-    field("C", Matrix(d.m_C));
-    field("G", Matrix(d.m_G));
-    field("I", Array(&d.m_I[1], 3));
-    field("energy", Number(d.m_energy));
-    field("lossPower", Number(d.m_lossPower));
-    field("pointPotential", Number(d.m_pointPotential));
-    field("potentialMax", Number(d.m_potentialMax));
-    field("potentialMin", Number(d.m_potentialMin));
-    field("potentialLevel", ArrayOf(d.m_potentialLevel, 8));
-    field("streamWeight", Array(d.m_streamWeight, 3));
-    field("streamMax", Number(d.m_streamMax));
-    field("streamMin", Number(d.m_streamMin));
-    field("streamLevel", ArrayOf(d.m_streamLevel, 8));
-    field("enteredMax", Number(d.m_enteredMax));
-    field("enteredMin", Number(d.m_enteredMin));
-    field("enteredLevel", ArrayOf(d.m_enteredLevel, 8));
-    field("answerOk", ArrayOf(d.m_answerOk, 9));
-    field("markCount", Number(d.m_markCount));
-    j += "  \"marks\": " + marks + "\n}\n";
-    return j;
+        j["marks"].push_back({d.m_markX[i], d.m_markY[i], d.m_markPotential[i]});
+    return JsonText::Write(j, JsonText::Layout::MemberPerLine);
 }

@@ -16,12 +16,8 @@ public:
     ~CMainFrame() override;
 
     static FrameSettings Settings();
-    static std::vector<MenuPopup> MenuTable();
-    static std::vector<Accelerator> AcceleratorTable();
     // Left and top 0, the full screen width, the screen height / 1.05 truncated.
     static QRect WindowRect(const QRect& screen);
-
-    static const QString kDocumentStrings; // document-type string 128
 
     CQuellorView* quellorView() const { return m_quellorView; }
 

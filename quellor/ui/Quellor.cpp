@@ -1,11 +1,13 @@
 #include "Quellor.h"
 
 #include "MainFrm.h"
+#include "QuellorCommands.h"
 #include "QuellorDocument.h"
 #include "QuellorView.h"
 
 CQuellorApp::CQuellorApp(QStringList files)
-    : Application(DocumentTemplate::FromString(CMainFrame::kDocumentStrings)), m_files(std::move(files)) {}
+    : Application(DocumentTemplate::FromString(QuellorCommands::kDocumentString)), m_files(std::move(files)) {
+}
 
 CQuellorApp::~CQuellorApp() = default;
 

@@ -6,7 +6,6 @@
 #include "ParametersOfWiresDialog.h"
 #include "PotentialDialog.h"
 #include "Pt_TestDialog.h"
-#include "QuellorCommandIds.h"
 
 #include <QuellorDoc.h>
 
@@ -54,31 +53,6 @@ WorkField ReadField(const CFW& dlg) {
 } // namespace
 
 QuellorDocCommands::QuellorDocCommands(CQuellorDoc& doc, QWidget* parent) : m_doc(doc), m_parent(parent) {}
-
-bool QuellorDocCommands::Execute(int commandId) {
-    switch (commandId) {
-    case QuellorCommand::LineParameters:
-        OnLineParameters();
-        return true;
-    case QuellorCommand::WorkFieldSize:
-        OnWorkFieldSize();
-        return true;
-    case QuellorCommand::SetPotentials:
-        OnSetPotentials();
-        return true;
-    case QuellorCommand::LinePotentialValues:
-        OnLinePotentialValues();
-        return true;
-    case QuellorCommand::CoefficientTable:
-        OnCoefficientTable();
-        return true;
-    case QuellorCommand::FieldAndLineParameters:
-        OnFieldAndLineParameters();
-        return true;
-    default:
-        return false;
-    }
-}
 
 void QuellorDocCommands::OnLineParameters() {
     CParametersOfWiresDialog dlg(m_parent);

@@ -10,9 +10,6 @@ class QuellorDocCommands {
 public:
     QuellorDocCommands(CQuellorDoc& doc, QWidget* parent);
 
-    // Runs the handler bound to the command identifier; false if there is none.
-    bool Execute(int commandId);
-
     void OnLineParameters();         // 32772, dialog 130; repaints after OK and after Cancel
     void OnWorkFieldSize();          // 32773, dialog 131
     void OnSetPotentials();          // 32774, dialog 132

@@ -8,6 +8,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,6 +65,100 @@ TEST_F(QlrFileTest, LayoutOfANewStudy) {
     std::memcpy(&potential, bytes.data() + 100, 8);
     EXPECT_EQ(potential, -2500.0);
     EXPECT_EQ(bytes[80], 0); // mark count
+}
+
+// data/study.qlr, written byte by byte by data/make_study.py, holds a distinct value in every field.
+struct FileField {
+    const char* name;
+    std::size_t offset;
+    enum Kind { Float, Double, Int } kind;
+    std::function<double(const CQuellorDoc&)> member;
+};
+
+std::vector<FileField> StudyFields() {
+    using D = const CQuellorDoc&;
+    std::vector<FileField> fields = {
+        {"m_wire[0].x", 0, FileField::Float, [](D d) { return d.m_wire[0].x; }},
+        {"m_wire[0].y", 4, FileField::Float, [](D d) { return d.m_wire[0].y; }},
+        {"m_wire[1].x", 8, FileField::Float, [](D d) { return d.m_wire[1].x; }},
+        {"m_wire[1].y", 12, FileField::Float, [](D d) { return d.m_wire[1].y; }},
+        {"m_wire[2].x", 16, FileField::Float, [](D d) { return d.m_wire[2].x; }},
+        {"m_wire[2].y", 20, FileField::Float, [](D d) { return d.m_wire[2].y; }},
+        {"m_xMin", 24, FileField::Float, [](D d) { return d.m_xMin; }},
+        {"m_xMax", 28, FileField::Float, [](D d) { return d.m_xMax; }},
+        {"m_yMin", 32, FileField::Float, [](D d) { return d.m_yMin; }},
+        {"m_yMax", 36, FileField::Float, [](D d) { return d.m_yMax; }},
+        {"m_enteredMax", 40, FileField::Float, [](D d) { return d.m_enteredMax; }},
+        {"m_enteredMin", 44, FileField::Float, [](D d) { return d.m_enteredMin; }},
+        {"m_markCount", 80, FileField::Int, [](D d) { return d.m_markCount; }},
+        {"m_wirePotential[0]", 116, FileField::Double, [](D d) { return d.m_wirePotential[0]; }},
+        {"m_wirePotential[1]", 124, FileField::Double, [](D d) { return d.m_wirePotential[1]; }},
+        {"m_wirePotential[2]", 132, FileField::Double, [](D d) { return d.m_wirePotential[2]; }},
+        {"m_wireRadius", 140, FileField::Float, [](D d) { return d.m_wireRadius; }},
+        {"m_pointX", 144, FileField::Float, [](D d) { return d.m_pointX; }},
+        {"m_pointY", 148, FileField::Float, [](D d) { return d.m_pointY; }},
+    };
+    static const char* const levels[] = {"m_enteredLevel[0]", "m_enteredLevel[1]", "m_enteredLevel[2]",
+                                         "m_enteredLevel[3]", "m_enteredLevel[4]", "m_enteredLevel[5]",
+                                         "m_enteredLevel[6]", "m_enteredLevel[7]"};
+    for (int i = 0; i < 8; ++i)
+        fields.push_back(
+            {levels[i], 48 + 4 * std::size_t(i), FileField::Float, [i](D d) { return d.m_enteredLevel[i]; }});
+    static const char* const marks[][2] = {{"m_markX[0]", "m_markY[0]"},
+                                           {"m_markX[1]", "m_markY[1]"},
+                                           {"m_markX[2]", "m_markY[2]"},
+                                           {"m_markX[3]", "m_markY[3]"}};
+    for (int i = 0; i <= 3; ++i) {
+        fields.push_back(
+            {marks[i][0], 84 + 8 * std::size_t(i), FileField::Float, [i](D d) { return d.m_markX[i]; }});
+        fields.push_back(
+            {marks[i][1], 88 + 8 * std::size_t(i), FileField::Float, [i](D d) { return d.m_markY[i]; }});
+    }
+    return fields;
+}
+
+double ValueAt(const std::vector<std::uint8_t>& bytes, const FileField& field) {
+    float f;
+    double d;
+    std::int32_t i;
+    switch (field.kind) { // the test host is little-endian
+    case FileField::Float:
+        std::memcpy(&f, bytes.data() + field.offset, 4);
+        return f;
+    case FileField::Double:
+        std::memcpy(&d, bytes.data() + field.offset, 8);
+        return d;
+    case FileField::Int:
+        std::memcpy(&i, bytes.data() + field.offset, 4);
+        return i;
+    }
+    return 0;
+}
+
+TEST_F(QlrFileTest, StudyFixtureLoadsEachFieldIntoItsMemberAndSavesBackByteForByte) {
+    const std::string fixture = LAB_TEST_DATA "/quellor/data/study.qlr";
+    const std::vector<std::uint8_t> bytes = Read(fixture);
+    ASSERT_EQ(bytes.size(), QlrFile::ByteSize(3));
+    ASSERT_EQ(QlrFile::Load(fixture, m_doc), "");
+    const std::vector<FileField> fields = StudyFields();
+    std::set<double> seen;
+    for (const FileField& field : fields) {
+        const double stored = ValueAt(bytes, field);
+        EXPECT_EQ(field.member(m_doc), stored) << field.name << " at byte " << field.offset;
+        if (field.kind != FileField::Int) {
+            EXPECT_TRUE(seen.insert(stored).second)
+                << "the fixture repeats " << stored << " in " << field.name;
+        }
+    }
+    std::size_t covered = 0;
+    for (const FileField& field : fields)
+        covered += field.kind == FileField::Double ? 8 : 4;
+    EXPECT_EQ(covered, bytes.size()) << "every byte of the file belongs to one field";
+
+    EXPECT_EQ(QlrFile::Encode(m_doc), bytes);
+    const std::string saved = Path("saved.qlr");
+    ASSERT_EQ(QlrFile::Save(m_doc, saved), "");
+    EXPECT_EQ(Read(saved), bytes);
 }
 
 TEST_F(QlrFileTest, RoundTripsByteForByte) {

@@ -13,6 +13,7 @@
 #include <Pt_TestDialog.h>
 #include <QuellorDoc.h>
 #include <QuellorDocCommands.h>
+#include <QuellorReport.h>
 
 #include <QLineEdit>
 #include <QTest>
@@ -37,51 +38,10 @@ template <class D> Dialog::ModalRunner As(std::function<void(D&)> act) {
     };
 }
 
-template <class T, size_t N> bool Same(const T (&a)[N], const T (&b)[N]) {
-    return std::equal(a, a + N, b);
-}
-
-// Everything a command could change, compared member by member.
+// The whole study through the document's own equality; the reports show where two studies differ.
 void ExpectSameStudy(const CQuellorDoc& a, const CQuellorDoc& b) {
-    EXPECT_TRUE(Same(a.m_answerOk, b.m_answerOk));
-    EXPECT_EQ(a.m_xMin, b.m_xMin);
-    EXPECT_EQ(a.m_xMax, b.m_xMax);
-    EXPECT_EQ(a.m_yMin, b.m_yMin);
-    EXPECT_EQ(a.m_yMax, b.m_yMax);
-    EXPECT_EQ(a.m_stepX, b.m_stepX);
-    EXPECT_EQ(a.m_stepY, b.m_stepY);
-    EXPECT_EQ(a.m_pointX, b.m_pointX);
-    EXPECT_EQ(a.m_pointY, b.m_pointY);
-    for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(a.m_wire[k].x, b.m_wire[k].x);
-        EXPECT_EQ(a.m_wire[k].y, b.m_wire[k].y);
-    }
-    EXPECT_TRUE(Same(a.m_wirePotential, b.m_wirePotential));
-    EXPECT_TRUE(Same(a.m_streamWeight, b.m_streamWeight));
-    EXPECT_EQ(a.m_wireRadius, b.m_wireRadius);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_TRUE(Same(a.m_alpha[i], b.m_alpha[i]));
-        EXPECT_TRUE(Same(a.m_betta[i], b.m_betta[i]));
-        EXPECT_TRUE(Same(a.m_C[i], b.m_C[i]));
-        EXPECT_TRUE(Same(a.m_G[i], b.m_G[i]));
-    }
-    EXPECT_TRUE(Same(a.m_I, b.m_I));
-    EXPECT_TRUE(Same(a.m_tau, b.m_tau));
-    EXPECT_EQ(a.m_energy, b.m_energy);
-    EXPECT_EQ(a.m_lossPower, b.m_lossPower);
-    EXPECT_EQ(a.m_pointPotential, b.m_pointPotential);
-    EXPECT_EQ(a.m_enteredMax, b.m_enteredMax);
-    EXPECT_EQ(a.m_enteredMin, b.m_enteredMin);
-    EXPECT_EQ(a.m_potentialMax, b.m_potentialMax);
-    EXPECT_EQ(a.m_potentialMin, b.m_potentialMin);
-    EXPECT_TRUE(Same(a.m_enteredLevel, b.m_enteredLevel));
-    EXPECT_TRUE(Same(a.m_potentialLevel, b.m_potentialLevel));
-    EXPECT_TRUE(Same(a.m_streamLevel, b.m_streamLevel));
-    EXPECT_EQ(a.m_markCount, b.m_markCount);
-    EXPECT_TRUE(Same(a.m_markX, b.m_markX));
-    EXPECT_TRUE(Same(a.m_markY, b.m_markY));
-    EXPECT_TRUE(Same(a.m_markPotential, b.m_markPotential));
-    EXPECT_EQ(a.m_modified, b.m_modified);
+    EXPECT_EQ(QuellorReport::Json(a), QuellorReport::Json(b));
+    EXPECT_TRUE(a == b);
 }
 
 QString Num(int n) {
@@ -120,24 +80,6 @@ protected:
     MessageBoxLog messages;
     QuellorDocCommands commands{doc, nullptr};
 };
-
-TEST_F(QuellorDocCommandsTest, EachCommandRunsItsDialog) {
-    const std::pair<int, int> routes[] = {{32772, 130}, {32773, 131}, {32774, 132},
-                                          {32776, 133}, {32777, 134}, {32784, 136}};
-    for (const auto& [command, dialog] : routes) {
-        int opened = 0;
-        ScopedModalRunner runner([&opened](Dialog& dlg) {
-            opened = dlg.Template().id;
-            dlg.ClickButton(IDCANCEL);
-        });
-        EXPECT_TRUE(commands.Execute(command));
-        EXPECT_EQ(opened, dialog) << command;
-    }
-    int opened = 0;
-    ScopedModalRunner runner([&opened](Dialog&) { ++opened; });
-    EXPECT_FALSE(commands.Execute(32775));
-    EXPECT_EQ(opened, 0);
-}
 
 TEST_F(QuellorDocCommandsTest, LineParametersShowTheLineAndOkRestartsTheStudy) {
     StartStudy();

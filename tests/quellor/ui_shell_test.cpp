@@ -1,10 +1,12 @@
 // Quellor's shell: the menu bar, toolbar, window rectangle, the file named on the command line, the
 // recent-file list and the save prompt of a modified study.
 #include "AboutDlg.h"
+#include "Dialog.h"
+#include "DialogTemplate.h"
 #include "MainFrm.h"
 #include "QlrFile.h"
 #include "Quellor.h"
-#include "QuellorCommandIds.h"
+#include "QuellorCommands.h"
 #include "QuellorView.h"
 #include "RecentFileList.h"
 #include "StandardCommands.h"
@@ -122,8 +124,8 @@ TEST_F(ShellTest, ToolbarOfThreeImageButtonsWithoutTooltips) {
     EXPECT_EQ(toolBar->iconSize(), QSize(130, 15));
     const QList<QAction*> buttons = toolBar->actions();
     ASSERT_EQ(buttons.size(), 3);
-    const int ids[] = {QuellorCommand::StartWork, QuellorCommand::DeletePoint,
-                       QuellorCommand::DeleteAllPoints};
+    const int ids[] = {QuellorCommands::StartWork, QuellorCommands::DeletePoint,
+                       QuellorCommands::DeleteAllPoints};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(app->frame()->actionFor(ids[i]), buttons[i]);
         EXPECT_TRUE(buttons[i]->toolTip().isEmpty());
@@ -131,6 +133,25 @@ TEST_F(ShellTest, ToolbarOfThreeImageButtonsWithoutTooltips) {
     }
     buttons[0]->trigger();
     EXPECT_EQ(app->view()->m_workMode, 1);
+}
+
+// Through the frame's own dispatch: each dialog command opens its dialog, a view command none.
+TEST_F(ShellTest, EachDialogCommandOpensItsDialog) {
+    auto app = MakeApp();
+    namespace Q = QuellorCommands;
+    const std::pair<int, int> routes[] = {{Q::LineParameters, 130},   {Q::WorkFieldSize, 131},
+                                          {Q::SetPotentials, 132},    {Q::LinePotentialValues, 133},
+                                          {Q::CoefficientTable, 134}, {Q::FieldAndLineParameters, 136},
+                                          {Q::DeletePoint, 0},        {Q::DeleteAllPoints, 0}};
+    for (const auto& [command, dialog] : routes) {
+        int opened = 0;
+        ScopedModalRunner runner([&opened](Dialog& dlg) {
+            opened = dlg.Template().id;
+            dlg.ClickButton(IDCANCEL);
+        });
+        EXPECT_TRUE(app->frame()->ExecuteCommand(command)) << command;
+        EXPECT_EQ(opened, dialog) << command;
+    }
 }
 
 TEST_F(ShellTest, WindowRectangleSpansTheWidthAndTruncatesTheHeight) {

@@ -1,0 +1,65 @@
+#include "QuellorCommands.h"
+
+#include "StandardCommands.h"
+
+namespace QuellorCommands {
+
+const char* const kDocumentString =
+    "Quellor\n\nQuel\nQuel Files (*.qlr)\n.qlr\nQuellor.Document\nQuel Document";
+
+std::vector<MenuPopup> Menu() {
+    using namespace StandardCommand;
+    return {
+        {QStringLiteral("&Файл  "),
+         {{FileNew, QStringLiteral("&Новый\tCtrl+N")},
+          {FileOpen, QStringLiteral("&Открыть...\tCtrl+O")},
+          {FileSave, QStringLiteral("&Сохранить\tCtrl+S")},
+          {FileSaveAs, QStringLiteral("Сохранить &Как...")},
+          {0, {}},
+          {FileMruFirst, QStringLiteral("Recent File")},
+          {0, {}},
+          {AppExit, QStringLiteral("Выход")}}},
+        {QStringLiteral("&Вид  "), {{WorkFieldSize, QStringLiteral("Размер Рабочего Поля")}}},
+        {QStringLiteral("Трехпроводная Линия  "), {{LineParameters, QStringLiteral("Параметры Линии")}}},
+        {QStringLiteral("Эквипотенциальные Линии  "),
+         {{SetPotentials, QStringLiteral("Задание Потенциалов")}}},
+        {QStringLiteral("Картина Поля  "),
+         {{DrawEquipotentials, QStringLiteral("Рисование Линий Равного Потенциала")},
+          {ChargeVectors, QStringLiteral("Векторы Напряженности в Точке (от зарядов)")},
+          {ImageVectors, QStringLiteral("Векторы Напряженности в Точке (от зеркальных изображений)")},
+          {ResultantVectors, QStringLiteral("Результирующие Векторы Напряженности в Точке")},
+          {RestorePicture, QStringLiteral("Восстановление Картины Поля")}}},
+        {QStringLiteral("Коэффициенты и Параметры Поля  "),
+         {{CoefficientTable, QStringLiteral("Таблица Коэффициентов")},
+          {FieldAndLineParameters, QStringLiteral("Параметры Поля и Линии")}}},
+        {QStringLiteral("&Авторы  "), {{AppAbout, QStringLiteral("&Авторы")}}},
+        {QStringLiteral("ПТ  "), {{LinePotentialValues, QStringLiteral("Значение Потенциалов Линий")}}},
+    };
+}
+
+std::vector<Accelerator> Accelerators() {
+    using namespace StandardCommand;
+    return {
+        {QKeySequence(Qt::CTRL | Qt::Key_N), FileNew},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), FileOpen},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), FileSave},
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), EditUndo},
+        {QKeySequence(Qt::ALT | Qt::Key_Backspace), EditUndo},
+        {QKeySequence(Qt::CTRL | Qt::Key_X), EditCut},
+        {QKeySequence(Qt::SHIFT | Qt::Key_Delete), EditCut},
+        {QKeySequence(Qt::CTRL | Qt::Key_C), EditCopy},
+        {QKeySequence(Qt::CTRL | Qt::Key_Insert), EditCopy},
+        {QKeySequence(Qt::CTRL | Qt::Key_V), EditPaste},
+        {QKeySequence(Qt::SHIFT | Qt::Key_Insert), EditPaste},
+        {QKeySequence(Qt::Key_F6), NextPane},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F6), PrevPane},
+    };
+}
+
+ToolbarLayout Toolbar() {
+    return {QImage(QStringLiteral(":/quellor/res/toolbar.png")),
+            {130, 15},
+            {StartWork, DeletePoint, DeleteAllPoints}};
+}
+
+} // namespace QuellorCommands

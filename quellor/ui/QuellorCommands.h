@@ -1,0 +1,32 @@
+#pragma once
+
+#include "CommandResources.h"
+
+#include <vector>
+
+// Command identifiers, menu 128, accelerators 128, the toolbar and the document-type string 128 of the
+// program (the standard identifiers are in StandardCommands.h).
+namespace QuellorCommands {
+constexpr int DeletePoint = 32771;
+constexpr int LineParameters = 32772;
+constexpr int WorkFieldSize = 32773;
+constexpr int SetPotentials = 32774;
+constexpr int DrawEquipotentials = 32775;
+constexpr int LinePotentialValues = 32776;
+constexpr int CoefficientTable = 32777;
+constexpr int DeleteAllPoints = 32779;
+constexpr int StartWork = 32780;
+constexpr int ResultantVectors = 32781;
+constexpr int ChargeVectors = 32782;
+constexpr int ImageVectors = 32783;
+constexpr int FieldAndLineParameters = 32784;
+constexpr int RestorePicture = 32785;
+
+// "Quellor\n\nQuel\nQuel Files (*.qlr)\n.qlr\nQuellor.Document\nQuel Document"
+extern const char* const kDocumentString;
+
+std::vector<MenuPopup> Menu();
+std::vector<Accelerator> Accelerators();
+// Three 130 × 15 px buttons cut from the toolbar strip: start work, delete point, delete all points.
+ToolbarLayout Toolbar();
+} // namespace QuellorCommands
