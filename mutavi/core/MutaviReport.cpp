@@ -3,7 +3,8 @@
 #include "BenchLayout.h"
 #include "BenchTexts.h"
 #include "CoilModel.h"
-#include "JsonText.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdio>
@@ -83,5 +84,5 @@ std::string MutaviReport::Json(const CoilModel& model, const BenchLayout& layout
     for (const auto& [name, value] : values)
         json[name] = value;
     json["changeParameters"] = model.ShouldChangeParameters();
-    return JsonText::Write(json, JsonText::Layout::OneLine);
+    return json.dump() + "\n"; // the library writes a non-finite number as null
 }

@@ -1,7 +1,8 @@
 #include "QuellorReport.h"
 
-#include "JsonText.h"
 #include "QuellorDoc.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdarg>
 #include <cstdio>
@@ -137,5 +138,5 @@ std::string QuellorReport::Json(const CQuellorDoc& d) {
     j["marks"] = nlohmann::ordered_json::array();
     for (int i = 1; i <= d.m_markCount; ++i)
         j["marks"].push_back({d.m_markX[i], d.m_markY[i], d.m_markPotential[i]});
-    return JsonText::Write(j, JsonText::Layout::MemberPerLine);
+    return j.dump(2) + "\n"; // the library writes a non-finite number as null
 }

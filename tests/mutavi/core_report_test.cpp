@@ -3,20 +3,30 @@
 #include "MutaviReport.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 TEST(MutaviReport, JsonCarriesTheReadingsAndTheExactValues) {
     CoilModel model;
     BenchLayout layout;
     layout.Prepare(900, 700, model);
     model.ComputeU2();
-    const std::string json = MutaviReport::Json(model, layout);
-    for (const char* key : {"\"distance\": ", "\"k2\": ", "\"f\": ", "\"fExact\": ", "\"mutual\": ",
-                            "\"mutualExact\": ", "\"voltage1\": 0", "\"current1\": 0", "\"voltage2\": 0",
-                            "\"omega\": 314.1592", "\"cmPerPixel\": ", "\"x0\": ", "\"coilShift\": 0",
-                            "\"scaleLength\": 20", "\"changeParameters\": false"})
-        EXPECT_NE(json.find(key), std::string::npos) << key << " in " << json;
-    EXPECT_EQ(json.front(), '{');
-    EXPECT_EQ(json.substr(json.size() - 2), "}\n");
+    const nlohmann::ordered_json json = nlohmann::ordered_json::parse(MutaviReport::Json(model, layout));
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : json.items())
+        keys.push_back(key);
+    for (const char* key : {"distance", "k2", "f", "fExact", "mutual", "mutualExact", "cmPerPixel", "x0"})
+        EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+    EXPECT_EQ(json["voltage1"], 0.0);
+    EXPECT_EQ(json["current1"], 0.0);
+    EXPECT_EQ(json["voltage2"], 0.0);
+    EXPECT_EQ(json["omega"].get<double>(), model.m_omega);
+    EXPECT_EQ(json["coilShift"], 0);
+    EXPECT_EQ(json["scaleLength"], 20);
+    EXPECT_EQ(json["changeParameters"], false);
 }
 
 TEST(MutaviReport, TextShowsTheInstruments) {
@@ -38,7 +48,7 @@ TEST(MutaviReport, ZeroRadiiAreReported) {
     layout.Prepare(900, 700, model);
     model.ComputeU2();
     EXPECT_NE(MutaviReport::Text(model, layout).find("You should change the parameters"), std::string::npos);
-    const std::string json = MutaviReport::Json(model, layout);
-    EXPECT_NE(json.find("\"changeParameters\": true"), std::string::npos);
-    EXPECT_NE(json.find("\"fExact\": null"), std::string::npos);
+    const nlohmann::json json = nlohmann::json::parse(MutaviReport::Json(model, layout));
+    EXPECT_EQ(json["changeParameters"], true);
+    EXPECT_TRUE(json["fExact"].is_null());
 }

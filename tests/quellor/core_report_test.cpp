@@ -1,4 +1,4 @@
-// The JSON report of a study: one member per line, every number reading back as the member's value,
+// The JSON report of a study: every number reading back as the member's value,
 // and a value the model could not compute written as null.
 #include "QuellorDoc.h"
 #include "QuellorReport.h"
@@ -10,19 +10,13 @@
 
 namespace {
 
-TEST(QuellorReport, JsonHasOneMemberPerLineAndFullPrecision) {
+TEST(QuellorReport, JsonNumbersReadBackExactly) {
     CQuellorDoc doc;
     doc.OnNewDocument();
     doc.AddMark(3.3f, 2.7f);
     const std::string json = QuellorReport::Json(doc);
-    EXPECT_EQ(json.rfind(
-                  "{\n  \"wire\": [{\"x\": 2, \"y\": 4}, {\"x\": 8, \"y\": 4}, {\"x\": 8000, \"y\": 4000}],\n"
-                  "  \"wirePotential\": [2500, -2500, 0],\n  \"wireRadius\": 0.019999999552965164,\n",
-                  0),
-              0u)
-        << json;
-    EXPECT_EQ(json.substr(json.size() - 5), "]]\n}\n");
     const nlohmann::json read = nlohmann::json::parse(json);
+    EXPECT_EQ(read["wireRadius"].get<double>(), double(doc.m_wireRadius));
     EXPECT_EQ(read["energy"].get<double>(), doc.m_energy);
     EXPECT_EQ(read["betta"][0][1].get<double>(), doc.m_betta[1][2]);
     EXPECT_EQ(read["tau"][2].get<double>(), doc.m_tau[3]);
@@ -37,8 +31,8 @@ TEST(QuellorReport, NonFiniteValuesAreNull) {
     doc.m_energy = std::nan("");
     doc.m_alpha[2][3] = INFINITY;
     const std::string json = QuellorReport::Json(doc);
-    EXPECT_NE(json.find("\n  \"energy\": null,\n"), std::string::npos) << json;
     const nlohmann::json read = nlohmann::json::parse(json);
+    EXPECT_TRUE(read["energy"].is_null()) << json;
     EXPECT_TRUE(read["alpha"][1][2].is_null());
     EXPECT_FALSE(read["alpha"][1][1].is_null());
 }
