@@ -16,6 +16,7 @@
 namespace {
 
 using Kind = DrawCall::Kind;
+using Rounding = PlotMapping::Rounding;
 
 class ViewTest : public ::testing::Test {
 protected:
@@ -83,6 +84,7 @@ TEST(ViewLayout, EvenAndOddClientHeights) {
     }
 }
 
+// The view's mapping is the plot square of its layout over the document's work field.
 TEST_F(ViewTest, MappingTruncatesOrRoundsHalfUp) {
     struct {
         float value;
@@ -93,10 +95,10 @@ TEST_F(ViewTest, MappingTruncatesOrRoundsHalfUp) {
                  {0.0f, 150, 150, 700, 700},
                  {10.0f, 850, 850, 0, 0}};
     for (const auto& c : cases) {
-        EXPECT_EQ(view.PlotX(c.value, CQuellorView::Rounding::Truncate), c.truncX) << c.value;
-        EXPECT_EQ(view.PlotX(c.value, CQuellorView::Rounding::HalfUp), c.roundX) << c.value;
-        EXPECT_EQ(view.PlotY(c.value, CQuellorView::Rounding::Truncate), c.truncY) << c.value;
-        EXPECT_EQ(view.PlotY(c.value, CQuellorView::Rounding::HalfUp), c.roundY) << c.value;
+        EXPECT_EQ(view.Mapping().PixelX(c.value, Rounding::Truncate), c.truncX) << c.value;
+        EXPECT_EQ(view.Mapping().PixelX(c.value, Rounding::HalfUp), c.roundX) << c.value;
+        EXPECT_EQ(view.Mapping().PixelY(c.value, Rounding::Truncate), c.truncY) << c.value;
+        EXPECT_EQ(view.Mapping().PixelY(c.value, Rounding::HalfUp), c.roundY) << c.value;
     }
 }
 
