@@ -139,7 +139,9 @@ void CQuellorView::DrawWireSymbols(WireVariant variant) {
     auto dc = windowDC();
     const Font oldFont = dc->SelectFont(m_font);
     const Brush oldBrush = variant == WireVariant::Scene ? dc->SelectBrush(m_brushBlack) : dc->brush();
-    // The pixel length of 0.4 m along x; a disc of a radius without a pixel is left out.
+    // The pixel length of 0.4 m along x. A radius without a pixel (a field narrower than about 17 µm)
+    // belongs to a disc larger than any window around a centre inside the plot: it covers the whole
+    // client area with the brush, its outline lies outside.
     const std::optional<int> radius = m_mapping.LengthX(0.4, Rounding::Truncate);
     for (int k = 0; k < 3; ++k) {
         const CQuellorDoc::Wire& wire = d.m_wire[k];
@@ -155,6 +157,8 @@ void CQuellorView::DrawWireSymbols(WireVariant variant) {
                 dc->SelectBrush(Stock::NullBrush());
             if (radius)
                 dc->Ellipse(px - *radius, py - *radius, px + *radius, py + *radius);
+            else if (dc->brush().style != BrushStyle::Null)
+                dc->FillRect(m_clientRect, dc->brush());
         }
         const Pen oldPen = dc->SelectPen(positive ? m_penRedThick : m_penBlueThick);
         dc->Ellipse(px - 6, py - 6, px + 6, py + 6);

@@ -434,6 +434,28 @@ TEST_F(ViewTest, TitlePictureIsOnlyTheStretchedBitmap) {
     EXPECT_TRUE(calls.empty());
 }
 
+// In a field 1 µm wide the disc radius of 0.28 billion pixels has no pixel: the disc covers the whole
+// client area with its brush (black under a negative first wire, nothing under the hollow brush).
+TEST_F(ViewTest, DiscWithoutAPixelRadiusCoversTheClientArea) {
+    const struct {
+        double u1;
+        bool covered;
+    } cases[] = {{-2500, true}, {2500, false}};
+    for (const auto& c : cases) {
+        doc.ApplyWorkField({2 - 5e-7f, 2 + 5e-7f, 0, 10});
+        doc.m_wirePotential[0] = c.u1;
+        Repaint();
+        const auto fills = Calls(Kind::Fill);
+        ASSERT_EQ(fills.size(), c.covered ? 1u : 0u) << c.u1;
+        if (c.covered) {
+            EXPECT_EQ(fills[0].rect, view.m_clientRect);
+            EXPECT_EQ(fills[0].brush, view.m_brushBlack);
+        }
+        EXPECT_EQ(WireEllipses(false).size(), 0u) << c.u1; // no disc
+        EXPECT_EQ(WireEllipses(true).size(), 1u) << c.u1;  // the ring of wire 1
+    }
+}
+
 TEST_F(ViewTest, ZeroWidthWorkFieldDrawsNothingInsideThePlot) {
     doc.m_xMax = doc.m_xMin;
     doc.m_markCount = 1;
