@@ -139,7 +139,7 @@ void CQuellorView::DrawWireSymbols(WireVariant variant) {
     auto dc = windowDC();
     const Font oldFont = dc->SelectFont(m_font);
     const Brush oldBrush = variant == WireVariant::Scene ? dc->SelectBrush(m_brushBlack) : dc->brush();
-    // The pixel length of 0.4 m along x. A radius without a pixel (a field narrower than about 17 µm)
+    // The pixel length of 0.4 m along x. A radius without a pixel (a field narrower than 0.4 m · Wp / 2²⁴)
     // belongs to a disc larger than any window around a centre inside the plot: it covers the whole
     // client area with the brush, its outline lies outside.
     const std::optional<int> radius = m_mapping.LengthX(0.4, Rounding::Truncate);
