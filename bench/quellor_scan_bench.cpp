@@ -8,7 +8,11 @@
 
 namespace {
 
-constexpr PlotSquare kSquare{350, 0, 700, 700};
+constexpr Rect kSquare{350, 0, 1050, 700};
+
+PlotMapping MappingOf(const CQuellorDoc& doc) {
+    return PlotMapping(kSquare, doc.GetWorkField());
+}
 
 const CQuellorDoc& DefaultDoc() {
     static const CQuellorDoc doc = [] {
@@ -23,8 +27,8 @@ const CQuellorDoc& DefaultDoc() {
 void BM_EquipotentialCommand(benchmark::State& state) {
     const CQuellorDoc& doc = DefaultDoc();
     for (auto _ : state) {
-        auto blue = DotScan::Fast(doc, DotScan::Equipotentials(doc, kSquare));
-        auto red = DotScan::Fast(doc, DotScan::FieldLines(doc, kSquare));
+        auto blue = DotScan::Fast(doc, DotScan::Equipotentials(doc, MappingOf(doc)));
+        auto red = DotScan::Fast(doc, DotScan::FieldLines(doc, MappingOf(doc)));
         benchmark::DoNotOptimize(blue.data());
         benchmark::DoNotOptimize(red.data());
     }
@@ -33,7 +37,7 @@ void BM_EquipotentialCommand(benchmark::State& state) {
 void BM_PointEquipotential(benchmark::State& state) {
     const CQuellorDoc& doc = DefaultDoc();
     for (auto _ : state) {
-        auto dots = DotScan::Fast(doc, DotScan::PointEquipotential(doc, kSquare));
+        auto dots = DotScan::Fast(doc, DotScan::PointEquipotential(doc, MappingOf(doc)));
         benchmark::DoNotOptimize(dots.data());
     }
 }
@@ -41,8 +45,8 @@ void BM_PointEquipotential(benchmark::State& state) {
 void BM_EquipotentialCommandScalar(benchmark::State& state) {
     const CQuellorDoc& doc = DefaultDoc();
     for (auto _ : state) {
-        auto blue = DotScan::Scalar(doc, DotScan::Equipotentials(doc, kSquare));
-        auto red = DotScan::Scalar(doc, DotScan::FieldLines(doc, kSquare));
+        auto blue = DotScan::Scalar(doc, DotScan::Equipotentials(doc, MappingOf(doc)));
+        auto red = DotScan::Scalar(doc, DotScan::FieldLines(doc, MappingOf(doc)));
         benchmark::DoNotOptimize(blue.data());
         benchmark::DoNotOptimize(red.data());
     }
@@ -51,7 +55,7 @@ void BM_EquipotentialCommandScalar(benchmark::State& state) {
 void BM_PointEquipotentialScalar(benchmark::State& state) {
     const CQuellorDoc& doc = DefaultDoc();
     for (auto _ : state) {
-        auto dots = DotScan::Scalar(doc, DotScan::PointEquipotential(doc, kSquare));
+        auto dots = DotScan::Scalar(doc, DotScan::PointEquipotential(doc, MappingOf(doc)));
         benchmark::DoNotOptimize(dots.data());
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Geometry.h"
+
 #include <QImage>
 #include <QString>
 
@@ -32,31 +34,6 @@ struct Rgb {
     int g = 0;
     int b = 0;
     bool operator==(const Rgb&) const = default;
-};
-
-struct Point {
-    int x = 0;
-    int y = 0;
-    bool operator==(const Point&) const = default;
-};
-
-struct Size {
-    int width = 0;
-    int height = 0;
-    bool operator==(const Size&) const = default;
-};
-
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    // Left and top edges inside, right and bottom edges outside.
-    bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-    bool operator==(const Rect&) const = default;
 };
 
 enum class PenStyle { Solid, Dash, Null };

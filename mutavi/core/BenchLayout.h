@@ -1,20 +1,11 @@
 #pragma once
 
+#include "Geometry.h"
+
 #include <string>
 #include <vector>
 
 class CoilModel;
-
-// A rectangle in client pixels: left and top edges inside, right and bottom outside.
-struct BenchRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    bool operator==(const BenchRect&) const = default;
-};
 
 // A part of a bench bitmap: its size on the 900 × 310 design canvas, scaled, and where it goes.
 struct ScenePiece {
@@ -22,7 +13,7 @@ struct ScenePiece {
     int baseHeight = 0;
     int width = 0;
     int height = 0;
-    BenchRect rect;
+    Rect rect;
 };
 
 struct ScaledSize {
@@ -86,7 +77,7 @@ public:
     int DistanceTextX() const { return m_rulerOrigin.x - 100; }
     int DistanceTextY() const { return m_rulerOrigin.y; }
 
-    BenchRect m_client;
+    Rect m_client;
     double m_x0 = 0;            // X at coil shift 0, cm
     double m_scaleLength = 20;  // cm: 10, 20 or 30
     ScenePiece m_sourcePiece;   // bitmap 131
@@ -95,9 +86,9 @@ public:
     ScenePiece m_receiverPiece; // bitmap 133
     ScaledSize m_rulerSize;
     ScaledPoint m_rulerOrigin;
-    BenchRect m_rulerRect;
+    Rect m_rulerRect;
     ScaledSize m_bandSize; // the movable coil itself
-    BenchRect m_bandRect;  // repainted when the coil moves
+    Rect m_bandRect;       // repainted when the coil moves
     int m_baseWidth = 900; // px of the design canvas
     float m_scale = 1;     // client width / m_baseWidth
     int m_coilShift = 0;   // px to the right of the starting place, a multiple of 10

@@ -16,10 +16,6 @@ const QString CMutaviView::kChangeParameters = QStringLiteral("You should change
 
 namespace {
 
-Rect ToRect(const BenchRect& r) {
-    return {r.left, r.top, r.right, r.bottom};
-}
-
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -60,7 +56,7 @@ void CMutaviView::DrawPicture(Canvas& dc, int bitmapId) {
 
 void CMutaviView::DrawPiece(Canvas& dc, int bitmapId, const ScenePiece& piece, int shift) {
     m_picture = MutaviBitmaps::Load(bitmapId);
-    Rect destination = ToRect(piece.rect);
+    Rect destination = piece.rect;
     destination.left += shift;
     destination.right += shift;
     dc.StretchBlt(destination, m_picture, {0, 0, piece.baseWidth, piece.baseHeight});
@@ -93,7 +89,7 @@ void CMutaviView::DrawRuler(Canvas& dc) {
     // The default pen and brush: a black outline, white inside.
     const Pen oldPen = dc.SelectPen(Stock::BlackPen());
     const Brush oldBrush = dc.SelectBrush(Stock::WhiteBrush());
-    dc.Rectangle(ToRect(m_layout.m_rulerRect));
+    dc.Rectangle(m_layout.m_rulerRect);
     for (const RulerTick& tick : m_layout.RulerTicks()) {
         dc.MoveTo(tick.x, tick.top);
         dc.LineTo(tick.x, tick.bottom);

@@ -78,12 +78,8 @@ bool Scannable(const PlotMapping& mapping, const DotScan::Request& r) {
            r.levelCount <= DotScan::kMaxLevels;
 }
 
-PlotMapping MappingOf(const CQuellorDoc& doc, const PlotSquare& square) {
-    return PlotMapping(square, doc.m_xMin, doc.m_xMax, doc.m_yMin, doc.m_yMax);
-}
-
 // Appends a dot unless it repeats the pixel of the previous one.
-void AddDot(std::vector<Pixel>& dots, const std::optional<Pixel>& pixel) {
+void AddDot(std::vector<Point>& dots, const std::optional<Point>& pixel) {
     if (pixel && (dots.empty() || dots.back() != *pixel))
         dots.push_back(*pixel);
 }
@@ -233,9 +229,9 @@ private:
 
 } // namespace
 
-DotScan::Request DotScan::Equipotentials(const CQuellorDoc& doc, const PlotSquare& square) {
+DotScan::Request DotScan::Equipotentials(const CQuellorDoc& doc, const PlotMapping& mapping) {
     Request r;
-    r.square = square;
+    r.mapping = mapping;
     r.steps = 2500;
     r.function = Function::Potential;
     r.rangeMin = doc.m_potentialMin;
@@ -246,9 +242,9 @@ DotScan::Request DotScan::Equipotentials(const CQuellorDoc& doc, const PlotSquar
     return r;
 }
 
-DotScan::Request DotScan::FieldLines(const CQuellorDoc& doc, const PlotSquare& square) {
+DotScan::Request DotScan::FieldLines(const CQuellorDoc& doc, const PlotMapping& mapping) {
     Request r;
-    r.square = square;
+    r.mapping = mapping;
     r.steps = 2000;
     r.function = Function::StreamFunction;
     r.rangeMin = doc.m_streamMin;
@@ -258,27 +254,28 @@ DotScan::Request DotScan::FieldLines(const CQuellorDoc& doc, const PlotSquare& s
     return r;
 }
 
-DotScan::Request DotScan::PointEquipotential(const CQuellorDoc& doc, const PlotSquare& square) {
+DotScan::Request DotScan::PointEquipotential(const CQuellorDoc& doc, const PlotMapping& mapping) {
     // The equipotential scan on a finer grid, with the given point's own potential as its one level.
-    Request r = Equipotentials(doc, square);
+    Request r = Equipotentials(doc, mapping);
     r.steps = 3000;
     r.levelCount = 1;
     r.levels[0] = float(doc.PotentialAt(doc.m_pointX, doc.m_pointY));
     return r;
 }
 
-std::vector<Pixel> DotScan::Scalar(const CQuellorDoc& doc, const Request& r) {
-    const PlotMapping mapping = MappingOf(doc, r.square);
-    std::vector<Pixel> dots;
+std::vector<Point> DotScan::Scalar(const CQuellorDoc& doc, const Request& r) {
+    const PlotMapping& mapping = r.mapping;
+    const WorkField& field = mapping.Field();
+    std::vector<Point> dots;
     if (!Scannable(mapping, r))
         return dots;
     const Bands bands = NormalisedBands(r);
-    const float dx = (doc.m_xMax - doc.m_xMin) / float(r.steps);
-    const float dy = (doc.m_yMax - doc.m_yMin) / float(r.steps);
-    float y = doc.m_yMin;
+    const float dx = (field.xMax - field.xMin) / float(r.steps);
+    const float dy = (field.yMax - field.yMin) / float(r.steps);
+    float y = field.yMin;
     for (int i = 1; i < r.steps; ++i) {
         y = y + dy;
-        float x = doc.m_xMin;
+        float x = field.xMin;
         for (int j = 1; j < r.steps; ++j) {
             x = x + dx;
             if (Excluded(doc, r.exclusionHalfWidth, x, y))
@@ -292,8 +289,9 @@ std::vector<Pixel> DotScan::Scalar(const CQuellorDoc& doc, const Request& r) {
     return dots;
 }
 
-std::vector<Pixel> DotScan::Fast(const CQuellorDoc& doc, const Request& r, Kernel kernel) {
-    const PlotMapping mapping = MappingOf(doc, r.square);
+std::vector<Point> DotScan::Fast(const CQuellorDoc& doc, const Request& r, Kernel kernel) {
+    const PlotMapping& mapping = r.mapping;
+    const WorkField& field = mapping.Field();
     if (!Scannable(mapping, r))
         return {};
     const Bands bands = NormalisedBands(r);
@@ -304,8 +302,8 @@ std::vector<Pixel> DotScan::Fast(const CQuellorDoc& doc, const Request& r, Kerne
         kernel == Kernel::Best && Avx2KernelAvailable() ? ClassifyRowAvx2 : ClassifyRowGeneric;
 
     const int points = r.steps - 1;
-    const std::vector<float> xs = GridCoordinates(doc.m_xMin, doc.m_xMax, r.steps);
-    const std::vector<float> ys = GridCoordinates(doc.m_yMin, doc.m_yMax, r.steps);
+    const std::vector<float> xs = GridCoordinates(field.xMin, field.xMax, r.steps);
+    const std::vector<float> ys = GridCoordinates(field.yMin, field.yMax, r.steps);
     std::vector<std::optional<int>> columnPixel(points), rowPixel(points);
     for (int j = 0; j < points; ++j)
         columnPixel[j] = mapping.PixelX(xs[j], Rounding::Truncate);
@@ -316,14 +314,14 @@ std::vector<Pixel> DotScan::Fast(const CQuellorDoc& doc, const Request& r, Kerne
     const int groupCount = (points + 7) / 8;
 
     const int tasks = (points + kRowsPerTask - 1) / kRowsPerTask;
-    std::vector<std::vector<Pixel>> taskDots(tasks);
+    std::vector<std::vector<Point>> taskDots(tasks);
     std::atomic<int> nextTask{0};
     auto work = [&] {
         std::vector<int> columns(points);
         std::vector<unsigned char> kinds(points);
         std::vector<unsigned char> groups(groupCount);
         for (int task; (task = nextTask.fetch_add(1)) < tasks;) {
-            std::vector<Pixel>& dots = taskDots[task];
+            std::vector<Point>& dots = taskDots[task];
             const int begin = task * kRowsPerTask;
             const int end = std::min(points, begin + kRowsPerTask);
             // Blocks of these rows and eight columns that no band can reach are not evaluated.
@@ -350,7 +348,7 @@ std::vector<Pixel> DotScan::Fast(const CQuellorDoc& doc, const Request& r, Kerne
                         !InAnyBand(Normalised(Sample(doc, r.function, x, y), r), bands))
                         continue;
                     if (columnPixel[j] && rowPixel[i])
-                        AddDot(dots, Pixel{*columnPixel[j], *rowPixel[i]});
+                        AddDot(dots, Point{*columnPixel[j], *rowPixel[i]});
                 }
             }
         }
@@ -363,13 +361,13 @@ std::vector<Pixel> DotScan::Fast(const CQuellorDoc& doc, const Request& r, Kerne
     for (std::thread& thread : threads)
         thread.join();
 
-    std::vector<Pixel> dots;
+    std::vector<Point> dots;
     std::size_t total = 0;
     for (const auto& part : taskDots)
         total += part.size();
     dots.reserve(total);
     for (const auto& part : taskDots)
-        for (const Pixel& pixel : part)
+        for (const Point& pixel : part)
             AddDot(dots, pixel);
     return dots;
 }

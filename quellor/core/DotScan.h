@@ -6,9 +6,9 @@
 
 class CQuellorDoc;
 
-// The dot scans of the field pictures: the plot square is sampled on a grid of S × S steps and a dot
-// is set wherever the normalised potential (or field-line function) lies strictly inside the band of
-// half-width 0.0005 around one of the levels. The result is the dots' pixel centres in scan order
+// The dot scans of the field pictures: the work field of the mapping is sampled on a grid of S × S steps
+// and a dot is set wherever the normalised potential (or field-line function) lies strictly inside the
+// band of half-width 0.0005 around one of the levels. The result is the dots' pixel centres in scan order
 // (rows from the bottom up, each row left to right), a repeat of the previous dot's pixel left out,
 // exactly as the view draws them.
 class DotScan {
@@ -18,8 +18,8 @@ public:
     static constexpr float kBandHalfWidth = 0.0005f;
 
     struct Request {
-        PlotSquare square;
-        int steps = 0; // S, per axis
+        PlotMapping mapping; // the work field sampled and its plot square
+        int steps = 0;       // S, per axis
         Function function = Function::Potential;
         float rangeMin = 0; // Fmin, Fmax of the normalisation
         float rangeMax = 0;
@@ -31,16 +31,16 @@ public:
     // The scans of the field picture: the eight equipotential levels on 2500 steps with the exclusion
     // squares of 14 wire radii, the eight field-line levels on 2000 steps, and the equipotential
     // through the given point on 3000 steps.
-    static Request Equipotentials(const CQuellorDoc& doc, const PlotSquare& square);
-    static Request FieldLines(const CQuellorDoc& doc, const PlotSquare& square);
-    static Request PointEquipotential(const CQuellorDoc& doc, const PlotSquare& square);
+    static Request Equipotentials(const CQuellorDoc& doc, const PlotMapping& mapping);
+    static Request FieldLines(const CQuellorDoc& doc, const PlotMapping& mapping);
+    static Request PointEquipotential(const CQuellorDoc& doc, const PlotMapping& mapping);
 
     // The straightforward scan: the document's PotentialAt or StreamFunctionAt at every point.
-    static std::vector<Pixel> Scalar(const CQuellorDoc& doc, const Request& request);
+    static std::vector<Point> Scalar(const CQuellorDoc& doc, const Request& request);
 
     // The same dots, rows in parallel on all cores: a single-precision vector evaluation decides every
     // point that lies clearly away from the band edges, the exact formula the rest.
     enum class Kernel { Best, Generic };
-    static std::vector<Pixel> Fast(const CQuellorDoc& doc, const Request& request,
+    static std::vector<Point> Fast(const CQuellorDoc& doc, const Request& request,
                                    Kernel kernel = Kernel::Best);
 };

@@ -5,33 +5,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
 using Rounding = PlotMapping::Rounding;
 
-constexpr const char* kNoValue = "—";
-constexpr const char* kScaleLabel = "Масштаб векторов E,  (В/м) / м";
-// Labels of boxes 5 to 8 per command (box 8 of the resultant command has none).
-constexpr const char* kResultantLabels[4] = {"Модуль cуммарного вектора E ", "Модуль E от зарядов",
-                                             "Модуль E от изображений", ""};
-constexpr const char* kChargeLabels[4] = {"Модуль суммы E (В/м)", "Модуль E1 (первый заряд) (В/м)",
-                                          "Модуль E2 (второй заряд) (В/м)", "Модуль E3 (третий заряд) (В/м)"};
-constexpr const char* kImageLabels[4] = {
-    "Модуль суммы (все изображения)", "Модуль E1 (изображение 1го заряда)",
-    "Модуль E2 (изображение 2го заряда)", "Модуль E3 (изображение 3го заряда)"};
-
 constexpr double kBarbAngle = 0.015; // rad
 constexpr double kBarbLength = 0.97;
 
-// "%3.1f", or "—" for a value that is not finite.
-std::string Formatted(double value) {
+// A magnitude, or nothing for one that is not finite.
+std::optional<double> Magnitude(double value) {
     if (!std::isfinite(value))
-        return kNoValue;
-    char text[64];
-    std::snprintf(text, sizeof text, "%3.1f", value);
-    return text;
+        return std::nullopt;
+    return value;
 }
 
 VectorPlot::Vector Sum(std::initializer_list<VectorPlot::Vector> vectors) {
@@ -49,10 +35,11 @@ double VectorPlot::Vector::Modulus() const {
     return std::sqrt(x * x + y * y);
 }
 
-VectorPlot::VectorPlot(const CQuellorDoc& doc, const PlotSquare& square, Command command) : command(command) {
+VectorPlot::VectorPlot(const CQuellorDoc& doc, const PlotMapping& mapping, Command command)
+    : command(command) {
     ComputeFields(doc);
-    ComputeArrows(doc, square);
-    ComputeTexts();
+    ComputeArrows(doc, mapping);
+    ComputeBoxes();
 }
 
 // E_k and E'_k in the order E_1, E'_1, E_2, E'_2, E_3, E'_3, then the resultants.
@@ -71,16 +58,16 @@ void VectorPlot::ComputeFields(const CQuellorDoc& doc) {
     total = Sum({charge[0], charge[1], charge[2], imageField[0], imageField[1], imageField[2]});
 }
 
-std::optional<Pixel> VectorPlot::Offset(const Vector& v) const {
+std::optional<Point> VectorPlot::Offset(const Vector& v) const {
     const auto dx = PlotMapping::Round(v.x * double(scaleFactor), Rounding::HalfUp);
     const auto dy = PlotMapping::Round(v.y * double(scaleFactor), Rounding::HalfUp);
     if (!dx || !dy)
         return std::nullopt;
-    return Pixel{*dx, *dy};
+    return Point{*dx, *dy};
 }
 
-void VectorPlot::ComputeArrows(const CQuellorDoc& doc, const PlotSquare& square) {
-    const PlotMapping mapping(square, doc.m_xMin, doc.m_xMax, doc.m_yMin, doc.m_yMax);
+void VectorPlot::ComputeArrows(const CQuellorDoc& doc, const PlotMapping& mapping) {
+    const Rect& square = mapping.Square();
     point = mapping.PixelOf(doc.m_pointX, doc.m_pointY, Rounding::HalfUp);
     for (int k = 0; k < 3; ++k) {
         wire[k] = mapping.PixelOf(doc.m_wire[k].x, doc.m_wire[k].y, Rounding::Truncate);
@@ -91,9 +78,9 @@ void VectorPlot::ComputeArrows(const CQuellorDoc& doc, const PlotSquare& square)
             for (const auto& target : command == Command::Charges ? wire : image)
                 if (target)
                     dashedTargets.push_back(*target);
-        const Pixel p = *point;
-        room = std::min({std::abs(square.Right() - p.x), std::abs(p.x - square.left),
-                         std::abs(p.y - square.top), std::abs(p.y - square.Bottom())});
+        const Point p = *point;
+        room = std::min({std::abs(square.right - p.x), std::abs(p.x - square.left),
+                         std::abs(p.y - square.top), std::abs(p.y - square.bottom)});
     }
 
     const Vector* all[9] = {&charge[0],     &imageField[0], &charge[1], &imageField[1], &charge[2],
@@ -141,44 +128,42 @@ void VectorPlot::ComputeArrows(const CQuellorDoc& doc, const PlotSquare& square)
     if (const auto c = Offset(chargeSum)) {
         const long long squares = (long long)(c->x) * c->x + (long long)(c->y) * c->y;
         scaleLength = std::sqrt(double(squares));
-        const float width = doc.m_xMax - doc.m_xMin;
-        const double metres = double(width) * scaleLength / square.width;
+        const float width = mapping.Field().xMax - mapping.Field().xMin;
+        const double metres = double(width) * scaleLength / square.width();
         const double scale = chargeSum.Modulus() / metres;
         if (scaleLength > 0 && std::isfinite(scale))
             arrowScale = scale;
     }
 }
 
-void VectorPlot::ComputeTexts() {
-    box[0] = {kScaleLabel, arrowScale ? Formatted(*arrowScale) : kNoValue};
-    const char* const* labels = kResultantLabels;
+void VectorPlot::ComputeBoxes() {
+    box[0] = {true, arrowScale};
     double values[4] = {};
+    int used = 4;
     switch (command) {
     case Command::Resultant:
         values[0] = total.Modulus();
         values[1] = chargeSum.Modulus();
         values[2] = imageSum.Modulus();
+        used = 3;
         break;
     case Command::Charges:
-        labels = kChargeLabels;
         values[0] = chargeSum.Modulus();
         for (int k = 0; k < 3; ++k)
             values[k + 1] = charge[k].Modulus();
         break;
     case Command::Images:
-        labels = kImageLabels;
         values[0] = imageSum.Modulus();
         for (int k = 0; k < 3; ++k)
             values[k + 1] = imageField[k].Modulus();
         break;
     }
-    for (int n = 0; n < 4; ++n)
-        if (*labels[n])
-            box[n + 1] = {labels[n], Formatted(values[n])};
+    for (int n = 0; n < used; ++n)
+        box[n + 1] = {true, Magnitude(values[n])};
 }
 
 VectorPlot::Barbs VectorPlot::BarbEnds(int x, int y, int dx, int dy) {
-    Pixel ends[2];
+    Point ends[2];
     const double angles[2] = {-kBarbAngle, kBarbAngle};
     for (int i = 0; i < 2; ++i) {
         const Complex barb = Complex(dx, dy) * Complex::Polar(angles[i]) * kBarbLength;

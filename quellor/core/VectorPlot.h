@@ -3,19 +3,23 @@
 #include "PlotMapping.h"
 
 #include <optional>
-#include <string>
 #include <vector>
 
 class CQuellorDoc;
 
-// The geometry and the panel texts of the field-strength vector plots at the given point: the field
+// The geometry and the panel values of the field-strength vector plots at the given point: the field
 // of each wire charge and each mirror image, their resultants, the arrows' pixel offsets on a common
-// scale, the dashed lines to the charges or images, and the five panel box texts.
+// scale, the dashed lines to the charges or images, and the numbers of the five panel boxes.
 //
 // The cases where the picture cannot show arrows are decided here and never reach an integer
 // conversion: a value that is not finite, M = 0 (no field at all) or a given point without a pixel
-// gives no arrows; a charges' resultant of zero pixels (L = 0, also for d = 0) gives the scale text
-// "—"; a magnitude that is not finite gives the value text "—".
+// gives no arrows; a charges' resultant of zero pixels (L = 0, also for d = 0) leaves the scale
+// missing; a magnitude that is not finite is missing too.
+//
+// The boxes per command (4 to 8): the scale, then
+//   resultant: |S_t|, |S_c|, |S_i|, box 8 unused;
+//   charges:   |S_c|, |E_1|, |E_2|, |E_3|;
+//   images:    |S_i|, |E'_1|, |E'_2|, |E'_3|.
 class VectorPlot {
 public:
     enum class Command { Resultant, Charges, Images }; // 32781, 32782, 32783
@@ -28,30 +32,30 @@ public:
     };
     struct Arrow {
         ArrowPen pen = ArrowPen::Default;
-        Pixel offset; // from the given point's pixel
+        Point offset; // from the given point's pixel
     };
-    struct BoxText {
-        std::string label; // empty: the box pair stays without text
-        std::string value;
+    struct BoxValue {
+        bool used = false;           // false: the box pair stays without text
+        std::optional<double> value; // nothing: the value is missing
     };
     struct Barbs {
-        Pixel first; // ends of the two barbs (s = −0.015, then +0.015)
-        Pixel second;
+        Point first; // ends of the two barbs (s = −0.015, then +0.015)
+        Point second;
     };
 
     static constexpr int kFirstBox = 4;
     static constexpr int kBoxCount = 5; // panel boxes 4 to 8
 
-    VectorPlot(const CQuellorDoc& doc, const PlotSquare& square, Command command);
+    VectorPlot(const CQuellorDoc& doc, const PlotMapping& mapping, Command command);
 
     // DrawArrow's barb ends for an arrow from (x, y) by (dx, dy): the offset turned by ∓0.015 rad and
     // shortened to 0.97, each component truncated toward zero.
     static Barbs BarbEnds(int x, int y, int dx, int dy);
 
     Command command;
-    std::optional<Pixel> point;    // P, rounded mapping
-    std::optional<Pixel> wire[3];  // W_k, truncated mapping
-    std::optional<Pixel> image[3]; // W'_k
+    std::optional<Point> point;    // P, rounded mapping
+    std::optional<Point> wire[3];  // W_k, truncated mapping
+    std::optional<Point> image[3]; // W'_k
     int room = 0;                  // d, px from P to the nearest edge of the plot square
     Vector charge[3];
     Vector imageField[3];
@@ -61,15 +65,15 @@ public:
     double largest = 0; // M, the largest |component| of the 18
     bool drawsArrows = false;
     float scaleFactor = 0;            // k, px per V/m, kept in single precision
-    std::vector<Pixel> dashedTargets; // in drawing order
+    std::vector<Point> dashedTargets; // in drawing order
     std::vector<Arrow> arrows;        // in drawing order
     double scaleLength = 0;           // L, px, of the charges' resultant
     std::optional<double> arrowScale; // V/m per metre of arrow
-    BoxText box[kBoxCount];           // panel boxes 4 to 8
+    BoxValue box[kBoxCount];          // panel boxes 4 to 8
 
 private:
     void ComputeFields(const CQuellorDoc& doc);
-    void ComputeArrows(const CQuellorDoc& doc, const PlotSquare& square);
-    void ComputeTexts();
-    std::optional<Pixel> Offset(const Vector& v) const;
+    void ComputeArrows(const CQuellorDoc& doc, const PlotMapping& mapping);
+    void ComputeBoxes();
+    std::optional<Point> Offset(const Vector& v) const;
 };

@@ -3,24 +3,18 @@
 #include "MessageBox.h"
 #include "QuellorDoc.h"
 
-#include <cmath>
+#include <optional>
 
 namespace {
 
-// A pixel coordinate from a finite value well inside the int range.
-int ToPixel(double value) {
-    if (!std::isfinite(value))
-        return 0;
-    return int(std::clamp(value, -1.0e9, 1.0e9));
+using Rounding = PlotMapping::Rounding;
+
+std::optional<int> Truncated(double value) {
+    return PlotMapping::Round(value, Rounding::Truncate);
 }
 
-int Round(double value, CQuellorView::Rounding rounding) {
-    return ToPixel(rounding == CQuellorView::Rounding::Truncate ? std::trunc(value)
-                                                                : std::floor(value + 0.5));
-}
-
-int HalfUp(double value) {
-    return ToPixel(std::floor(value + 0.5));
+std::optional<int> HalfUp(double value) {
+    return PlotMapping::Round(value, Rounding::HalfUp);
 }
 
 QString Format(const char* format, double value) {
@@ -45,7 +39,7 @@ CQuellorView::CQuellorView(CQuellorDoc& document, QWidget* parent)
     m_document.m_updateAllViews = [this] { invalidate(); };
 }
 
-// ---- layout and mapping ----
+// ---- layout ----
 
 void CQuellorView::ComputeLayout() {
     m_clientRect = clientRect();
@@ -54,40 +48,7 @@ void CQuellorView::ComputeLayout() {
     m_plotRect = {w / 2 - h / 2, 0, w / 2 + h / 2, m_clientRect.bottom};
     m_panelRect = {m_plotRect.right, m_clientRect.top, m_clientRect.right, m_clientRect.bottom};
     m_legendRect = {m_clientRect.left, m_clientRect.top, m_plotRect.left, m_clientRect.bottom};
-}
-
-bool CQuellorView::HasWorkField() const {
-    const CQuellorDoc& d = m_document;
-    return d.m_xMax - d.m_xMin != 0 && d.m_yMax - d.m_yMin != 0 && std::isfinite(d.m_xMax - d.m_xMin) &&
-           std::isfinite(d.m_yMax - d.m_yMin);
-}
-
-bool CQuellorView::InWorkField(float x, float y) const {
-    const CQuellorDoc& d = m_document;
-    return d.m_xMin <= x && x <= d.m_xMax && d.m_yMin <= y && y <= d.m_yMax;
-}
-
-int CQuellorView::PlotX(float x, Rounding rounding) const {
-    const float difference = x - m_document.m_xMin;
-    const float range = m_document.m_xMax - m_document.m_xMin;
-    return m_plotRect.left + Round(double(m_plotRect.width()) * difference / range, rounding);
-}
-
-int CQuellorView::PlotY(float y, Rounding rounding) const {
-    const float difference = y - m_document.m_yMin;
-    const float range = m_document.m_yMax - m_document.m_yMin;
-    return m_plotRect.bottom - Round(double(m_plotRect.height()) * difference / range, rounding);
-}
-
-// The product is rounded to single precision before the division.
-float CQuellorView::PixelToMetresX(int px) const {
-    const float product = (m_document.m_xMax - m_document.m_xMin) * float(px - m_plotRect.left);
-    return float(double(product) / m_plotRect.width() + m_document.m_xMin);
-}
-
-float CQuellorView::PixelToMetresY(int py) const {
-    const float product = (m_document.m_yMax - m_document.m_yMin) * float(m_plotRect.height() - py);
-    return float(double(product) / m_plotRect.height() + m_document.m_yMin);
+    m_mapping = PlotMapping(m_plotRect, m_document.GetWorkField());
 }
 
 // ---- paint ----
@@ -119,20 +80,25 @@ void CQuellorView::DrawGrid(Canvas& dc, bool withLabels) {
     const Rect& plot = m_plotRect;
     const float sx = float(plot.width()) / float(n);
     const float sy = float(plot.height()) / float(n);
+    // A line or label without a pixel is left out.
     for (int i = 0; i < n; i += 2) {
-        const int x = plot.left + ToPixel(std::trunc(float(i) * sx));
-        dc.MoveTo(x, plot.top);
-        dc.LineTo(x, plot.bottom);
-        if (withLabels && i > 0)
-            dc.TextOut(plot.left + ToPixel(std::trunc(float(i) * sx + 2.0)), plot.bottom - 22,
+        if (const auto offset = Truncated(float(i) * sx)) {
+            dc.MoveTo(plot.left + *offset, plot.top);
+            dc.LineTo(plot.left + *offset, plot.bottom);
+        }
+        const auto labelOffset = Truncated(float(i) * sx + 2.0);
+        if (withLabels && i > 0 && labelOffset)
+            dc.TextOut(plot.left + *labelOffset, plot.bottom - 22,
                        Format("%2.1f", float(i) * d.m_stepX + d.m_xMin));
     }
     for (int i = 0; i < n; i += 2) {
-        const int offset = HalfUp(float(i) * sy);
-        dc.MoveTo(plot.left, plot.top + offset);
-        dc.LineTo(plot.right, plot.top + offset);
+        const auto offset = HalfUp(float(i) * sy);
+        if (!offset)
+            continue;
+        dc.MoveTo(plot.left, plot.top + *offset);
+        dc.LineTo(plot.right, plot.top + *offset);
         if (withLabels && i > 0)
-            dc.TextOut(plot.left + 3, plot.bottom - 20 - offset,
+            dc.TextOut(plot.left + 3, plot.bottom - 20 - *offset,
                        Format("%2.1f", float(i) * d.m_stepY + d.m_yMin));
     }
 }
@@ -140,7 +106,7 @@ void CQuellorView::DrawGrid(Canvas& dc, bool withLabels) {
 void CQuellorView::DrawAxes() {
     auto dc = windowDC();
     dc->Rectangle(m_plotRect);
-    if (!HasWorkField())
+    if (!m_mapping.IsUsable())
         return;
     DrawGrid(*dc, true);
     dc->TextOut(m_plotRect.left + 3, m_plotRect.top + 3, QStringLiteral("Y, m"));
@@ -148,7 +114,7 @@ void CQuellorView::DrawAxes() {
 }
 
 void CQuellorView::DrawGridLines() {
-    if (!HasWorkField())
+    if (!m_mapping.IsUsable())
         return;
     auto dc = windowDC();
     DrawGrid(*dc, false);
@@ -167,26 +133,32 @@ void CQuellorView::DrawWireRings() {
 }
 
 void CQuellorView::DrawWireSymbols(WireVariant variant) {
-    if (!HasWorkField())
+    if (!m_mapping.IsUsable())
         return;
     const CQuellorDoc& d = m_document;
     auto dc = windowDC();
     const Font oldFont = dc->SelectFont(m_font);
     const Brush oldBrush = variant == WireVariant::Scene ? dc->SelectBrush(m_brushBlack) : dc->brush();
-    // The pixel length of 0.4 m along x.
-    const int radius = ToPixel(std::trunc(0.4 * m_plotRect.width() / (d.m_xMax - d.m_xMin)));
+    // The pixel length of 0.4 m along x. A radius without a pixel (a field narrower than 0.4 m · Wp / 2²⁴)
+    // belongs to a disc larger than any window around a centre inside the plot: it covers the whole
+    // client area with the brush, its outline lies outside.
+    const std::optional<int> radius = m_mapping.LengthX(0.4, Rounding::Truncate);
     for (int k = 0; k < 3; ++k) {
         const CQuellorDoc::Wire& wire = d.m_wire[k];
-        if (!InWorkField(wire.x, wire.y))
-            continue;
         const Rounding rounding = k == 0 ? Rounding::Truncate : Rounding::HalfUp;
-        const int px = PlotX(wire.x, rounding);
-        const int py = PlotY(wire.y, rounding);
+        const std::optional<Point> centre = m_mapping.PixelOf(wire.x, wire.y, rounding);
+        if (!m_mapping.InWorkField(wire.x, wire.y) || !centre)
+            continue;
+        const int px = centre->x;
+        const int py = centre->y;
         const bool positive = d.m_wirePotential[k] >= 0;
         if (variant != WireVariant::RingsOnly) {
             if (variant == WireVariant::Scene && k == 0 && positive)
                 dc->SelectBrush(Stock::NullBrush());
-            dc->Ellipse(px - radius, py - radius, px + radius, py + radius);
+            if (radius)
+                dc->Ellipse(px - *radius, py - *radius, px + *radius, py + *radius);
+            else if (dc->brush().style != BrushStyle::Null)
+                dc->FillRect(m_clientRect, dc->brush());
         }
         const Pen oldPen = dc->SelectPen(positive ? m_penRedThick : m_penBlueThick);
         dc->Ellipse(px - 6, py - 6, px + 6, py + 6);
@@ -206,18 +178,16 @@ void CQuellorView::DrawWireSymbols(WireVariant variant) {
 // ---- points ----
 
 void CQuellorView::DrawMarkedPoints() {
-    if (!HasWorkField())
+    if (!m_mapping.IsUsable())
         return;
     const CQuellorDoc& d = m_document;
     auto dc = windowDC();
     const Brush oldBrush = dc->SelectBrush(m_brushRed);
     const Pen oldPen = dc->SelectPen(m_penRed);
     for (int i = 1; i <= d.m_markCount && i < CQuellorDoc::kMarkSlots; ++i) {
-        if (!InWorkField(d.m_markX[i], d.m_markY[i]))
-            continue;
-        const int px = PlotX(d.m_markX[i], Rounding::HalfUp);
-        const int py = PlotY(d.m_markY[i], Rounding::HalfUp);
-        dc->Ellipse(px - 2, py - 2, px + 2, py + 2);
+        const std::optional<Point> p = m_mapping.PixelOf(d.m_markX[i], d.m_markY[i], Rounding::HalfUp);
+        if (m_mapping.InWorkField(d.m_markX[i], d.m_markY[i]) && p)
+            dc->Ellipse(p->x - 2, p->y - 2, p->x + 2, p->y + 2);
     }
     dc->SelectPen(oldPen);
     dc->SelectBrush(oldBrush);
@@ -225,36 +195,51 @@ void CQuellorView::DrawMarkedPoints() {
 
 void CQuellorView::DrawGivenPoint() {
     const CQuellorDoc& d = m_document;
-    if (!HasWorkField() || !InWorkField(d.m_pointX, d.m_pointY))
+    const std::optional<Point> p = m_mapping.PixelOf(d.m_pointX, d.m_pointY, Rounding::HalfUp);
+    if (!m_mapping.IsUsable() || !m_mapping.InWorkField(d.m_pointX, d.m_pointY) || !p)
         return;
     auto dc = windowDC();
     const Brush oldBrush = dc->SelectBrush(m_brushRed);
     const Pen oldPen = dc->SelectPen(m_penRed);
-    const int px = PlotX(d.m_pointX, Rounding::HalfUp);
-    const int py = PlotY(d.m_pointY, Rounding::HalfUp);
-    dc->Ellipse(px - 4, py - 4, px + 4, py + 4);
+    dc->Ellipse(p->x - 4, p->y - 4, p->x + 4, p->y + 4);
     dc->SelectPen(oldPen);
     dc->SelectBrush(oldBrush);
 }
 
 // ---- panel and legend ----
 
+// Rows of 1/21 of the panel's height, insets of 1/14 of its width.
+bool CQuellorView::LayOutPanelBoxes() {
+    const float rowH = float(m_panelRect.height()) / 21.0f;
+    const float colW = float(m_panelRect.width()) / 14.0f;
+    const auto r1 = HalfUp(rowH);
+    const auto inset = Truncated(colW);
+    if (!r1 || !inset)
+        return false;
+    const int left = m_panelRect.left + *inset;
+    const int right = m_panelRect.right - *inset;
+    for (int b = 0; b < 9; ++b) {
+        const auto row = HalfUp(float(kPanelRows[b]) * rowH);
+        if (!row)
+            return false;
+        const int top = m_panelRect.top + *row;
+        const int bottom = top + *r1;
+        m_panelValueBox[b] = {left, top + 3, right, bottom + 3};
+        m_panelLabelBox[b] = {left, top - *r1 + 3, right, bottom - *r1 + 3};
+    }
+    return true;
+}
+
+// Without boxes (a row without a pixel) the panel stays a black rectangle and nothing is written into it.
 void CQuellorView::DrawParameterPanel() {
     auto dc = windowDC();
     Brush oldBrush = dc->SelectBrush(m_brushBlack);
     dc->Rectangle(m_panelRect);
-    const float rowH = float(m_panelRect.height()) / 21.0f;
-    const float colW = float(m_panelRect.width()) / 14.0f;
-    const int r1 = HalfUp(rowH);
-    const int left = m_panelRect.left + ToPixel(std::trunc(colW));
-    const int right = m_panelRect.right - ToPixel(std::trunc(colW));
-    for (int b = 0; b < 9; ++b) {
-        const int top = m_panelRect.top + HalfUp(float(kPanelRows[b]) * rowH);
-        const int bottom = top + r1;
-        m_panelValueBox[b] = {left, top + 3, right, bottom + 3};
-        m_panelLabelBox[b] = {left, top - r1 + 3, right, bottom - r1 + 3};
+    m_panelLaidOut = LayOutPanelBoxes();
+    if (!m_panelLaidOut) {
+        dc->SelectBrush(oldBrush);
+        return;
     }
-    m_panelLaidOut = true;
     const Pen oldPen = dc->SelectPen(m_penNull);
     dc->SelectBrush(m_brushGreen);
     for (int b = 0; b < 4; ++b)
@@ -296,30 +281,40 @@ void CQuellorView::ShowProbeValues(float x, float y, int count, float potential)
     dc->SetBkColor(kWhite);
 }
 
+// Rows of 1/25 of the legend's height, insets of 1/12 of its width; lines 1 to 8 in pairs of rows from
+// the second row, the extremes two rows further down.
+bool CQuellorView::LayOutLegendBoxes() {
+    const float rowH = float(m_legendRect.height()) / 25.0f;
+    const float colW = float(m_legendRect.width()) / 12.0f;
+    const auto r1 = HalfUp(rowH);
+    const auto inset = Truncated(colW);
+    if (!r1 || !inset)
+        return false;
+    const int top0 = m_legendRect.top + *r1;
+    const int bottom0 = top0 + *r1;
+    const int left = m_legendRect.left + *inset;
+    const int right = m_legendRect.right - *inset;
+    constexpr int kLabelRows[10] = {0, 2, 4, 6, 8, 10, 12, 14, 18, 20}; // the value one row below
+    for (int b = 0; b < 10; ++b) {
+        const auto labelShift = HalfUp(float(kLabelRows[b]) * rowH);
+        const auto valueShift = HalfUp(float(kLabelRows[b] + 1) * rowH);
+        if (!labelShift || !valueShift)
+            return false;
+        m_legendLabelBox[b] = {left, top0 + *labelShift, right, bottom0 + *labelShift};
+        m_legendValueBox[b] = {left, top0 + *valueShift, right, bottom0 + *valueShift};
+    }
+    return true;
+}
+
 void CQuellorView::DrawPotentialLegend() {
     const CQuellorDoc& d = m_document;
     auto dc = windowDC();
     const Brush oldBrush = dc->SelectBrush(m_brushBlack);
     dc->Rectangle(m_legendRect);
-    const float rowH = float(m_legendRect.height()) / 25.0f;
-    const float colW = float(m_legendRect.width()) / 12.0f;
-    const int r1 = HalfUp(rowH);
-    const int top0 = m_legendRect.top + r1;
-    const int bottom0 = top0 + r1;
-    const int left = m_legendRect.left + ToPixel(std::trunc(colW));
-    const int right = m_legendRect.right - ToPixel(std::trunc(colW));
-    auto box = [&](int offset) {
-        const int shift = HalfUp(float(offset) * rowH);
-        return Rect{left, top0 + shift, right, bottom0 + shift};
-    };
-    for (int b = 0; b < 8; ++b) {
-        m_legendLabelBox[b] = box(2 * b);
-        m_legendValueBox[b] = box(2 * b + 1);
+    if (!LayOutLegendBoxes()) { // a row without a pixel: the legend stays a black rectangle
+        dc->SelectBrush(oldBrush);
+        return;
     }
-    m_legendLabelBox[8] = box(18);
-    m_legendValueBox[8] = box(19);
-    m_legendLabelBox[9] = box(20);
-    m_legendValueBox[9] = box(21);
 
     const Pen oldPen = dc->SelectPen(m_penNull);
     // A box filled with its brush and its text written on the box colour.
@@ -361,8 +356,8 @@ void CQuellorView::OnMouseMove(Point point) {
     CQuellorDoc& d = m_document;
     d.m_cursorPixelX = float(point.x - m_plotRect.left);
     d.m_cursorPixelY = float(m_plotRect.height() - point.y);
-    d.m_cursorX = PixelToMetresX(point.x);
-    d.m_cursorY = PixelToMetresY(point.y);
+    d.m_cursorX = m_mapping.MetresX(point.x);
+    d.m_cursorY = m_mapping.MetresY(point.y);
     const float potential = float(d.PotentialAt(d.m_cursorX, d.m_cursorY));
     ShowProbeValues(d.m_cursorX, d.m_cursorY, d.m_markCount, potential);
 }
@@ -372,7 +367,7 @@ void CQuellorView::OnLButtonDown(Point point) {
         return;
     CQuellorDoc& d = m_document;
     // The mark's potential is the document's, computed at the marked point itself.
-    const int n = d.AddMark(PixelToMetresX(point.x), PixelToMetresY(point.y));
+    const int n = d.AddMark(m_mapping.MetresX(point.x), m_mapping.MetresY(point.y));
     if (n == 0) {
         m_showMessage(QStringLiteral("Можно отметить не более %1 точек.").arg(CQuellorDoc::kMaxMarks));
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CanvasView.h"
+#include "PlotMapping.h"
 
 #include <QImage>
 
@@ -48,17 +49,8 @@ public:
     void ShowProbeValues(float x, float y, int count, float potential);
     void DrawPotentialLegend();
 
-    // Plot mapping, metres to pixels of the plot square: truncation toward zero or floor(v + 0.5).
-    enum class Rounding { Truncate, HalfUp };
-    int PlotX(float x, Rounding rounding) const;
-    int PlotY(float y, Rounding rounding) const;
-    // Pixels of the plot square to metres (single precision, no rounding).
-    float PixelToMetresX(int px) const;
-    float PixelToMetresY(int py) const;
-    // xMin ≤ x ≤ xMax and yMin ≤ y ≤ yMax.
-    bool InWorkField(float x, float y) const;
-    // The work field has a width and a height, so the mapping is defined.
-    bool HasWorkField() const;
+    // The plot square and the document's work field of the latest paint, metres to pixels and back.
+    const PlotMapping& Mapping() const { return m_mapping; }
 
     // Tells the student something short (the full table of marked points); tests replace it.
     std::function<void(const QString&)> m_showMessage;
@@ -77,7 +69,6 @@ public:
     const Pen m_penBlueThick{PenStyle::Solid, 2, {0, 0, 255}};
     const Pen m_penGreenThick{PenStyle::Solid, 2, {0, 255, 0}};
     const Pen m_penNull{PenStyle::Null, 1, {}};
-    const Pen m_penGrey{PenStyle::Solid, 1, {192, 192, 192}};
     const Pen m_penGreyDash{PenStyle::Dash, 1, {192, 192, 192}};
     const Brush m_brushBlack{BrushStyle::Solid, {0, 0, 0}};
     const Brush m_brushBlue{BrushStyle::Solid, {0, 0, 255}};
@@ -99,6 +90,9 @@ protected:
 private:
     enum class WireVariant { Scene, OverPlot, RingsOnly };
     void ComputeLayout();
+    // The panel's and the legend's boxes; false, leaving them unset, when a row has no pixel.
+    bool LayOutPanelBoxes();
+    bool LayOutLegendBoxes();
     void DrawWireSymbols(WireVariant variant);
     void DrawGrid(Canvas& dc, bool withLabels);
     void WriteProbeValue(Canvas& dc, int box, const QString& text);
@@ -107,5 +101,6 @@ private:
 
     CQuellorDoc& m_document;
     QImage m_titleBitmap;
+    PlotMapping m_mapping;
     bool m_panelLaidOut = false; // a work-mode paint has laid out the panel boxes
 };

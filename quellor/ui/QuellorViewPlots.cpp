@@ -9,25 +9,46 @@
 #include "VectorPlot.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
 
-PlotSquare SquareOf(const Rect& plot) {
-    return {plot.left, plot.top, plot.width(), plot.height()};
-}
-
 // Each dot an ellipse from (px − 1, py − 1) to (px + 1, py + 1), in scan order.
-void DrawDots(Canvas& dc, const std::vector<Pixel>& dots) {
+void DrawDots(Canvas& dc, const std::vector<Point>& dots) {
     std::vector<Rect> rects;
     rects.reserve(dots.size());
-    for (const Pixel& dot : dots)
+    for (const Point& dot : dots)
         rects.push_back({dot.x - 1, dot.y - 1, dot.x + 1, dot.y + 1});
     dc.Ellipses(rects);
 }
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
+// The labels of panel boxes 4 to 8 per command; box 8 of the resultant command has none.
+const char* const kResultantLabels[VectorPlot::kBoxCount] = {
+    "Масштаб векторов E,  (В/м) / м", "Модуль cуммарного вектора E ", "Модуль E от зарядов",
+    "Модуль E от изображений", ""};
+const char* const kChargeLabels[VectorPlot::kBoxCount] = {
+    "Масштаб векторов E,  (В/м) / м", "Модуль суммы E (В/м)", "Модуль E1 (первый заряд) (В/м)",
+    "Модуль E2 (второй заряд) (В/м)", "Модуль E3 (третий заряд) (В/м)"};
+const char* const kImageLabels[VectorPlot::kBoxCount] = {
+    "Масштаб векторов E,  (В/м) / м", "Модуль суммы (все изображения)", "Модуль E1 (изображение 1го заряда)",
+    "Модуль E2 (изображение 2го заряда)", "Модуль E3 (изображение 3го заряда)"};
+
+QString BoxLabel(VectorPlot::Command command, int i) {
+    switch (command) {
+    case VectorPlot::Command::Resultant:
+        return QString::fromUtf8(kResultantLabels[i]);
+    case VectorPlot::Command::Charges:
+        return QString::fromUtf8(kChargeLabels[i]);
+    case VectorPlot::Command::Images:
+        return QString::fromUtf8(kImageLabels[i]);
+    }
+    return {};
+}
+
+// "%3.1f", or "—" for a missing value.
+QString BoxValue(const std::optional<double>& value) {
+    return value ? QString::asprintf("%3.1f", *value) : QStringLiteral("—");
 }
 
 } // namespace
@@ -42,7 +63,7 @@ void CQuellorView::OnDrawEquipotentials() {
     DrawGridLines();
     DrawWiresOverPlot();
     DrawMarkedPoints();
-    DrawDots(*dc, DotScan::Fast(m_document, DotScan::Equipotentials(m_document, SquareOf(m_plotRect))));
+    DrawDots(*dc, DotScan::Fast(m_document, DotScan::Equipotentials(m_document, m_mapping)));
     DrawFieldLines();
     dc->SelectPen(oldPen);
     dc->SelectBrush(oldBrush);
@@ -53,7 +74,7 @@ void CQuellorView::DrawFieldLines() {
         auto dc = windowDC();
         const Brush oldBrush = dc->SelectBrush(m_brushRed);
         const Pen oldPen = dc->SelectPen(m_penRed);
-        DrawDots(*dc, DotScan::Fast(m_document, DotScan::FieldLines(m_document, SquareOf(m_plotRect))));
+        DrawDots(*dc, DotScan::Fast(m_document, DotScan::FieldLines(m_document, m_mapping)));
         dc->SelectPen(oldPen);
         dc->SelectBrush(oldBrush);
     }
@@ -64,7 +85,7 @@ void CQuellorView::DrawPointEquipotential() {
     auto dc = windowDC();
     const Brush oldBrush = dc->SelectBrush(m_brushBlue);
     const Pen oldPen = dc->SelectPen(m_penBlueThick);
-    DrawDots(*dc, DotScan::Fast(m_document, DotScan::PointEquipotential(m_document, SquareOf(m_plotRect))));
+    DrawDots(*dc, DotScan::Fast(m_document, DotScan::PointEquipotential(m_document, m_mapping)));
     dc->SelectPen(oldPen);
     dc->SelectBrush(oldBrush);
 }
@@ -75,7 +96,7 @@ void CQuellorView::DrawArrow(int x, int y, int dx, int dy, Canvas& dc) {
     dc.MoveTo(x, y);
     dc.LineTo(tipX, tipY);
     const VectorPlot::Barbs barbs = VectorPlot::BarbEnds(x, y, dx, dy);
-    for (const Pixel& end : {barbs.first, barbs.second}) {
+    for (const Point& end : {barbs.first, barbs.second}) {
         dc.MoveTo(tipX, tipY);
         dc.LineTo(end.x, end.y);
     }
@@ -87,21 +108,21 @@ void CQuellorView::OnResultantVectors() {
     if (!m_panelLaidOut)
         return;
     const BusyCursor busy;
-    DrawVectorPlot(VectorPlot(m_document, SquareOf(m_plotRect), VectorPlot::Command::Resultant));
+    DrawVectorPlot(VectorPlot(m_document, m_mapping, VectorPlot::Command::Resultant));
 }
 
 void CQuellorView::OnChargeVectors() {
     if (!m_panelLaidOut)
         return;
     const BusyCursor busy;
-    DrawVectorPlot(VectorPlot(m_document, SquareOf(m_plotRect), VectorPlot::Command::Charges));
+    DrawVectorPlot(VectorPlot(m_document, m_mapping, VectorPlot::Command::Charges));
 }
 
 void CQuellorView::OnImageVectors() {
     if (!m_panelLaidOut)
         return;
     const BusyCursor busy;
-    DrawVectorPlot(VectorPlot(m_document, SquareOf(m_plotRect), VectorPlot::Command::Images));
+    DrawVectorPlot(VectorPlot(m_document, m_mapping, VectorPlot::Command::Images));
 }
 
 void CQuellorView::DrawVectorPlot(const VectorPlot& plot) {
@@ -110,9 +131,9 @@ void CQuellorView::DrawVectorPlot(const VectorPlot& plot) {
         auto dc = windowDC();
         const Pen defaultPen = dc->pen();
         if (plot.point) {
-            const Pixel p = *plot.point;
+            const Point p = *plot.point;
             const Pen oldPen = dc->SelectPen(m_penGreyDash);
-            for (const Pixel& target : plot.dashedTargets) {
+            for (const Point& target : plot.dashedTargets) {
                 dc->MoveTo(p.x, p.y);
                 dc->LineTo(target.x, target.y);
             }
@@ -151,14 +172,14 @@ void CQuellorView::DrawVectorPlot(const VectorPlot& plot) {
         dc->SetBkColor(kGrey);
         for (int i = 0; i < VectorPlot::kBoxCount; ++i) {
             const Rect& box = m_panelValueBox[VectorPlot::kFirstBox + i];
-            if (!plot.box[i].label.empty())
-                dc->TextOut(box.left + 2, box.top - 22, Text(plot.box[i].label));
+            if (plot.box[i].used)
+                dc->TextOut(box.left + 2, box.top - 22, BoxLabel(plot.command, i));
         }
         dc->SetBkColor(kGreen);
         for (int i = 0; i < VectorPlot::kBoxCount; ++i) {
             const Rect& box = m_panelValueBox[VectorPlot::kFirstBox + i];
-            if (!plot.box[i].value.empty())
-                dc->TextOut(box.left + 15, box.top + 4, Text(plot.box[i].value));
+            if (plot.box[i].used)
+                dc->TextOut(box.left + 15, box.top + 4, BoxValue(plot.box[i].value));
         }
         dc->SetBkColor(kWhite);
     }

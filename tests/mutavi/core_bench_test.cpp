@@ -26,12 +26,12 @@ TEST(BenchLayout, NinehundredPixelsWide) {
     const Laid laid = LaidOut(900);
     const BenchLayout& l = laid.layout;
     EXPECT_EQ(l.m_scale, 1.0f);
-    EXPECT_EQ(l.m_sourcePiece.rect, (BenchRect{0, 0, 331, 310}));
-    EXPECT_EQ(l.m_rodPiece.rect, (BenchRect{331, 0, 683, 310}));
-    EXPECT_EQ(l.m_coilPiece.rect, (BenchRect{331, 0, 683, 310}));
-    EXPECT_EQ(l.m_receiverPiece.rect, (BenchRect{683, 0, 900, 310}));
-    EXPECT_EQ(l.m_rulerRect, (BenchRect{295, 310, 640, 340}));
-    EXPECT_EQ(l.m_bandRect, (BenchRect{331, 0, 405, 310}));
+    EXPECT_EQ(l.m_sourcePiece.rect, (Rect{0, 0, 331, 310}));
+    EXPECT_EQ(l.m_rodPiece.rect, (Rect{331, 0, 683, 310}));
+    EXPECT_EQ(l.m_coilPiece.rect, (Rect{331, 0, 683, 310}));
+    EXPECT_EQ(l.m_receiverPiece.rect, (Rect{683, 0, 900, 310}));
+    EXPECT_EQ(l.m_rulerRect, (Rect{295, 310, 640, 340}));
+    EXPECT_EQ(l.m_bandRect, (Rect{331, 0, 405, 310}));
     EXPECT_EQ(l.DistanceTextX(), 195);
     EXPECT_EQ(l.DistanceTextY(), 310);
     EXPECT_EQ((std::vector<int>{l.m_v1TextPos.x, l.m_v1TextPos.y}), (std::vector<int>{80, 136}));
@@ -51,9 +51,9 @@ TEST(BenchLayout, TenTwentyTwoPixelsWide) {
     EXPECT_EQ(widths, (std::vector<int>{376, 400, 400, 246}));
     for (const ScenePiece* piece : {&l.m_sourcePiece, &l.m_rodPiece, &l.m_coilPiece, &l.m_receiverPiece})
         EXPECT_EQ(piece->height, 352);
-    EXPECT_EQ(l.m_rulerRect, (BenchRect{335, 352, 335 + 392, 352 + 34}));
+    EXPECT_EQ(l.m_rulerRect, (Rect{335, 352, 335 + 392, 352 + 34}));
     EXPECT_EQ(l.m_bandSize.width, 84);
-    EXPECT_EQ(l.m_receiverPiece.rect, (BenchRect{776, 0, 1022, 352}));
+    EXPECT_EQ(l.m_receiverPiece.rect, (Rect{776, 0, 1022, 352}));
     EXPECT_DOUBLE_EQ(l.m_cmPerPixel, 20.0 / 392);
     EXPECT_DOUBLE_EQ(l.m_x0, 84 * 20.0 / 392);
 }
@@ -109,7 +109,7 @@ TEST(BenchLayout, RightStepsUpToTheEndAndBack) {
     ASSERT_EQ(shifts.size(), 29u);
     for (int i = 0; i < 29; ++i)
         EXPECT_EQ(shifts[i], 10 * i);
-    EXPECT_EQ(l.m_bandRect, (BenchRect{331 + 270, 0, 331 + 74 + 280 + 2, 310}));
+    EXPECT_EQ(l.m_bandRect, (Rect{331 + 270, 0, 331 + 74 + 280 + 2, 310}));
     EXPECT_FALSE(l.StepRight());
     EXPECT_EQ(l.m_coilShift, 280);
     EXPECT_EQ(BenchTexts::Distance(l.Distance()), "X =  20.52  ");
@@ -119,7 +119,7 @@ TEST(BenchLayout, RightStepsUpToTheEndAndBack) {
         ++lefts;
     EXPECT_EQ(lefts, 28);
     EXPECT_EQ(l.m_coilShift, 0);
-    EXPECT_EQ(l.m_bandRect, (BenchRect{331, 0, 331 + 74 + 12, 310}));
+    EXPECT_EQ(l.m_bandRect, (Rect{331, 0, 331 + 74 + 12, 310}));
     EXPECT_FALSE(l.StepLeft());
     EXPECT_EQ(l.m_coilShift, 0);
 }

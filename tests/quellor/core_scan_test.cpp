@@ -11,7 +11,11 @@
 
 namespace {
 
-constexpr PlotSquare kSquare{350, 0, 700, 700};
+constexpr Rect kSquare{350, 0, 1050, 700};
+
+PlotMapping MappingOf(const CQuellorDoc& doc) {
+    return PlotMapping(kSquare, doc.GetWorkField());
+}
 
 CQuellorDoc DefaultDoc() {
     CQuellorDoc doc;
@@ -64,10 +68,10 @@ CQuellorDoc DocOf(const Variant& v) {
 void ExpectSameDots(const CQuellorDoc& doc, DotScan::Request request, int steps, const std::string& what,
                     bool expectDots = true) {
     request.steps = steps;
-    const std::vector<Pixel> scalar = DotScan::Scalar(doc, request);
+    const std::vector<Point> scalar = DotScan::Scalar(doc, request);
     EXPECT_EQ(!scalar.empty(), expectDots) << what;
     for (DotScan::Kernel kernel : {DotScan::Kernel::Best, DotScan::Kernel::Generic}) {
-        const std::vector<Pixel> fast = DotScan::Fast(doc, request, kernel);
+        const std::vector<Point> fast = DotScan::Fast(doc, request, kernel);
         ASSERT_EQ(fast.size(), scalar.size()) << what;
         for (std::size_t i = 0; i < fast.size(); ++i)
             ASSERT_TRUE(fast[i] == scalar[i]) << what << ": dot " << i;
@@ -79,10 +83,10 @@ class ScanEquality : public ::testing::TestWithParam<Variant> {};
 TEST_P(ScanEquality, FastScansGiveTheScalarDotsOnASmallGrid) {
     const CQuellorDoc doc = DocOf(GetParam());
     const std::string name = GetParam().name;
-    ExpectSameDots(doc, DotScan::Equipotentials(doc, kSquare), 600, name + " equipotentials");
-    ExpectSameDots(doc, DotScan::FieldLines(doc, kSquare), 500, name + " field lines");
+    ExpectSameDots(doc, DotScan::Equipotentials(doc, MappingOf(doc)), 600, name + " equipotentials");
+    ExpectSameDots(doc, DotScan::FieldLines(doc, MappingOf(doc)), 500, name + " field lines");
     // A given point on a wire has the wire's potential, above every level of the field: no dots.
-    ExpectSameDots(doc, DotScan::PointEquipotential(doc, kSquare), 700, name + " point equipotential",
+    ExpectSameDots(doc, DotScan::PointEquipotential(doc, MappingOf(doc)), 700, name + " point equipotential",
                    name != "point on wire 1");
 }
 
@@ -98,19 +102,21 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScanEquality, ::testing::ValuesIn(kVariants), []
 TEST(DotScan, FastScansGiveTheScalarDotsOnTheRealGrids) {
     for (const Variant& v : {kVariants[0], kVariants[1]}) {
         const CQuellorDoc doc = DocOf(v);
-        ExpectSameDots(doc, DotScan::Equipotentials(doc, kSquare), 2500,
+        ExpectSameDots(doc, DotScan::Equipotentials(doc, MappingOf(doc)), 2500,
                        std::string(v.name) + " equipotentials");
-        ExpectSameDots(doc, DotScan::FieldLines(doc, kSquare), 2000, std::string(v.name) + " field lines");
-        ExpectSameDots(doc, DotScan::PointEquipotential(doc, kSquare), 3000, std::string(v.name) + " point");
+        ExpectSameDots(doc, DotScan::FieldLines(doc, MappingOf(doc)), 2000,
+                       std::string(v.name) + " field lines");
+        ExpectSameDots(doc, DotScan::PointEquipotential(doc, MappingOf(doc)), 3000,
+                       std::string(v.name) + " point");
     }
 }
 
 TEST(DotScan, NoEquipotentialDotInsideAnExclusionSquare) {
     const CQuellorDoc doc = DefaultDoc();
-    const PlotMapping mapping(kSquare, 0, 10, 0, 10);
+    const PlotMapping mapping(kSquare, {0, 10, 0, 10});
     for (const auto& request :
-         {DotScan::Equipotentials(doc, kSquare), DotScan::PointEquipotential(doc, kSquare)}) {
-        const std::vector<Pixel> dots = DotScan::Fast(doc, request);
+         {DotScan::Equipotentials(doc, MappingOf(doc)), DotScan::PointEquipotential(doc, MappingOf(doc))}) {
+        const std::vector<Point> dots = DotScan::Fast(doc, request);
         ASSERT_FALSE(dots.empty());
         for (int k = 0; k < 2; ++k) {
             // 0.28 m around the wire: the truncated pixels of the square's open interior.
@@ -118,15 +124,15 @@ TEST(DotScan, NoEquipotentialDotInsideAnExclusionSquare) {
             const int right = *mapping.PixelX(doc.m_wire[k].x + 0.28f, PlotMapping::Rounding::Truncate);
             const int top = *mapping.PixelY(doc.m_wire[k].y + 0.28f, PlotMapping::Rounding::Truncate);
             const int bottom = *mapping.PixelY(doc.m_wire[k].y - 0.28f, PlotMapping::Rounding::Truncate);
-            for (const Pixel& dot : dots)
+            for (const Point& dot : dots)
                 EXPECT_FALSE(dot.x > left && dot.x < right && dot.y > top && dot.y < bottom)
                     << "wire " << k + 1 << " dot " << dot.x << ", " << dot.y;
         }
     }
     // The field lines have no exclusion: red dots come close to the wires.
-    const std::vector<Pixel> red = DotScan::Fast(doc, DotScan::FieldLines(doc, kSquare));
+    const std::vector<Point> red = DotScan::Fast(doc, DotScan::FieldLines(doc, MappingOf(doc)));
     bool nearWire = false;
-    for (const Pixel& dot : red)
+    for (const Point& dot : red)
         nearWire = nearWire || (std::abs(dot.x - (350 + 140)) < 10 && std::abs(dot.y - 420) < 10);
     EXPECT_TRUE(nearWire);
 }
@@ -134,7 +140,7 @@ TEST(DotScan, NoEquipotentialDotInsideAnExclusionSquare) {
 // No sample lies on a bound: the first column is one step right of xMin, the first row one step above yMin.
 TEST(DotScan, NoSampleOnABound) {
     CQuellorDoc doc = DefaultDoc();
-    DotScan::Request request = DotScan::Equipotentials(doc, kSquare);
+    DotScan::Request request = DotScan::Equipotentials(doc, MappingOf(doc));
     request.steps = 4;
     request.exclusionHalfWidth = 0;
     // A band around every value: every interior point of the 4 × 4 grid gets a dot.
@@ -142,13 +148,13 @@ TEST(DotScan, NoSampleOnABound) {
     request.rangeMax = 1e9f;
     request.levelCount = 1;
     request.levels[0] = 0;
-    const std::vector<Pixel> dots = DotScan::Scalar(doc, request);
-    const std::vector<Pixel> expected = {{525, 525}, {700, 525}, {875, 525}, {525, 350}, {700, 350},
+    const std::vector<Point> dots = DotScan::Scalar(doc, request);
+    const std::vector<Point> expected = {{525, 525}, {700, 525}, {875, 525}, {525, 350}, {700, 350},
                                          {875, 350}, {525, 175}, {700, 175}, {875, 175}};
     ASSERT_EQ(dots.size(), expected.size());
     for (std::size_t i = 0; i < dots.size(); ++i)
         EXPECT_TRUE(dots[i] == expected[i]) << i;
-    const std::vector<Pixel> fast = DotScan::Fast(doc, request);
+    const std::vector<Point> fast = DotScan::Fast(doc, request);
     EXPECT_TRUE(fast == dots);
 }
 
@@ -156,8 +162,9 @@ TEST(DotScan, NoDotsWhenTheExtremesAreEqual) {
     CQuellorDoc doc = DefaultDoc();
     doc.m_potentialMax = doc.m_potentialMin = 0;
     doc.m_streamMax = doc.m_streamMin;
-    for (const auto& request : {DotScan::Equipotentials(doc, kSquare), DotScan::FieldLines(doc, kSquare),
-                                DotScan::PointEquipotential(doc, kSquare)}) {
+    for (const auto& request :
+         {DotScan::Equipotentials(doc, MappingOf(doc)), DotScan::FieldLines(doc, MappingOf(doc)),
+          DotScan::PointEquipotential(doc, MappingOf(doc))}) {
         DotScan::Request small = request;
         small.steps = 300;
         EXPECT_TRUE(DotScan::Scalar(doc, small).empty());
@@ -167,24 +174,24 @@ TEST(DotScan, NoDotsWhenTheExtremesAreEqual) {
 
 TEST(DotScan, RepeatsOfAPixelAreLeftOut) {
     const CQuellorDoc doc = DefaultDoc();
-    const std::vector<Pixel> dots = DotScan::Fast(doc, DotScan::Equipotentials(doc, kSquare));
+    const std::vector<Point> dots = DotScan::Fast(doc, DotScan::Equipotentials(doc, MappingOf(doc)));
     ASSERT_GT(dots.size(), 1000u);
     for (std::size_t i = 1; i < dots.size(); ++i)
         ASSERT_FALSE(dots[i] == dots[i - 1]) << i;
     // Rows from the bottom up: the y pixel never grows.
     for (std::size_t i = 1; i < dots.size(); ++i)
         ASSERT_LE(dots[i].y, dots[i - 1].y) << i;
-    EXPECT_TRUE(DotScan::Fast(doc, DotScan::Equipotentials(doc, kSquare)) == dots);
+    EXPECT_TRUE(DotScan::Fast(doc, DotScan::Equipotentials(doc, MappingOf(doc))) == dots);
 }
 
 TEST(DotScan, NothingToScanOnADegenerateField) {
     CQuellorDoc doc = DefaultDoc();
     doc.m_xMax = doc.m_xMin;
-    DotScan::Request request = DotScan::Equipotentials(doc, kSquare);
+    DotScan::Request request = DotScan::Equipotentials(doc, MappingOf(doc));
     EXPECT_TRUE(DotScan::Scalar(doc, request).empty());
     EXPECT_TRUE(DotScan::Fast(doc, request).empty());
     doc = DefaultDoc();
-    request = DotScan::FieldLines(doc, kSquare);
+    request = DotScan::FieldLines(doc, MappingOf(doc));
     request.steps = 1;
     EXPECT_TRUE(DotScan::Fast(doc, request).empty());
 }

@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -181,15 +182,78 @@ TEST_F(PlotsTest, TheSamePictureWhenACommandRunsTwice) {
     }
 }
 
-// Degenerate fields: no arrows, "—" for the scale, and nothing undefined on the way.
-TEST_F(PlotsTest, NoFieldGivesNoArrowsAndADashForTheScale) {
-    for (double& u : doc.m_wirePotential)
-        u = 0;
-    doc.ComputeCoefficients();
-    const Recording r = Record(&CQuellorView::OnChargeVectors);
-    EXPECT_TRUE(Lines(r, view.m_penGreenThick).empty());
-    EXPECT_EQ(Value(r, 4), QString::fromUtf8("—"));
-    EXPECT_EQ(Value(r, 5), "0.0");
+// The labels of boxes 4 to 8, byte for byte, for every command; box 8 of the resultant has none.
+TEST_F(PlotsTest, AllBoxLabels) {
+    const struct {
+        void (CQuellorView::*command)();
+        const char* labels[5];
+    } cases[] = {
+        {&CQuellorView::OnResultantVectors,
+         {"Масштаб векторов E,  (В/м) / м", "Модуль c\u0443ммарного вектора E ", "Модуль E от зарядов",
+          "Модуль E от изображений", ""}}, // a Latin c in box 5
+        {&CQuellorView::OnChargeVectors,
+         {"Масштаб векторов E,  (В/м) / м", "Модуль суммы E (В/м)", "Модуль E1 (первый заряд) (В/м)",
+          "Модуль E2 (второй заряд) (В/м)", "Модуль E3 (третий заряд) (В/м)"}},
+        {&CQuellorView::OnImageVectors,
+         {"Масштаб векторов E,  (В/м) / м", "Модуль суммы (все изображения)",
+          "Модуль E1 (изображение 1го заряда)", "Модуль E2 (изображение 2го заряда)",
+          "Модуль E3 (изображение 3го заряда)"}},
+    };
+    for (const auto& c : cases) {
+        const Recording r = Record(c.command);
+        for (int n = 4; n <= 8; ++n)
+            EXPECT_EQ(Label(r, n), QString::fromUtf8(c.labels[n - 4])) << "box " << n;
+    }
+}
+
+// Degenerate fields: no arrows, "—" for a missing value, and nothing undefined on the way.
+TEST_F(PlotsTest, DegenerateFieldsGiveNoArrowsAndDashesForMissingValues) {
+    const struct {
+        const char* what;
+        void (*change)(CQuellorDoc&);
+        const char* scale; // box 4
+        const char* sum;   // box 5
+    } cases[] = {
+        {"no field",
+         [](CQuellorDoc& d) {
+             for (double& u : d.m_wirePotential)
+                 u = 0;
+             d.ComputeCoefficients();
+         },
+         "—", "0.0"},
+        {"charges not finite", [](CQuellorDoc& d) { d.m_tau[1] = NAN; }, "—", "—"},
+    };
+    for (const auto& c : cases) {
+        doc.OnNewDocument();
+        c.change(doc);
+        const Recording r = Record(&CQuellorView::OnChargeVectors);
+        EXPECT_TRUE(Lines(r, view.m_penGreenThick).empty()) << c.what;
+        EXPECT_EQ(Value(r, 4), QString::fromUtf8(c.scale)) << c.what;
+        EXPECT_EQ(Value(r, 5), QString::fromUtf8(c.sum)) << c.what;
+    }
+}
+
+// The field lines end with the marked points drawn again, so no red dot covers a mark.
+TEST_F(PlotsTest, MarkedPointsStayOnTopOfTheFieldLines) {
+    doc.m_markCount = 2;
+    doc.m_markX[1] = 2.5f; // (525, 350) and (910, 385): near the wires, where field lines crowd
+    doc.m_markY[1] = 5;
+    doc.m_markX[2] = 8;
+    doc.m_markY[2] = 4.5f;
+    const std::vector<Rect> marks = {{523, 348, 527, 352}, {908, 383, 912, 387}};
+    for (auto command : {&CQuellorView::DrawFieldLines, &CQuellorView::OnDrawEquipotentials}) {
+        const Recording r = Record(command);
+        const auto lastDot = std::find_if(r.rbegin(), r.rend(), [&](const DrawCall& c) {
+            return c.kind == DrawCall::Kind::Ellipse && c.rect.width() == 2;
+        });
+        ASSERT_NE(lastDot, r.rend());
+        std::vector<Rect> after;
+        for (auto call = r.rbegin(); call != lastDot; ++call)
+            if (call->kind == DrawCall::Kind::Ellipse && call->brush == view.m_brushRed &&
+                call->pen == view.m_penRed)
+                after.insert(after.begin(), call->rect);
+        EXPECT_EQ(after, marks);
+    }
 }
 
 TEST(PlotsBeforeWork, VectorCommandsWaitForTheWorkPicture) {

@@ -16,6 +16,7 @@
 namespace {
 
 using Kind = DrawCall::Kind;
+using Rounding = PlotMapping::Rounding;
 
 class ViewTest : public ::testing::Test {
 protected:
@@ -83,6 +84,7 @@ TEST(ViewLayout, EvenAndOddClientHeights) {
     }
 }
 
+// The view's mapping is the plot square of its layout over the document's work field.
 TEST_F(ViewTest, MappingTruncatesOrRoundsHalfUp) {
     struct {
         float value;
@@ -93,10 +95,10 @@ TEST_F(ViewTest, MappingTruncatesOrRoundsHalfUp) {
                  {0.0f, 150, 150, 700, 700},
                  {10.0f, 850, 850, 0, 0}};
     for (const auto& c : cases) {
-        EXPECT_EQ(view.PlotX(c.value, CQuellorView::Rounding::Truncate), c.truncX) << c.value;
-        EXPECT_EQ(view.PlotX(c.value, CQuellorView::Rounding::HalfUp), c.roundX) << c.value;
-        EXPECT_EQ(view.PlotY(c.value, CQuellorView::Rounding::Truncate), c.truncY) << c.value;
-        EXPECT_EQ(view.PlotY(c.value, CQuellorView::Rounding::HalfUp), c.roundY) << c.value;
+        EXPECT_EQ(view.Mapping().PixelX(c.value, Rounding::Truncate), c.truncX) << c.value;
+        EXPECT_EQ(view.Mapping().PixelX(c.value, Rounding::HalfUp), c.roundX) << c.value;
+        EXPECT_EQ(view.Mapping().PixelY(c.value, Rounding::Truncate), c.truncY) << c.value;
+        EXPECT_EQ(view.Mapping().PixelY(c.value, Rounding::HalfUp), c.roundY) << c.value;
     }
 }
 
@@ -430,6 +432,28 @@ TEST_F(ViewTest, TitlePictureIsOnlyTheStretchedBitmap) {
     calls.clear();
     title.simulateMouseMove({320, 240});
     EXPECT_TRUE(calls.empty());
+}
+
+// In a field 1 µm wide the disc radius of 0.28 billion pixels has no pixel: the disc covers the whole
+// client area with its brush (black under a negative first wire, nothing under the hollow brush).
+TEST_F(ViewTest, DiscWithoutAPixelRadiusCoversTheClientArea) {
+    const struct {
+        double u1;
+        bool covered;
+    } cases[] = {{-2500, true}, {2500, false}};
+    for (const auto& c : cases) {
+        doc.ApplyWorkField({2 - 5e-7f, 2 + 5e-7f, 0, 10});
+        doc.m_wirePotential[0] = c.u1;
+        Repaint();
+        const auto fills = Calls(Kind::Fill);
+        ASSERT_EQ(fills.size(), c.covered ? 1u : 0u) << c.u1;
+        if (c.covered) {
+            EXPECT_EQ(fills[0].rect, view.m_clientRect);
+            EXPECT_EQ(fills[0].brush, view.m_brushBlack);
+        }
+        EXPECT_EQ(WireEllipses(false).size(), 0u) << c.u1; // no disc
+        EXPECT_EQ(WireEllipses(true).size(), 1u) << c.u1;  // the ring of wire 1
+    }
 }
 
 TEST_F(ViewTest, ZeroWidthWorkFieldDrawsNothingInsideThePlot) {
