@@ -1,6 +1,7 @@
 #include "Start.h"
 
 #include "DialogTextFit.h"
+#include "HighResolutionBitmaps.h"
 #include "MutaviBitmaps.h"
 
 #include <DataExchange.h>
@@ -225,7 +226,12 @@ void CStartDlg::OnPaint(QPainter& painter) {
 void CStartDlg::DrawLamps(QPainter& painter, int left, int middle, int right) {
     const int a = m_dialogRect.width() / 3;
     const int lamps[3] = {left, middle, right};
-    for (int i = 0; i < 3; ++i)
-        painter.drawImage(QPoint(a + i * kLampSize, kLampTop), MutaviBitmaps::Load(lamps[i]),
-                          QRect(0, 0, kLampSize, kLampSize));
+    for (int i = 0; i < 3; ++i) {
+        // A high-resolution lamp where the dialog has more device pixels than logical ones.
+        const QImage lamp = HighResolutionBitmaps::ForRatio(MutaviBitmaps::Load(lamps[i]),
+                                                            painter.device()->devicePixelRatio());
+        const int k = qRound(lamp.devicePixelRatio());
+        painter.drawImage(QRect(a + i * kLampSize, kLampTop, kLampSize, kLampSize), lamp,
+                          QRect(0, 0, kLampSize * k, kLampSize * k));
+    }
 }

@@ -1,6 +1,7 @@
 #include "MainFrm.h"
 
 #include "AboutDlg.h"
+#include "HighResolutionBitmaps.h"
 #include "QuellorCommandIds.h"
 #include "QuellorDocCommands.h"
 #include "QuellorView.h"
@@ -71,7 +72,7 @@ FrameSettings CMainFrame::Settings() {
     settings.menu = MenuTable();
     settings.accelerators = AcceleratorTable();
     settings.toolbar = ToolbarLayout{
-        QImage(QStringLiteral(":/quellor/res/toolbar.png")),
+        HighResolutionBitmaps::Load(QStringLiteral(":/quellor/res/toolbar.png")),
         {130, 15},
         {QuellorCommand::StartWork, QuellorCommand::DeletePoint, QuellorCommand::DeleteAllPoints}};
     settings.windowRect = &CMainFrame::WindowRect;
