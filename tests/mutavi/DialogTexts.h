@@ -34,8 +34,10 @@ inline void ExpectWholeTexts(const Dialog& dialog) {
             continue;
         const int width = StaticTextWidth(*label);
         EXPECT_LE(width, label->contentsRect().width()) << name.toStdString();
-        // The text runs into no other control.
-        const QRect text(label->pos(), QSize(width, label->height()));
+        // The text, its trailing blanks included (the gap before the next control), runs into no other
+        // control.
+        const QRect text(label->pos(),
+                         QSize(label->fontMetrics().horizontalAdvance(label->text()), label->height()));
         for (const Dialog::Control& other : dialog.Controls()) {
             if (other.widget != label && !qobject_cast<const QGroupBox*>(other.widget)) {
                 EXPECT_FALSE(text.intersects(other.widget->geometry()))
