@@ -54,17 +54,10 @@ void CMainFrame::PlaceOnScreen() {
 
 bool CMainFrame::event(QEvent* event) {
     const bool handled = MainFrame::event(event);
-    switch (event->type()) {
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::Show:
-    case QEvent::WindowStateChange:
-    case QEvent::ScreenChangeInternal:
-        if (isVisible() && windowHandle() && windowHandle()->frameMargins() != m_placedMargins)
-            PlaceOnScreen();
-        break;
-    default:
-        break;
-    }
+    // The margins arrive with no event of their own (with openbox, around the first activation), so
+    // every event of the shown frame compares them; Qt keeps them until the window manager changes them.
+    if (event->type() != QEvent::Paint && isVisible() && windowHandle() &&
+        windowHandle()->frameMargins() != m_placedMargins)
+        PlaceOnScreen();
     return handled;
 }
