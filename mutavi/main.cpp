@@ -51,6 +51,9 @@ void AddOptions(QCommandLineParser& parser) {
         {"render", "Draw the view in that state to a PNG: bench, photo, scheme or formulas.", "WHAT"});
     parser.addOption({"size", "With --render: the client area, e.g. 1022x700.", "WxH"});
     parser.addOption({{"o", "output"}, "With --render: the PNG to write.", "OUT"});
+    // --scale is the bench's scale length, so the picture's scale has a name of its own.
+    parser.addOption({"render-scale",
+                      "With --render: S device pixels per pixel (1 to 4), a picture S times as large.", "S"});
     parser.addOption({"unlocked", "With --render: the quiz passed, so the bench is shown."});
     parser.addOption({"voltage", "Trackbar U1 at U volts (0..200).", "U"});
     parser.addOption({"omega", "Trackbar omega at W rad/s (314..628).", "W"});
@@ -113,10 +116,16 @@ int Render(const QCommandLineParser& parser, const BenchOptions& options) {
         return Fail("--render needs --size WxH, each from 1 to 20000 pixels", 2);
     if (!parser.isSet("output"))
         return Fail("--render needs -o OUT.png", 2);
+    bool ratioRead = true;
+    const double ratio =
+        parser.isSet("render-scale") ? parser.value("render-scale").toDouble(&ratioRead) : 1.0;
+    if (!ratioRead || !(ratio >= 1 && ratio <= 4))
+        return Fail("--render-scale wants device pixels per pixel from 1 to 4, e.g. 2", 2);
 
     // A message of the model goes to stderr instead of a box.
     MessageBox::SetHandler([](const QString& text, MessageBox::Icon) { Fail(text, 0); });
     CMutaviView view;
+    view.setDevicePixelRatio(ratio);
     view.setClientSize(width, height);
     view.m_activated = parser.isSet("unlocked") ? 1 : 0;
     view.ApplyOptions(options);

@@ -87,12 +87,17 @@ int Render(const QCommandLineParser& parser, const QStringList& files) {
         return Fail("--size wants WIDTHxHEIGHT in pixels, e.g. 1024x700", 2);
     if (!parser.isSet("output"))
         return Fail("--render needs -o OUT.png", 2);
+    bool scaleRead = true;
+    const double scale = parser.isSet("scale") ? parser.value("scale").toDouble(&scaleRead) : 1.0;
+    if (!scaleRead || !(scale >= 1 && scale <= 4))
+        return Fail("--scale wants device pixels per pixel from 1 to 4, e.g. 2", 2);
     CQuellorDoc doc;
     std::string problem;
     if (!LoadStudy(files, doc, problem))
         return Fail(problem, 1);
     // The view is made after loading, so a loaded study does not leave the title picture by itself.
     CQuellorView view(doc);
+    view.setDevicePixelRatio(scale);
     view.setClientSize(size.captured(1).toInt(), size.captured(2).toInt());
     mode->second(view);
     const QString output = parser.value("output");
@@ -121,6 +126,8 @@ int main(int argc, char* argv[]) {
     parser.addOption({"render", "Draw what the view shows into a PNG: " + RenderModeNames() + ".", "MODE"});
     parser.addOption({"size", "With --render: the view's client size.", "WxH"});
     parser.addOption({{"o", "output"}, "With --render: the PNG to write.", "OUT.png"});
+    parser.addOption(
+        {"scale", "With --render: S device pixels per pixel (1 to 4), a picture S times as large.", "S"});
     parser.addPositionalArgument("FILE", "A study (.qlr) to open.");
     if (!parser.parse(Arguments(argc, argv)))
         return Fail(parser.errorText().toStdString(), 2);

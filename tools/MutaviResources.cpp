@@ -1,6 +1,7 @@
 // Draws the bitmaps and icons of the mutual-inductance lab into a folder (normally mutavi/res):
 // the bench pieces 131 to 134, the scheme 137, the lamps 139 to 144, the Earth 146, the formula
 // sheet 149, the bench picture 152 and the icons 128 and 129 (32 × 32 and 16 × 16, 16 colours).
+// The bitmaps also at twice the pixels (bitmapNNN@2x.png) for high-resolution screens.
 // Usage: mutavi_resources OUTDIR
 #include "CoilModel.h"
 
@@ -30,8 +31,16 @@ const QColor kWire(40, 40, 40);
 const QColor kFlange(150, 150, 150);
 const QColor kWinding(184, 115, 51);
 
-QImage WhiteImage(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
+// An image of WIDTH × HEIGHT logical pixels at SCALE device pixels each; a painter on it draws in
+// logical pixels.
+QImage ScaledImage(int width, int height, int scale) {
+    QImage image(width * scale, height * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+QImage WhiteImage(int width, int height, int scale) {
+    QImage image = ScaledImage(width, height, scale);
     image.fill(Qt::white);
     return image;
 }
@@ -97,8 +106,8 @@ void Coil(QPainter& p, int x) {
 
 // 131: the source terminals, the ammeter A1 and the voltmeter V1, and the fixed coil at the right edge
 // (its centre at x = 294, where the scale's zero lies).
-QImage SourcePiece() {
-    QImage image = WhiteImage(331, 310);
+QImage SourcePiece(int scale) {
+    QImage image = WhiteImage(331, 310, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     Rod(p, 240, 331);
@@ -120,16 +129,16 @@ QImage SourcePiece() {
 }
 
 // 132: the grey rod across the middle.
-QImage RodPiece() {
-    QImage image = WhiteImage(352, 310);
+QImage RodPiece(int scale) {
+    QImage image = WhiteImage(352, 310, scale);
     QPainter p(&image);
     Rod(p, 0, 352);
     return image;
 }
 
 // 133: the end of the rod, the movable coil's leads, the voltmeter V2 and the output terminals.
-QImage ReceiverPiece() {
-    QImage image = WhiteImage(217, 310);
+QImage ReceiverPiece(int scale) {
+    QImage image = WhiteImage(217, 310, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     Rod(p, 0, 30);
@@ -147,8 +156,8 @@ QImage ReceiverPiece() {
 }
 
 // 134: the movable coil at the left edge with its leads and the rod over the left 352 pixels.
-QImage CoilPiece() {
-    QImage image = WhiteImage(900, 310);
+QImage CoilPiece(int scale) {
+    QImage image = WhiteImage(900, 310, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     Rod(p, 0, 352);
@@ -181,8 +190,8 @@ void Winding(QPainter& p, int x, int top, int bottom, bool rightward) {
 
 // 137: supply through an adjustable transformer, V1, A and a rheostat feeding the first coil; the
 // second coil, coupled through M, closed by V2.
-QImage Scheme() {
-    QImage image = WhiteImage(600, 400);
+QImage Scheme(int scale) {
+    QImage image = WhiteImage(600, 400, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 2));
@@ -242,8 +251,8 @@ QImage Scheme() {
 }
 
 // One lamp of the quiz, 50 × 50: a disc, optionally with a mark drawn by `mark`.
-QImage Lamp(QColor color, const std::function<void(QPainter&)>& mark = {}) {
-    QImage image = WhiteImage(50, 50);
+QImage Lamp(int scale, QColor color, const std::function<void(QPainter&)>& mark = {}) {
+    QImage image = WhiteImage(50, 50, scale);
     image.fill(QColor(192, 192, 192));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -286,8 +295,8 @@ void QuestionMark(QPainter& p) {
 }
 
 // 146: the Earth seen from space, 464 × 464.
-QImage Earth() {
-    QImage image(464, 464, QImage::Format_RGB32);
+QImage Earth(int scale) {
+    QImage image = ScaledImage(464, 464, scale);
     image.fill(Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -378,8 +387,8 @@ void Graph(QPainter& p, const QRect& box, double kMax, double fMax, int columns,
 }
 
 // 149: the formulas and three graphs of f(k²), 682 × 415.
-QImage Formulas() {
-    QImage image = WhiteImage(682, 415);
+QImage Formulas(int scale) {
+    QImage image = WhiteImage(682, 415, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::black);
@@ -396,8 +405,8 @@ QImage Formulas() {
 }
 
 // 152: a picture of the laboratory bench standing in for its photograph, 756 × 504.
-QImage BenchPicture() {
-    QImage image(756, 504, QImage::Format_RGB32);
+QImage BenchPicture(int scale) {
+    QImage image = ScaledImage(756, 504, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient wall(0, 0, 0, 330);
@@ -564,26 +573,33 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const QColor darkGreen(0, 90, 0), darkRed(100, 0, 0), darkYellow(110, 110, 0);
-    const std::vector<std::pair<QString, QImage>> outputs = {
-        {"bitmap131.png", SourcePiece()},
-        {"bitmap132.png", RodPiece()},
-        {"bitmap133.png", ReceiverPiece()},
-        {"bitmap134.png", CoilPiece()},
-        {"bitmap137.png", Scheme()},
-        {"bitmap139.png", Lamp(darkGreen)},
-        {"bitmap140.png", Lamp(darkRed)},
-        {"bitmap141.png", Lamp(QColor(240, 220, 0), QuestionMark)},
-        {"bitmap142.png", Lamp(darkYellow)},
-        {"bitmap143.png", Lamp(QColor(230, 0, 0), [](QPainter& p) { Thumb(p, false); })},
-        {"bitmap144.png", Lamp(QColor(0, 200, 0), [](QPainter& p) { Thumb(p, true); })},
-        {"bitmap146.png", Earth()},
-        {"bitmap149.png", Formulas()},
-        {"bitmap152.png", BenchPicture()},
-        {"icon128_32.png", ProgramIcon(32)},
-        {"icon128_16.png", ProgramIcon(16)},
-        {"icon129_32.png", DocumentIcon(32)},
-        {"icon129_16.png", DocumentIcon(16)},
+    const std::vector<std::pair<QString, std::function<QImage(int)>>> bitmaps = {
+        {"bitmap131", SourcePiece},
+        {"bitmap132", RodPiece},
+        {"bitmap133", ReceiverPiece},
+        {"bitmap134", CoilPiece},
+        {"bitmap137", Scheme},
+        {"bitmap139", [&](int scale) { return Lamp(scale, darkGreen); }},
+        {"bitmap140", [&](int scale) { return Lamp(scale, darkRed); }},
+        {"bitmap141", [](int scale) { return Lamp(scale, QColor(240, 220, 0), QuestionMark); }},
+        {"bitmap142", [&](int scale) { return Lamp(scale, darkYellow); }},
+        {"bitmap143",
+         [](int scale) { return Lamp(scale, QColor(230, 0, 0), [](QPainter& p) { Thumb(p, false); }); }},
+        {"bitmap144",
+         [](int scale) { return Lamp(scale, QColor(0, 200, 0), [](QPainter& p) { Thumb(p, true); }); }},
+        {"bitmap146", Earth},
+        {"bitmap149", Formulas},
+        {"bitmap152", BenchPicture},
     };
+    std::vector<std::pair<QString, QImage>> outputs;
+    for (const auto& [name, draw] : bitmaps) {
+        outputs.emplace_back(name + ".png", draw(1));
+        outputs.emplace_back(name + "@2x.png", draw(2));
+    }
+    outputs.emplace_back("icon128_32.png", ProgramIcon(32));
+    outputs.emplace_back("icon128_16.png", ProgramIcon(16));
+    outputs.emplace_back("icon129_32.png", DocumentIcon(32));
+    outputs.emplace_back("icon129_16.png", DocumentIcon(16));
     for (const auto& [name, image] : outputs)
         if (!Save(image, dir, name))
             return 1;

@@ -2,6 +2,7 @@
 //   bitmap135.png  865 × 524  title picture: field lines and equipotentials of the default line
 //   toolbar.png    390 × 15   three toolbar button faces with their captions
 //   icon128.png, icon129.png  32 × 32 application and document icons
+// The title picture and the toolbar also at twice the pixels (NAME@2x.png) for high-resolution screens.
 // The title picture uses the program's own field model, so it shows the field the student studies.
 #include "QuellorDoc.h"
 
@@ -45,14 +46,23 @@ void DrawLevelCrossings(QImage& image, const QRect& area, const std::function<do
             }
 }
 
-QImage TitlePicture() {
-    QImage image(865, 524, QImage::Format_RGB32);
+// An image of WIDTH × HEIGHT logical pixels at SCALE device pixels each; a painter on it draws in
+// logical pixels.
+QImage ScaledImage(int width, int height, int scale, QImage::Format format = QImage::Format_RGB32) {
+    QImage image(width * scale, height * scale, format);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+QImage TitlePicture(int pixelScale) {
+    QImage image = ScaledImage(865, 524, pixelScale);
     image.fill(Qt::black);
     CQuellorDoc doc;
     doc.OnNewDocument();
-    // The left part shows x from 0 to 10 m and y around the wires' height, 48 px per metre.
-    const QRect area(0, 0, 480, 524);
-    const double scale = 48.0;
+    // The left part shows x from 0 to 10 m and y around the wires' height, 48 px per metre; the level
+    // crossings are found on the device pixels.
+    const QRect area(0, 0, 480 * pixelScale, 524 * pixelScale);
+    const double scale = 48.0 * pixelScale;
     const double xCentre = 5.0, yCentre = 4.0;
     auto metresX = [&](int px) { return xCentre + (px - area.center().x()) / scale; };
     auto metresY = [&](int py) { return yCentre - (py - area.center().y()) / scale; };
@@ -69,8 +79,8 @@ QImage TitlePicture() {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     for (int k = 0; k < 2; ++k) {
-        const QPointF centre(area.center().x() + (doc.m_wire[k].x - xCentre) * scale,
-                             area.center().y() - (doc.m_wire[k].y - yCentre) * scale);
+        const QPointF centre((area.center().x() + (doc.m_wire[k].x - xCentre) * scale) / pixelScale,
+                             (area.center().y() - (doc.m_wire[k].y - yCentre) * scale) / pixelScale);
         painter.setPen(QPen(k == 0 ? QColor(255, 0, 0) : QColor(0, 0, 255), 2));
         painter.setBrush(Qt::black);
         painter.drawEllipse(centre, 7, 7);
@@ -88,10 +98,10 @@ QImage TitlePicture() {
     return image;
 }
 
-QImage Toolbar() {
+QImage Toolbar(int scale) {
     const QStringList captions = {QStringLiteral("Начать работу"), QStringLiteral("Удалить точку"),
                                   QStringLiteral("Удалить все точки")};
-    QImage image(390, 15, QImage::Format_RGB32);
+    QImage image = ScaledImage(390, 15, scale);
     image.fill(kFace);
     QPainter painter(&image);
     QFont font("Liberation Sans");
@@ -163,7 +173,9 @@ int main(int argc, char* argv[]) {
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const bool written =
-        Write(TitlePicture(), folder, "bitmap135.png") && Write(Toolbar(), folder, "toolbar.png") &&
-        Write(Icon(false), folder, "icon128.png") && Write(Icon(true), folder, "icon129.png");
+        Write(TitlePicture(1), folder, "bitmap135.png") &&
+        Write(TitlePicture(2), folder, "bitmap135@2x.png") && Write(Toolbar(1), folder, "toolbar.png") &&
+        Write(Toolbar(2), folder, "toolbar@2x.png") && Write(Icon(false), folder, "icon128.png") &&
+        Write(Icon(true), folder, "icon129.png");
     return written ? 0 : 1;
 }

@@ -5,18 +5,67 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QResizeEvent>
 
 namespace {
 
-// A device context that shows its drawing when it is released.
+// A device context that shows its drawing when it is released: the widget repaints the bounding
+// rectangle of what was drawn (logical pixels, with the pen's reach), not the whole window.
 class WindowCanvas : public ImageCanvas {
 public:
     WindowCanvas(QImage& image, QWidget* widget) : ImageCanvas(image), m_widget(widget) {}
-    ~WindowCanvas() override { m_widget->update(); }
+    ~WindowCanvas() override {
+        if (!m_touched.isEmpty())
+            m_widget->update(m_touched.adjusted(-1, -1, 1, 1));
+    }
+
+protected:
+    void DrawRectangle(const Rect& r) override {
+        Touch(r, 0);
+        ImageCanvas::DrawRectangle(r);
+    }
+    void DrawEllipse(const Rect& r) override {
+        Touch(r, pen().width);
+        ImageCanvas::DrawEllipse(r);
+    }
+    void DrawEllipses(const std::vector<Rect>& rects) override {
+        for (const Rect& r : rects)
+            Touch(r, pen().width);
+        ImageCanvas::DrawEllipses(rects);
+    }
+    void DrawFill(const Rect& r, const Brush& brush) override {
+        Touch(r, 0);
+        ImageCanvas::DrawFill(r, brush);
+    }
+    void DrawLine(Point from, Point to) override {
+        Touch({std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x) + 1,
+               std::max(from.y, to.y) + 1},
+              pen().width);
+        ImageCanvas::DrawLine(from, to);
+    }
+    void DrawText(Point topLeft, const QString& text) override {
+        // The text cell, and half a cell either side for overhanging (italic) glyphs.
+        const Size extent = GetTextExtent(text);
+        Touch({topLeft.x, topLeft.y, topLeft.x + extent.width, topLeft.y + extent.height}, 0,
+              extent.height / 2);
+        ImageCanvas::DrawText(topLeft, text);
+    }
+    void DrawBitmap(const Rect& destination, const QImage& bitmap, const Rect& source) override {
+        Touch(destination, 0);
+        ImageCanvas::DrawBitmap(destination, bitmap, source);
+    }
 
 private:
+    void Touch(const Rect& r, int reach, int sideReach = 0) {
+        const QRect touched(QPoint(r.left - reach - sideReach, r.top - reach),
+                            QPoint(r.right + reach + sideReach - 1, r.bottom + reach - 1));
+        if (touched.isValid())
+            m_touched |= touched;
+    }
+
     QWidget* m_widget;
+    QRect m_touched;
 };
 
 } // namespace
@@ -40,21 +89,58 @@ std::unique_ptr<Canvas> CanvasView::windowDC() {
 
 void CanvasView::invalidate() {
     m_image.fill(QColor(kBackground.r, kBackground.g, kBackground.b));
-    std::unique_ptr<Canvas> canvas = CanvasOnImage();
-    OnDraw(*canvas);
+    {
+        std::unique_ptr<Canvas> canvas = CanvasOnImage();
+        OnDraw(*canvas);
+    }
+    update();
+}
+
+qreal CanvasView::RatioInUse() const {
+    return m_fixedRatio > 0 ? m_fixedRatio : devicePixelRatioF();
 }
 
 void CanvasView::setClientSize(int width, int height) {
-    width = std::max(1, width);
-    height = std::max(1, height);
-    if (width != m_image.width() || height != m_image.height())
-        m_image = QImage(width, height, QImage::Format_RGB32);
+    m_clientSize = {std::max(1, width), std::max(1, height)};
+    const qreal ratio = RatioInUse();
+    const QSize device(std::max(1, qRound(m_clientSize.width * ratio)),
+                       std::max(1, qRound(m_clientSize.height * ratio)));
+    if (device != m_image.size() || ratio != m_image.devicePixelRatio()) {
+        m_image = QImage(device, QImage::Format_RGB32);
+        m_image.setDevicePixelRatio(ratio);
+    }
     invalidate();
 }
 
+void CanvasView::setDevicePixelRatio(qreal ratio) {
+    m_fixedRatio = ratio;
+    setClientSize(m_clientSize.width, m_clientSize.height);
+}
+
+void CanvasView::FollowScreen() {
+    if (RatioInUse() != m_image.devicePixelRatio())
+        setClientSize(m_clientSize.width, m_clientSize.height);
+}
+
+bool CanvasView::event(QEvent* event) {
+    // A move to a screen of another scale, or a change of the screen's own scale.
+    if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        || event->type() == QEvent::DevicePixelRatioChange
+#endif
+    )
+        FollowScreen();
+    return QWidget::event(event);
+}
+
 void CanvasView::paintEvent(QPaintEvent* event) {
+    FollowScreen();
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_image, event->rect());
+    const qreal ratio = m_image.devicePixelRatio();
+    for (const QRect& r : event->region()) {
+        const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
+        painter.drawImage(QRectF(r), m_image, source);
+    }
 }
 
 void CanvasView::resizeEvent(QResizeEvent* event) {

@@ -10,8 +10,12 @@
 
 // A view over a backing image: what the window shows is the image, and everything is drawn into it.
 // windowDC() gives a fresh device context on that image for immediate drawing (the widget is
-// scheduled to show it); invalidate() erases the image to the background and runs OnDraw at once. The
-// paint event only copies the image, so what commands draw stays until the next invalidation.
+// scheduled to show the rectangle it drew on); invalidate() erases the image to the background and
+// runs OnDraw at once. The paint event only copies the image, so what commands draw stays until the
+// next invalidation.
+//
+// The image has the device pixel ratio of the screen the window is on (or the one set for rendering):
+// the views draw in logical pixels and the window shows them at the screen's own resolution.
 class CanvasView : public QWidget {
     Q_OBJECT
 public:
@@ -22,9 +26,14 @@ public:
     // Erase to the background and repaint through OnDraw.
     void invalidate();
     // The client area, (0, 0) at its top-left corner.
-    Rect clientRect() const { return {0, 0, m_image.width(), m_image.height()}; }
+    Rect clientRect() const { return {0, 0, m_clientSize.width, m_clientSize.height}; }
     // Resize the client area (also without a window on screen) and repaint.
     void setClientSize(int width, int height);
+    // Device pixels per logical pixel of the image from now on (rendering at a scale, tests); 0 follows
+    // the screen the window is on.
+    void setDevicePixelRatio(qreal ratio);
+    qreal imageRatio() const { return m_image.devicePixelRatio(); }
+    // The backing image: clientRect() times the device pixel ratio in pixels.
     const QImage& image() const { return m_image; }
 
     // Tests: record every primitive drawn from now on (still drawing it), or stop with nullptr.
@@ -50,6 +59,7 @@ protected:
     virtual void OnMouseMove(Point) {}
     virtual void OnLButtonDown(Point) {}
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -60,7 +70,12 @@ protected:
 
 private:
     std::unique_ptr<Canvas> CanvasOnImage();
+    qreal RatioInUse() const;
+    // A new image when the screen's device pixel ratio is no longer the image's.
+    void FollowScreen();
 
     QImage m_image;
+    Size m_clientSize{1, 1};
+    qreal m_fixedRatio = 0;
     Recording* m_recording = nullptr;
 };

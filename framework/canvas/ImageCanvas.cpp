@@ -1,6 +1,7 @@
 #include "ImageCanvas.h"
 
 #include "FontResolver.h"
+#include "HighResolutionBitmaps.h"
 
 #include <QFontMetrics>
 
@@ -38,7 +39,9 @@ bool DirectPixels(const QImage& image) {
 
 } // namespace
 
-ImageCanvas::ImageCanvas(QImage& image) : m_image(image) {}
+ImageCanvas::ImageCanvas(QImage& image)
+    : m_image(image), m_ratio(image.devicePixelRatio()), m_logicalWidth(qRound(image.width() / m_ratio)),
+      m_logicalHeight(qRound(image.height() / m_ratio)) {}
 
 ImageCanvas::~ImageCanvas() {
     EndPainting();
@@ -102,11 +105,36 @@ void ImageCanvas::DrawEllipse(const Rect& r) {
     if (r.width() <= 0 || r.height() <= 0)
         return;
     // Small ellipses (dots, rings) are stamped: the same pixels, without a painter per call.
-    if (DirectPixels(m_image) && r.width() <= kStampLimit && r.height() <= kStampLimit) {
+    if (DirectPixels(m_image) && Stamped(r)) {
         DrawEllipses({r});
         return;
     }
     PaintEllipse(painter(), r);
+}
+
+// At one device pixel per logical pixel every small ellipse is stamped; above that only dots, each
+// logical pixel of their 1 × stamp covering its device block, and larger ellipses are painted sharp.
+bool ImageCanvas::Stamped(const Rect& r) const {
+    const int limit = m_ratio == 1 ? kStampLimit : kDotLimit;
+    return r.width() <= limit && r.height() <= limit;
+}
+
+int ImageCanvas::DeviceEdge(int v) const {
+    return m_ratio == 1 ? v : qRound(v * m_ratio);
+}
+
+void ImageCanvas::SetLogicalPixel(uchar* bits, qsizetype stride, int x, int y, QRgb color) {
+    if (m_ratio == 1) {
+        reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
+        return;
+    }
+    const int right = std::min(DeviceEdge(x + 1), m_image.width());
+    const int bottom = std::min(DeviceEdge(y + 1), m_image.height());
+    for (int dy = DeviceEdge(y); dy < bottom; ++dy) {
+        QRgb* line = reinterpret_cast<QRgb*>(bits + dy * stride);
+        for (int dx = DeviceEdge(x); dx < right; ++dx)
+            line[dx] = color;
+    }
 }
 
 const ImageCanvas::Stamp& ImageCanvas::StampFor(int width, int height) {
@@ -149,8 +177,8 @@ void ImageCanvas::DrawEllipses(const std::vector<Rect>& rects) {
         return;
     }
     EndPainting();
-    const int imageWidth = m_image.width();
-    const int imageHeight = m_image.height();
+    const int imageWidth = m_logicalWidth;
+    const int imageHeight = m_logicalHeight;
     uchar* bits = m_image.bits();
     const qsizetype stride = m_image.bytesPerLine();
     const Rect* previous = nullptr;
@@ -160,7 +188,7 @@ void ImageCanvas::DrawEllipses(const std::vector<Rect>& rects) {
         previous = &r;
         if (r.width() <= 0 || r.height() <= 0)
             continue;
-        if (r.width() > kStampLimit || r.height() > kStampLimit) {
+        if (!Stamped(r)) {
             PaintEllipse(painter(), r);
             EndPainting();
             bits = m_image.bits();
@@ -174,7 +202,7 @@ void ImageCanvas::DrawEllipses(const std::vector<Rect>& rects) {
             const int y = r.top + stamp.offsets[i].second;
             if (!inside && (x < 0 || y < 0 || x >= imageWidth || y >= imageHeight))
                 continue;
-            reinterpret_cast<QRgb*>(bits + y * stride)[x] = stamp.colors[i];
+            SetLogicalPixel(bits, stride, x, y, stamp.colors[i]);
         }
     }
 }
@@ -203,9 +231,16 @@ void ImageCanvas::DrawLine(Point from, Point to) {
         int x = from.x;
         int y = from.y;
         int error = ax - ay;
+        const bool direct = DirectPixels(m_image);
+        uchar* bits = m_image.bits();
+        const qsizetype stride = m_image.bytesPerLine();
         while (!(x == to.x && y == to.y)) {
-            if (x >= 0 && y >= 0 && x < m_image.width() && y < m_image.height())
-                m_image.setPixel(x, y, color);
+            if (x >= 0 && y >= 0 && x < m_logicalWidth && y < m_logicalHeight) {
+                if (direct)
+                    SetLogicalPixel(bits, stride, x, y, color);
+                else
+                    m_image.setPixel(x, y, color);
+            }
             const int twice = 2 * error;
             if (twice > -ay) {
                 error -= ay;
@@ -242,6 +277,10 @@ void ImageCanvas::DrawText(Point topLeft, const QString& text) {
 void ImageCanvas::DrawBitmap(const Rect& destination, const QImage& bitmap, const Rect& source) {
     if (destination.width() <= 0 || destination.height() <= 0 || bitmap.isNull())
         return;
+    // The source rectangle is in the 1 × bitmap's pixels; a high-resolution variant has k times as many.
+    const QImage drawn = m_ratio == 1 ? bitmap : HighResolutionBitmaps::ForRatio(bitmap, m_ratio);
+    const int k = qRound(drawn.devicePixelRatio() / bitmap.devicePixelRatio());
     painter().drawImage(QRect(destination.left, destination.top, destination.width(), destination.height()),
-                        bitmap, QRect(source.left, source.top, source.width(), source.height()));
+                        drawn,
+                        QRect(source.left * k, source.top * k, source.width() * k, source.height() * k));
 }

@@ -11,6 +11,12 @@
 // A canvas that draws onto a QImage (normally QImage::Format_RGB32) with QPainter, without antialiasing.
 // The image must outlive the canvas. Many small ellipses of one pen and brush are stamped straight into
 // the pixels.
+//
+// Coordinates are logical pixels. An image with a device pixel ratio r above 1 holds r × r device pixels
+// per logical pixel: text, wide lines and bitmaps are drawn at the device resolution (a bitmap with a
+// registered high-resolution variant is drawn from that), while a logical pixel written directly (a
+// dot, a thin line's pixel) covers its whole block of device pixels, so a 1 × picture reappears at its
+// scaled place.
 class ImageCanvas : public Canvas {
 public:
     explicit ImageCanvas(QImage& image);
@@ -29,6 +35,7 @@ protected:
 
 private:
     static constexpr int kStampLimit = 32; // px, largest ellipse drawn from a stamp
+    static constexpr int kDotLimit = 4;    // px, largest ellipse stamped by logical pixels at a ratio above 1
 
     // One ellipse's pixels relative to its rectangle's top-left corner.
     struct Stamp {
@@ -41,8 +48,14 @@ private:
     void EndPainting();
     void PaintEllipse(QPainter& painter, const Rect& r) const;
     const Stamp& StampFor(int width, int height);
+    bool Stamped(const Rect& r) const;
+    // Device pixels of the logical column or row v: [DeviceEdge(v), DeviceEdge(v + 1)).
+    int DeviceEdge(int v) const;
+    void SetLogicalPixel(uchar* bits, qsizetype stride, int x, int y, QRgb color);
 
     QImage& m_image;
+    const qreal m_ratio; // device pixels per logical pixel
+    const int m_logicalWidth, m_logicalHeight;
     std::unique_ptr<QPainter> m_painter;
     // Stamps for the pen and brush they were made with.
     Pen m_stampPen;

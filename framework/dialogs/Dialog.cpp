@@ -315,13 +315,18 @@ void Dialog::FocusFirstControl() {
     }
 }
 
+// At the screen's device pixel ratio, so that pictures on the client area are drawn sharp; the canvas
+// on it keeps drawing in logical pixels.
 void Dialog::ClearClientLayer() {
-    m_clientLayer = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = devicePixelRatioF();
+    m_clientLayer = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    m_clientLayer.setDevicePixelRatio(ratio);
     m_clientLayer.fill(Qt::transparent);
 }
 
 void Dialog::PaintClient(const std::function<void(Canvas&)>& draw) {
-    if (m_clientLayer.size() != size())
+    if (m_clientLayer.deviceIndependentSize() != QSizeF(size()) ||
+        m_clientLayer.devicePixelRatio() != devicePixelRatioF())
         ClearClientLayer();
     {
         ImageCanvas canvas(m_clientLayer);

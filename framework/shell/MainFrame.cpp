@@ -2,6 +2,7 @@
 
 #include "CanvasView.h"
 #include "Document.h"
+#include "HighResolutionBitmaps.h"
 #include "MessageBox.h"
 #include "RecentFileList.h"
 #include "StandardCommands.h"
@@ -133,7 +134,16 @@ void MainFrame::BuildToolbar() {
     for (std::size_t i = 0; i < toolbar.ids.size(); ++i) {
         const QImage face = toolbar.bitmap.copy(int(i) * toolbar.button.width, 0, toolbar.button.width,
                                                 toolbar.button.height);
-        auto* action = new QAction(QIcon(QPixmap::fromImage(face)), QString(), m_toolBar);
+        QIcon icon(QPixmap::fromImage(face));
+        // The face at twice the pixels, which the icon shows on a high-resolution screen.
+        const QImage sharp = HighResolutionBitmaps::ForRatio(toolbar.bitmap, 2);
+        if (sharp.devicePixelRatio() == 2) {
+            QPixmap twice = QPixmap::fromImage(sharp.copy(
+                int(i) * toolbar.button.width * 2, 0, toolbar.button.width * 2, toolbar.button.height * 2));
+            twice.setDevicePixelRatio(2);
+            icon.addPixmap(twice);
+        }
+        auto* action = new QAction(icon, QString(), m_toolBar);
         action->setToolTip(QString());
         const int id = toolbar.ids[i];
         connect(action, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });

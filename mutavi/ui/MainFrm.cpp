@@ -4,8 +4,12 @@
 #include "MutaviCommands.h"
 #include "MutaviView.h"
 
+#include "FramePlacement.h"
+
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 FrameSettings CMainFrame::Settings() {
     FrameSettings settings;
@@ -32,15 +36,28 @@ CMainFrame::CMainFrame(Document& document, CMutaviView* view, RecentFileList& re
 }
 
 void CMainFrame::ShowFixed() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    move(area.topLeft());
-    setFixedSize(area.size());
+    PlaceOnScreen();
     show();
-    // The frame with its title bar covers the screen: the client part is what the decoration leaves.
-    const QSize decoration = frameGeometry().size() - size();
-    if (decoration.width() > 0 || decoration.height() > 0)
-        setFixedSize(area.size() - decoration);
-    move(area.topLeft());
+    PlaceOnScreen();
     centralWidget()->setFocus();
+}
+
+void CMainFrame::PlaceOnScreen() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    m_placedMargins = margins;
+    const QRect client = FramePlacement::ClientGeometry(area, margins);
+    setFixedSize(client.size());
+    setGeometry(client);
+}
+
+bool CMainFrame::event(QEvent* event) {
+    const bool handled = MainFrame::event(event);
+    // The margins arrive with no event of their own (with openbox, around the first activation), so
+    // every event of the shown frame compares them; Qt keeps them until the window manager changes them.
+    if (event->type() != QEvent::Paint && isVisible() && windowHandle() &&
+        windowHandle()->frameMargins() != m_placedMargins)
+        PlaceOnScreen();
+    return handled;
 }

@@ -2,6 +2,8 @@
 
 #include "MainFrame.h"
 
+#include <QMargins>
+
 class CMutaviView;
 
 // The main frame: fixed over the whole screen with a title bar and system menu, no sizing, minimise
@@ -11,7 +13,17 @@ class CMainFrame : public MainFrame {
 public:
     CMainFrame(Document& document, CMutaviView* view, RecentFileList& recentFiles);
 
-    // Places the frame at (0, 0) with the screen's size and shows it.
+    // Places the frame, decoration included, over the screen and shows it.
     void ShowFixed();
     static FrameSettings Settings();
+
+protected:
+    // The window manager reports its decoration after the window is shown (and may change it): the
+    // frame is placed again whenever the margins differ from those it was placed with.
+    bool event(QEvent* event) override;
+
+private:
+    void PlaceOnScreen();
+
+    QMargins m_placedMargins{-1, -1, -1, -1};
 };

@@ -1,5 +1,7 @@
 #include "MutaviBitmaps.h"
 
+#include "HighResolutionBitmaps.h"
+
 #include <QString>
 
 #include <map>
@@ -22,8 +24,8 @@ QImage MutaviBitmaps::Load(int id) {
     static std::map<int, QImage> decoded;
     auto found = decoded.find(id);
     if (found == decoded.end()) {
-        const QImage image(QStringLiteral(":/mutavi/bitmap%1.png").arg(id));
-        found = decoded.emplace(id, image.convertToFormat(QImage::Format_RGB32)).first;
+        const QString path = QStringLiteral(":/mutavi/bitmap%1.png").arg(id);
+        found = decoded.emplace(id, HighResolutionBitmaps::Load(path, QImage::Format_RGB32)).first;
     }
     return found->second;
 }

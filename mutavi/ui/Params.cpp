@@ -52,7 +52,7 @@ const DialogTemplate& CParamsDlg::Resource() {
             {Trackbar, kSliderOmega, "", 119, 67, 130, 12, kTrackbar},
             {Static, IDC_STATIC, "314", 121, 58, 11, 8},
             {Static, IDC_STATIC, "628", 237, 58, 12, 8},
-            {Static, IDC_STATIC, "rad1=rad2(cm)= ", 11, 90, 49, 12},
+            {Static, IDC_STATIC, "rad1=rad2(cm)= ", 6, 90, 56, 12},
             {Edit, kEditRadius, "", 64, 89, 42, 12, kValueEdit},
             {Trackbar, kSliderRadius, "", 119, 89, 130, 12, kTrackbar},
             {Static, IDC_STATIC, "2", 124, 80, 11, 8},

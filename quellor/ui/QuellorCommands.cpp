@@ -1,5 +1,6 @@
 #include "QuellorCommands.h"
 
+#include "HighResolutionBitmaps.h"
 #include "StandardCommands.h"
 
 namespace QuellorCommands {
@@ -57,7 +58,7 @@ std::vector<Accelerator> Accelerators() {
 }
 
 ToolbarLayout Toolbar() {
-    return {QImage(QStringLiteral(":/quellor/res/toolbar.png")),
+    return {HighResolutionBitmaps::Load(QStringLiteral(":/quellor/res/toolbar.png")),
             {130, 15},
             {StartWork, DeletePoint, DeleteAllPoints}};
 }

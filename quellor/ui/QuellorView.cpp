@@ -1,5 +1,6 @@
 #include "QuellorView.h"
 
+#include "HighResolutionBitmaps.h"
 #include "MessageBox.h"
 #include "QuellorDoc.h"
 
@@ -30,7 +31,8 @@ constexpr int kTitleHeight = 524;
 } // namespace
 
 CQuellorView::CQuellorView(CQuellorDoc& document, QWidget* parent)
-    : CanvasView(parent), m_document(document), m_titleBitmap(QStringLiteral(":/quellor/res/bitmap135.png")) {
+    : CanvasView(parent), m_document(document),
+      m_titleBitmap(HighResolutionBitmaps::Load(QStringLiteral(":/quellor/res/bitmap135.png"))) {
     m_showMessage = [this](const QString& text) {
         MessageBox::Show(this, text, MessageBox::Icon::Information);
     };

@@ -44,6 +44,7 @@ for what in bench photo scheme formulas; do
     [ -s "$dir/$what.png" ] || fail "no $what.png"
 done
 "$mutavi" --render bench --size 640x480 -o "$dir/locked.png" || fail "render locked"
+"$mutavi" --render bench --size 450x300 --render-scale 2 -o "$dir/bench2.png" --unlocked || fail "render at 2"
 python3 - "$dir" <<'PY' || fail "rendered pictures"
 import struct, sys, zlib
 def size(path):
@@ -55,9 +56,11 @@ d = sys.argv[1]
 for what in ["bench", "photo", "scheme", "formulas"]:
     assert size(f"{d}/{what}.png") == (900, 600), what
 assert size(f"{d}/locked.png") == (640, 480)
+assert size(f"{d}/bench2.png") == (900, 600)
 PY
 "$mutavi" --render nothing --size 10x10 -o "$dir/x.png" 2>/dev/null; [ $? = 2 ] || fail "bad render state"
 "$mutavi" --render bench --size 10 -o "$dir/x.png" 2>/dev/null; [ $? = 2 ] || fail "bad size"
+"$mutavi" --render bench --size 10x10 --render-scale 9 -o "$dir/x.png" 2>/dev/null; [ $? = 2 ] || fail "bad scale"
 
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$mutavi" 2>"$dir/err"; status=$?
 [ $status = 2 ] || fail "window without a display: status $status"

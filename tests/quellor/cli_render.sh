@@ -14,6 +14,10 @@ for mode in title work; do
     [ "$(png_size "$dir/$mode.png")" = 640x481 ] || fail "$mode picture size $(png_size "$dir/$mode.png")"
 done
 cmp -s "$dir/title.png" "$dir/work.png" && fail "title and work pictures are the same"
+"$quellor" --render work --size 640x481 --scale 2 -o "$dir/work2.png" || fail "--scale 2 exited $?"
+[ "$(png_size "$dir/work2.png")" = 1280x962 ] || fail "scale 2 picture size $(png_size "$dir/work2.png")"
+"$quellor" --render work --size 640x481 --scale 1 -o "$dir/work1.png" || fail "--scale 1 exited $?"
+cmp -s "$dir/work.png" "$dir/work1.png" || fail "--scale 1 changed the picture"
 
 "$quellor" --save "$dir/a.qlr" || fail "--save exited $?"
 "$quellor" --render work --size 800x600 -o "$dir/file.png" "$dir/a.qlr" || fail "--render with a file exited $?"
@@ -31,6 +35,8 @@ check_status() {
 check_status 2 "$quellor" --render plot --size 640x480 -o "$dir/x.png"
 check_status 2 "$quellor" --render work --size 640 -o "$dir/x.png"
 check_status 2 "$quellor" --render work --size 640x480
+check_status 2 "$quellor" --render work --size 640x480 --scale 0.5 -o "$dir/x.png"
+check_status 2 "$quellor" --render work --size 640x480 --scale two -o "$dir/x.png"
 check_status 1 "$quellor" --render work --size 640x480 -o "$dir/x.png" "$dir/missing.qlr"
 check_status 1 "$quellor" --render work --size 64x48 -o "$dir/no/such/folder/x.png"
 

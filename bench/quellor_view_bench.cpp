@@ -1,0 +1,57 @@
+// Quellor's view on a 1920 × 1080 client at one and at two device pixels per logical pixel: the whole
+// equipotential command (scans and drawing) and a probe readout (a mouse move over the plot square with
+// the three panel boxes drawn).
+#include "QuellorDoc.h"
+#include "QuellorView.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+struct WorkView {
+    explicit WorkView(qreal ratio) {
+        doc.OnNewDocument();
+        view.setDevicePixelRatio(ratio);
+        view.setClientSize(1920, 1080);
+        view.OnStartWork();
+    }
+    CQuellorDoc doc;
+    CQuellorView view{doc};
+};
+
+// state.range(0): device pixels per logical pixel.
+void BM_EquipotentialCommand(benchmark::State& state) {
+    WorkView work(qreal(state.range(0)));
+    for (auto _ : state) {
+        work.view.OnDrawEquipotentials();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_EquipotentialCommand)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ProbeReadout(benchmark::State& state) {
+    WorkView work(qreal(state.range(0)));
+    int step = 0;
+    for (auto _ : state) {
+        work.view.simulateMouseMove({900 + step % 200, 400 + step % 150});
+        ++step;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ProbeReadout)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
