@@ -44,12 +44,17 @@ void CanvasView::invalidate() {
     OnDraw(*canvas);
 }
 
-void CanvasView::setClientSize(int width, int height) {
+bool CanvasView::setClientSize(int width, int height) {
     width = std::max(1, width);
     height = std::max(1, height);
-    if (width != m_image.width() || height != m_image.height())
-        m_image = QImage(width, height, QImage::Format_RGB32);
+    if (width != m_image.width() || height != m_image.height()) {
+        QImage image(width, height, QImage::Format_RGB32);
+        if (image.isNull()) // the memory for it was not there
+            return false;
+        m_image = std::move(image);
+    }
     invalidate();
+    return true;
 }
 
 void CanvasView::paintEvent(QPaintEvent* event) {

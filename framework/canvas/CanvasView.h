@@ -23,8 +23,9 @@ public:
     void invalidate();
     // The client area, (0, 0) at its top-left corner.
     Rect clientRect() const { return {0, 0, m_image.width(), m_image.height()}; }
-    // Resize the client area (also without a window on screen) and repaint.
-    void setClientSize(int width, int height);
+    // Resize the client area (also without a window on screen) and repaint. False, with the old size
+    // kept, when the image of that size could not be allocated.
+    bool setClientSize(int width, int height);
     const QImage& image() const { return m_image; }
 
     // Tests: record every primitive drawn from now on (still drawing it), or stop with nullptr.

@@ -154,6 +154,8 @@ void SyncFolder(const std::string& folder) {
 } // namespace
 
 AtomicFile::Result AtomicFile::Write(const std::string& path, const void* data, std::size_t size) {
+    if (path.empty())
+        return Failed(Failure::Create, ENOENT);
     std::string target;
     struct stat existing;
     bool exists = false;
