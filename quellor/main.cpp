@@ -32,12 +32,9 @@ int Fail(const QString& message, int status) {
     return status;
 }
 
+// The core's texts are UTF-8.
 int Fail(const std::string& message, int status) {
     return Fail(QString::fromStdString(message), status);
-}
-
-int Fail(const char* message, int status) {
-    return Fail(QString(message), status);
 }
 
 // The default study, or FILE loaded over it.
@@ -88,14 +85,12 @@ QString RenderModeNames() {
 int Render(const QCommandLineParser& parser, const QStringList& files) {
     const auto mode = RenderModes().find(parser.value("render"));
     if (mode == RenderModes().end())
-        return Fail("unknown render mode \"" + parser.value("render").toStdString() + "\" (" +
-                        RenderModeNames().toStdString() + ")",
-                    2);
+        return Fail("unknown render mode \"" + parser.value("render") + "\" (" + RenderModeNames() + ")", 2);
     int width = 0, height = 0;
     if (const QString problem = CommandLine::ParseSize(parser, width, height); !problem.isEmpty())
         return Fail(problem, 2);
     if (!parser.isSet("output"))
-        return Fail("--render needs -o OUT.png", 2);
+        return Fail(QString("--render needs -o OUT.png"), 2);
     CQuellorDoc doc;
     std::string problem;
     if (!LoadStudy(files, doc, problem))
@@ -154,7 +149,7 @@ int main(int argc, char* argv[]) {
         return Fail(problem, 2);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return Fail("one study file at most", 2);
+        return Fail(QString("one study file at most"), 2);
     if (!parser.isSet("report"))
         if (const QString problem = CommandLine::CheckUnused(parser, {"json"}, "--report");
             !problem.isEmpty())
@@ -162,7 +157,7 @@ int main(int argc, char* argv[]) {
     const int headless =
         int(parser.isSet("report")) + int(parser.isSet("save")) + int(parser.isSet("render"));
     if (headless > 1)
-        return Fail("--report, --save and --render go one at a time", 2);
+        return Fail(QString("--report, --save and --render go one at a time"), 2);
     if (!parser.isSet("render"))
         if (const QString problem = CommandLine::CheckUnused(parser, {"size", "o"}, "--render");
             !problem.isEmpty())
