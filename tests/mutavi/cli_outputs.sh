@@ -4,31 +4,13 @@
 set -u
 mutavi=$1
 common=$(dirname "$0")/../common
-# shellcheck source=../common/small_disk.sh
-. "$common/small_disk.sh"
+# shellcheck source=../common/cli_outputs.sh
+. "$common/cli_outputs.sh"
 in_own_namespace "$0" "$@"
 dir=$(mktemp -d)
 trap 'unmount_small_disks; rm -rf "$dir"' EXIT
 export XDG_CONFIG_HOME=$dir/config XDG_RUNTIME_DIR=$dir/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-fail() { echo "FAIL: $*"; exit 1; }
-
-# expect STATUS WHAT COMMAND...: the exit status, and one line on stderr when it fails.
-expect() {
-    local want=$1 what=$2
-    shift 2
-    timeout 60 "$@" >"$dir/out" 2>"$dir/err"
-    local got=$?
-    [ $got = "$want" ] || fail "$what: status $got, not $want: $(cat "$dir/err")"
-    if [ "$want" != 0 ]; then
-        [ "$(wc -l <"$dir/err")" = 1 ] || fail "$what: not one line: $(cat "$dir/err")"
-    fi
-}
-unchanged() {
-    cmp -s "$1" "$2" || fail "$3: $1 changed"
-    ls "$(dirname "$1")" | grep -q '\.tmp' && fail "$3: a temporary is left: $(ls "$(dirname "$1")")"
-    return 0
-}
 
 "$mutavi" --render scheme --size 64x48 -o "$dir/old.png" || fail "first picture"
 cp "$dir/old.png" "$dir/old.copy"

@@ -5,32 +5,13 @@
 set -u
 quellor=$1
 common=$(dirname "$0")/../common
-# shellcheck source=../common/small_disk.sh
-. "$common/small_disk.sh"
+# shellcheck source=../common/cli_outputs.sh
+. "$common/cli_outputs.sh"
 in_own_namespace "$0" "$@"
 dir=$(mktemp -d)
 trap 'unmount_small_disks; rm -rf "$dir"' EXIT
 export XDG_CONFIG_HOME=$dir/config XDG_RUNTIME_DIR=$dir/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-fail() { echo "FAIL: $*"; exit 1; }
-
-# expect STATUS WHAT COMMAND...: the exit status, and one line on stderr when it fails.
-expect() {
-    local want=$1 what=$2
-    shift 2
-    timeout 60 "$@" >"$dir/out" 2>"$dir/err"
-    local got=$?
-    [ $got = "$want" ] || fail "$what: status $got, not $want: $(cat "$dir/err")"
-    if [ "$want" != 0 ]; then
-        [ "$(wc -l <"$dir/err")" = 1 ] || fail "$what: not one line: $(cat "$dir/err")"
-    fi
-}
-# unchanged FILE COPY WHAT: the file still holds what COPY holds, and no temporary lies beside it.
-unchanged() {
-    cmp -s "$1" "$2" || fail "$3: $1 changed"
-    ls "$(dirname "$1")" | grep -q '\.tmp' && fail "$3: a temporary is left: $(ls "$(dirname "$1")")"
-    return 0
-}
 
 "$quellor" --render title --size 64x48 -o "$dir/old.png" || fail "first picture"
 cp "$dir/old.png" "$dir/old.copy"
@@ -41,8 +22,6 @@ cp "$dir/old.qlr" "$dir/old.qlr.copy"
 if small_disk "$dir/disk" 256; then
     "$quellor" --render title --size 64x48 -o "$dir/disk/old.png" || fail "picture on the small disk"
     "$quellor" --save "$dir/disk/old.qlr" || fail "study on the small disk"
-    fill_disk "$dir/disk"
-    rm "$dir/disk/fill"
     fill_disk "$dir/disk"
     truncate -s -8192 "$dir/disk/fill" # two pages left: the picture of 14 KiB is cut half-way
     expect 1 "picture on a nearly full disk" "$quellor" --render equipotentials --size 640x481 -o "$dir/disk/old.png"
@@ -104,7 +83,7 @@ mkdir "$dir/stale"
 : >"$dir/stale/a.qlr.bak"
 "$quellor" --save "$dir/stale/a.qlr" || fail "save beside a stale temporary"
 "$quellor" --render title --size 64x48 -o "$dir/stale/a.png" || fail "render beside a stale temporary"
-[ "$(ls "$dir/stale" | tr '\n' ' ')" = "a.png a.qlr a.qlr.bak " ] || fail "stale temporaries: $(ls "$dir/stale")"
+[ "$(cd "$dir/stale" && echo *)" = "a.png a.qlr a.qlr.bak" ] || fail "stale temporaries: $(ls "$dir/stale")"
 
 # Sizes: at most 16384 pixels a side and 128 megapixels in all; a failed allocation says so.
 expect 2 "a side too long" "$quellor" --render title --size 16385x1 -o "$dir/x.png"

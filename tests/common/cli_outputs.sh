@@ -1,4 +1,7 @@
-# Sourced by the command-line tests: a small file system that fills up, for the full-disk cases.
+# shellcheck shell=bash
+# Sourced by the command-line tests of outputs; they set dir to their temporary folder first.
+#   fail TEXT, expect STATUS WHAT COMMAND..., unchanged FILE COPY WHAT (below)
+# A small file system that fills up, for the full-disk cases:
 #   small_disk DIR KIB   mounts a tmpfs of KIB KiB on DIR (status 1 when this process may not mount;
 #                        the caller then skips those cases); the mount goes when the script ends.
 #   fill_disk DIR        fills the file system at DIR to the last page.
@@ -29,4 +32,29 @@ unmount_small_disks() {
     for mount in "${small_disk_mounts[@]}"; do
         umount "$mount" 2>/dev/null
     done
+}
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# shellcheck disable=SC2154 # dir is the caller's
+# expect STATUS WHAT COMMAND...: the exit status, and one line on stderr when it fails.
+expect() {
+    local want=$1 what=$2
+    shift 2
+    timeout 60 "$@" >"$dir/out" 2>"$dir/err"
+    local got=$?
+    [ $got = "$want" ] || fail "$what: status $got, not $want: $(cat "$dir/err")"
+    if [ "$want" != 0 ]; then
+        [ "$(wc -l <"$dir/err")" = 1 ] || fail "$what: not one line: $(cat "$dir/err")"
+    fi
+}
+
+# unchanged FILE COPY WHAT: the file still holds what COPY holds, and no temporary lies beside it.
+unchanged() {
+    cmp -s "$1" "$2" || fail "$3: $1 changed"
+    compgen -G "$(dirname "$1")/*.tmp*" >/dev/null && fail "$3: a temporary is left: $(ls "$(dirname "$1")")"
+    return 0
 }
