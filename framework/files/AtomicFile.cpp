@@ -1,5 +1,6 @@
 #include "AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -132,9 +133,14 @@ bool WriteAll(int fd, const void* data, std::size_t size) {
     return true;
 }
 
+// A file system that cannot sync (EINVAL, ENOTSUP) still has the bytes that write() took.
+bool Sync(int fd) {
+    return fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+}
+
 // The bytes into the open temporary, on the disk, and the temporary closed; errno on failure.
 bool Fill(int fd, const void* data, std::size_t size) {
-    const bool written = WriteAll(fd, data, size) && fsync(fd) == 0;
+    const bool written = WriteAll(fd, data, size) && Sync(fd);
     const int error = errno;
     const bool closed = close(fd) == 0;
     if (!written)
