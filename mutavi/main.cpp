@@ -11,8 +11,10 @@
 #include "MutaviReport.h"
 #include "MutaviView.h"
 
+#include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "MessageBox.h"
+#include "PictureFile.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -22,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -41,28 +44,45 @@ bool HasArgument(int argc, char* argv[], const char* name) {
     return false;
 }
 
-void AddOptions(QCommandLineParser& parser) {
+QList<QCommandLineOption> AddOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription("Mutual inductance of two coaxial coils: the laboratory bench.");
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption({"report", "Print the bench's readings and layout."});
-    parser.addOption({"json", "With --report: one JSON object."});
-    parser.addOption(
-        {"render", "Draw the view in that state to a PNG: bench, photo, scheme or formulas.", "WHAT"});
-    parser.addOption({"size", "With --render: the client area, e.g. 1022x700.", "WxH"});
-    parser.addOption({{"o", "output"}, "With --render: the PNG to write.", "OUT"});
-    // --scale is the bench's scale length, so the picture's scale has a name of its own.
-    parser.addOption({"render-scale",
-                      "With --render: S device pixels per pixel (1 to 4), a picture S times as large.", "S"});
-    parser.addOption({"unlocked", "With --render: the quiz passed, so the bench is shown."});
-    parser.addOption({"voltage", "Trackbar U1 at U volts (0..200).", "U"});
-    parser.addOption({"omega", "Trackbar omega at W rad/s (314..628).", "W"});
-    parser.addOption({"radius", "Trackbar radius at R cm (2..10).", "R"});
-    parser.addOption({"turns", "Trackbar turns at N (200..1000).", "N"});
-    parser.addOption({"scale", "Scale length L cm (10, 20 or 30).", "L"});
-    parser.addOption({"steps", "Presses of the Right arrow from the starting place.", "K"});
-    parser.addOption({"width", "With --report: the client width in pixels (900).", "W"});
+    const QList<QCommandLineOption> options = {
+        {"report", "Print the bench's readings and layout."},
+        {"json", "With --report: one JSON object."},
+        {"render", "Draw the view in that state to a PNG: bench, photo, scheme or formulas.", "WHAT"},
+        {"size", "With --render: the client area, e.g. 1022x700.", "WxH"},
+        {{"o", "output"}, "With --render: the PNG to write.", "OUT"},
+        // --scale is the bench's scale length, so the picture's scale has a name of its own.
+        {"render-scale", "With --render: S device pixels per pixel (1 to 4), a picture S times as large.",
+         "S"},
+        {"unlocked", "With --render: the quiz passed, so the bench is shown."},
+        {"voltage", "Trackbar U1 at U volts (0..200).", "U"},
+        {"omega", "Trackbar omega at W rad/s (314..628).", "W"},
+        {"radius", "Trackbar radius at R cm (2..10).", "R"},
+        {"turns", "Trackbar turns at N (200..1000).", "N"},
+        {"scale", "Scale length L cm (10, 20 or 30).", "L"},
+        {"steps", "Presses of the Right arrow from the starting place.", "K"},
+        {"width", "With --report: the client width in pixels (900).", "W"},
+    };
+    parser.addOptions(options);
     parser.addPositionalArgument("FILE", "A document to open (the window only).");
+    return options;
+}
+
+// What the chosen use ignores is refused: the render's options without --render, the report's
+// without --report, and a document but for the window.
+QString CheckUnused(const QCommandLineParser& parser) {
+    QString problem;
+    if (!parser.isSet("report"))
+        problem = CommandLine::CheckUnused(parser, {"json", "width"}, "--report");
+    if (problem.isEmpty() && !parser.isSet("render"))
+        problem = CommandLine::CheckUnused(parser, {"size", "o", "unlocked", "render-scale"}, "--render");
+    if (problem.isEmpty() && (parser.isSet("report") || parser.isSet("render")) &&
+        !parser.positionalArguments().isEmpty())
+        problem = "a document FILE opens in the window only, not with --report or --render";
+    return problem;
 }
 
 // The options of the parameter dialog and the steps; an empty text when they are all valid.
@@ -102,44 +122,47 @@ int Report(const QCommandLineParser& parser, const BenchOptions& options) {
     const std::string text =
         parser.isSet("json") ? MutaviReport::Json(model, layout) : MutaviReport::Text(model, layout);
     std::fputs(text.c_str(), stdout);
-    return 0;
+    const QString problem = CommandLine::FlushStandardOutput();
+    return problem.isEmpty() ? 0 : Fail(problem, 1);
 }
 
 int Render(const QCommandLineParser& parser, const BenchOptions& options) {
     const QString what = parser.value("render");
     if (what != "bench" && what != "photo" && what != "scheme" && what != "formulas")
         return Fail("--render takes bench, photo, scheme or formulas, not '" + what + "'", 2);
-    const QStringList size = parser.value("size").split('x');
+    double scale = 1;
+    if (const QString problem = CommandLine::ParseScale(parser, "render-scale", scale); !problem.isEmpty())
+        return Fail(problem, 2);
     int width = 0, height = 0;
-    if (!parser.isSet("size") || size.size() != 2 || !ParsePixels(size[0], width) ||
-        !ParsePixels(size[1], height))
-        return Fail("--render needs --size WxH, each from 1 to 20000 pixels", 2);
+    if (const QString problem = CommandLine::ParseSize(parser, scale, width, height); !problem.isEmpty())
+        return Fail(problem, 2);
     if (!parser.isSet("output"))
         return Fail("--render needs -o OUT.png", 2);
-    bool ratioRead = true;
-    const double ratio =
-        parser.isSet("render-scale") ? parser.value("render-scale").toDouble(&ratioRead) : 1.0;
-    if (!ratioRead || !(ratio >= 1 && ratio <= 4))
-        return Fail("--render-scale wants device pixels per pixel from 1 to 4, e.g. 2", 2);
 
     // A message of the model goes to stderr instead of a box.
     MessageBox::SetHandler([](const QString& text, MessageBox::Icon) { Fail(text, 0); });
     CMutaviView view;
-    view.setDevicePixelRatio(ratio);
-    view.setClientSize(width, height);
-    view.m_activated = parser.isSet("unlocked") ? 1 : 0;
-    view.ApplyOptions(options);
-    if (what == "photo")
-        view.OnImage();
-    else if (what == "scheme")
-        view.OnScheme();
-    else if (what == "formulas")
-        view.OnGraphsAndFormulas();
-    else
-        view.OnCloseAllImages();
-    QCoreApplication::processEvents();
-    if (!view.image().save(parser.value("output"), "PNG"))
-        return Fail("cannot write " + parser.value("output"), 1);
+    view.setDevicePixelRatio(scale);
+    try {
+        if (!view.setClientSize(width, height))
+            return Fail(CommandLine::OutOfMemory(qRound(width * scale), qRound(height * scale)), 1);
+        view.m_activated = parser.isSet("unlocked") ? 1 : 0;
+        view.ApplyOptions(options);
+        if (what == "photo")
+            view.OnImage();
+        else if (what == "scheme")
+            view.OnScheme();
+        else if (what == "formulas")
+            view.OnGraphsAndFormulas();
+        else
+            view.OnCloseAllImages();
+        QCoreApplication::processEvents();
+    } catch (const std::bad_alloc&) {
+        return Fail(CommandLine::OutOfMemory(qRound(width * scale), qRound(height * scale)), 1);
+    }
+    const QString output = parser.value("output");
+    if (const QString reason = PictureFile::SavePng(view.image(), output); !reason.isEmpty())
+        return Fail("cannot write " + output + ": " + reason, 1);
     return 0;
 }
 
@@ -175,7 +198,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion("1.0.0.1");
 
     QCommandLineParser parser;
-    AddOptions(parser);
+    const QList<QCommandLineOption> options = AddOptions(parser);
     if (!parser.parse(app->arguments()))
         return Fail(parser.errorText(), 2);
     if (parser.isSet("help")) {
@@ -186,18 +209,20 @@ int main(int argc, char* argv[]) {
         std::printf("Mutavi %s\n", qPrintable(QCoreApplication::applicationVersion()));
         return 0;
     }
+    if (const QString problem = CommandLine::CheckOnce(parser, options); !problem.isEmpty())
+        return Fail(problem, 2);
     if (parser.isSet("report") && parser.isSet("render"))
         return Fail("--report and --render go separately", 2);
-    if (parser.isSet("json") && !parser.isSet("report"))
-        return Fail("--json goes with --report", 2);
-    BenchOptions options;
-    const QString problem = ReadBenchOptions(parser, options);
+    if (const QString problem = CheckUnused(parser); !problem.isEmpty())
+        return Fail(problem, 2);
+    BenchOptions bench;
+    const QString problem = ReadBenchOptions(parser, bench);
     if (!problem.isEmpty())
         return Fail(problem, 2);
     if (parser.isSet("report"))
-        return Report(parser, options);
+        return Report(parser, bench);
     if (parser.isSet("render"))
-        return Render(parser, options);
+        return Render(parser, bench);
     if (headless)
         return Fail("nothing to do; try --help", 2);
     return RunWindow(static_cast<QApplication&>(*app), parser.positionalArguments());

@@ -3,7 +3,9 @@
 //   --report [--json] [FILE]                        the computed quantities
 //   --save OUT [FILE]                               the study written to OUT
 //   --render MODE --size WxH -o OUT.png [FILE]      what the view of that client size shows
+#include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "PictureFile.h"
 #include "QlrFile.h"
 #include "Quellor.h"
 #include "QuellorDoc.h"
@@ -14,20 +16,25 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QRegularExpression>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <map>
-#include <memory>
+#include <new>
 
 namespace {
 
-int Fail(const std::string& message, int status) {
-    std::fprintf(stderr, "quellor: %s\n", message.c_str());
+// A rendered plot square maps to finite metres for every work field that the dialog accepts.
+static_assert(WorkField::kLargestPlotSide >= CommandLine::kLargestSide);
+
+int Fail(const QString& message, int status) {
+    std::fprintf(stderr, "quellor: %s\n", qPrintable(message));
     return status;
+}
+
+// The core's texts are UTF-8.
+int Fail(const std::string& message, int status) {
+    return Fail(QString::fromStdString(message), status);
 }
 
 // The default study, or FILE loaded over it.
@@ -78,19 +85,15 @@ QString RenderModeNames() {
 int Render(const QCommandLineParser& parser, const QStringList& files) {
     const auto mode = RenderModes().find(parser.value("render"));
     if (mode == RenderModes().end())
-        return Fail("unknown render mode \"" + parser.value("render").toStdString() + "\" (" +
-                        RenderModeNames().toStdString() + ")",
-                    2);
-    const QRegularExpressionMatch size =
-        QRegularExpression("^([1-9][0-9]{0,4})x([1-9][0-9]{0,4})$").match(parser.value("size"));
-    if (!size.hasMatch())
-        return Fail("--size wants WIDTHxHEIGHT in pixels, e.g. 1024x700", 2);
+        return Fail("unknown render mode \"" + parser.value("render") + "\" (" + RenderModeNames() + ")", 2);
+    double scale = 1;
+    if (const QString problem = CommandLine::ParseScale(parser, "scale", scale); !problem.isEmpty())
+        return Fail(problem, 2);
+    int width = 0, height = 0;
+    if (const QString problem = CommandLine::ParseSize(parser, scale, width, height); !problem.isEmpty())
+        return Fail(problem, 2);
     if (!parser.isSet("output"))
-        return Fail("--render needs -o OUT.png", 2);
-    bool scaleRead = true;
-    const double scale = parser.isSet("scale") ? parser.value("scale").toDouble(&scaleRead) : 1.0;
-    if (!scaleRead || !(scale >= 1 && scale <= 4))
-        return Fail("--scale wants device pixels per pixel from 1 to 4, e.g. 2", 2);
+        return Fail(QString("--render needs -o OUT.png"), 2);
     CQuellorDoc doc;
     std::string problem;
     if (!LoadStudy(files, doc, problem))
@@ -98,12 +101,29 @@ int Render(const QCommandLineParser& parser, const QStringList& files) {
     // The view is made after loading, so a loaded study does not leave the title picture by itself.
     CQuellorView view(doc);
     view.setDevicePixelRatio(scale);
-    view.setClientSize(size.captured(1).toInt(), size.captured(2).toInt());
-    mode->second(view);
+    try {
+        if (!view.setClientSize(width, height))
+            return Fail(CommandLine::OutOfMemory(qRound(width * scale), qRound(height * scale)), 1);
+        mode->second(view);
+    } catch (const std::bad_alloc&) {
+        return Fail(CommandLine::OutOfMemory(qRound(width * scale), qRound(height * scale)), 1);
+    }
     const QString output = parser.value("output");
-    if (!view.image().save(output, "PNG"))
-        return Fail("cannot write " + output.toStdString(), 1);
+    if (const QString reason = PictureFile::SavePng(view.image(), output); !reason.isEmpty())
+        return Fail("cannot write " + output + ": " + reason, 1);
     return 0;
+}
+
+QList<QCommandLineOption> Options() {
+    return {
+        {"report", "Print the computed quantities of the study."},
+        {"json", "With --report: one JSON object."},
+        {"save", "Write the study to OUT.", "OUT"},
+        {"render", "Draw what the view shows into a PNG: " + RenderModeNames() + ".", "MODE"},
+        {"size", "With --render: the view's client size.", "WxH"},
+        {{"o", "output"}, "With --render: the PNG to write.", "OUT.png"},
+        {"scale", "With --render: S device pixels per pixel (1 to 4), a picture S times as large.", "S"},
+    };
 }
 
 QStringList Arguments(int argc, char* argv[]) {
@@ -120,32 +140,33 @@ int main(int argc, char* argv[]) {
     parser.setApplicationDescription(
         "Electrostatic field of a three-wire line above a conducting ground plane.");
     parser.addHelpOption();
-    parser.addOption({"report", "Print the computed quantities of the study."});
-    parser.addOption({"json", "With --report: one JSON object."});
-    parser.addOption({"save", "Write the study to OUT.", "OUT"});
-    parser.addOption({"render", "Draw what the view shows into a PNG: " + RenderModeNames() + ".", "MODE"});
-    parser.addOption({"size", "With --render: the view's client size.", "WxH"});
-    parser.addOption({{"o", "output"}, "With --render: the PNG to write.", "OUT.png"});
-    parser.addOption(
-        {"scale", "With --render: S device pixels per pixel (1 to 4), a picture S times as large.", "S"});
+    const QList<QCommandLineOption> options = Options();
+    parser.addOptions(options);
     parser.addPositionalArgument("FILE", "A study (.qlr) to open.");
     if (!parser.parse(Arguments(argc, argv)))
-        return Fail(parser.errorText().toStdString(), 2);
+        return Fail(parser.errorText(), 2);
     if (parser.isSet("help")) {
+        const QCoreApplication app(argc, argv); // the usage line names the program as it was started
         std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }
+    if (const QString problem = CommandLine::CheckOnce(parser, options); !problem.isEmpty())
+        return Fail(problem, 2);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return Fail("one study file at most", 2);
-    if (parser.isSet("json") && !parser.isSet("report"))
-        return Fail("--json goes with --report", 2);
+        return Fail(QString("one study file at most"), 2);
+    if (!parser.isSet("report"))
+        if (const QString problem = CommandLine::CheckUnused(parser, {"json"}, "--report");
+            !problem.isEmpty())
+            return Fail(problem, 2);
     const int headless =
         int(parser.isSet("report")) + int(parser.isSet("save")) + int(parser.isSet("render"));
     if (headless > 1)
-        return Fail("--report, --save and --render go one at a time", 2);
-    if (!parser.isSet("render") && (parser.isSet("size") || parser.isSet("output")))
-        return Fail("--size and -o go with --render", 2);
+        return Fail(QString("--report, --save and --render go one at a time"), 2);
+    if (!parser.isSet("render"))
+        if (const QString problem = CommandLine::CheckUnused(parser, {"size", "o", "scale"}, "--render");
+            !problem.isEmpty())
+            return Fail(problem, 2);
 
     if (parser.isSet("report") || parser.isSet("save")) {
         QCoreApplication app(argc, argv);
@@ -157,10 +178,8 @@ int main(int argc, char* argv[]) {
         if (parser.isSet("report")) {
             std::fputs((parser.isSet("json") ? QuellorReport::Json(doc) : QuellorReport::Text(doc)).c_str(),
                        stdout);
-            // A report that did not reach its reader (a full disk, a closed pipe) is a failed write.
-            if (std::fflush(stdout) != 0 || std::ferror(stdout))
-                return Fail(std::string("standard output: ") + std::strerror(errno), 1);
-            return 0;
+            const QString problem = CommandLine::FlushStandardOutput();
+            return problem.isEmpty() ? 0 : Fail(problem, 1);
         }
         problem = QlrFile::Save(doc, QFile::encodeName(parser.value("save")).toStdString());
         return problem.empty() ? 0 : Fail(problem, 1);

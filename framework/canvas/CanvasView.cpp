@@ -100,16 +100,21 @@ qreal CanvasView::RatioInUse() const {
     return m_fixedRatio > 0 ? m_fixedRatio : devicePixelRatioF();
 }
 
-void CanvasView::setClientSize(int width, int height) {
-    m_clientSize = {std::max(1, width), std::max(1, height)};
+bool CanvasView::setClientSize(int width, int height) {
+    const Size logical{std::max(1, width), std::max(1, height)};
     const qreal ratio = RatioInUse();
-    const QSize device(std::max(1, qRound(m_clientSize.width * ratio)),
-                       std::max(1, qRound(m_clientSize.height * ratio)));
+    const QSize device(std::max(1, qRound(logical.width * ratio)),
+                       std::max(1, qRound(logical.height * ratio)));
     if (device != m_image.size() || ratio != m_image.devicePixelRatio()) {
-        m_image = QImage(device, QImage::Format_RGB32);
-        m_image.setDevicePixelRatio(ratio);
+        QImage image(device, QImage::Format_RGB32);
+        if (image.isNull()) // the memory for it was not there
+            return false;
+        image.setDevicePixelRatio(ratio);
+        m_image = std::move(image);
     }
+    m_clientSize = logical;
     invalidate();
+    return true;
 }
 
 void CanvasView::setDevicePixelRatio(qreal ratio) {

@@ -27,8 +27,9 @@ public:
     void invalidate();
     // The client area, (0, 0) at its top-left corner.
     Rect clientRect() const { return {0, 0, m_clientSize.width, m_clientSize.height}; }
-    // Resize the client area (also without a window on screen) and repaint.
-    void setClientSize(int width, int height);
+    // Resize the client area (also without a window on screen) and repaint. False, with the old size
+    // kept, when the image of that size could not be allocated.
+    bool setClientSize(int width, int height);
     // Device pixels per logical pixel of the image from now on (rendering at a scale, tests); 0 follows
     // the screen the window is on.
     void setDevicePixelRatio(qreal ratio);

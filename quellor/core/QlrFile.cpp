@@ -2,23 +2,49 @@
 
 #include "QuellorDoc.h"
 
+#include <AtomicFile.h>
+
 #include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
-#include <random>
 
 namespace {
 
+// Every stored value of a study in file order; visit takes a float, a double or an int32 in turn.
+template <class Study, class Visit> void ForEachStored(Study& doc, Visit&& visit) {
+    for (auto& wire : doc.m_wire) {
+        visit(wire.x);
+        visit(wire.y);
+    }
+    visit(doc.m_xMin);
+    visit(doc.m_xMax);
+    visit(doc.m_yMin);
+    visit(doc.m_yMax);
+    visit(doc.m_enteredMax);
+    visit(doc.m_enteredMin);
+    for (auto& level : doc.m_enteredLevel)
+        visit(level);
+    visit(doc.m_markCount);
+    for (int i = 0; i <= doc.m_markCount; ++i) {
+        visit(doc.m_markX[i]);
+        visit(doc.m_markY[i]);
+    }
+    for (auto& potential : doc.m_wirePotential)
+        visit(potential);
+    visit(doc.m_wireRadius);
+    visit(doc.m_pointX);
+    visit(doc.m_pointY);
+}
+
 class Writer {
 public:
-    void Float(float value) { Raw(std::bit_cast<std::uint32_t>(value), 4); }
-    void Double(double value) { Raw(std::bit_cast<std::uint64_t>(value), 8); }
-    void Int(std::int32_t value) { Raw(std::uint32_t(value), 4); }
+    void operator()(float value) { Raw(std::bit_cast<std::uint32_t>(value), 4); }
+    void operator()(double value) { Raw(std::bit_cast<std::uint64_t>(value), 8); }
+    void operator()(std::int32_t value) { Raw(std::uint32_t(value), 4); }
     std::vector<std::uint8_t> bytes;
 
 private:
@@ -31,10 +57,9 @@ private:
 class Reader {
 public:
     explicit Reader(const std::vector<std::uint8_t>& bytes) : m_bytes(bytes) {}
-    float Float() { return Finite(std::bit_cast<float>(std::uint32_t(Raw(4)))); }
-    double Double() { return Finite(std::bit_cast<double>(Raw(8))); }
-    std::int32_t Int() { return std::int32_t(std::uint32_t(Raw(4))); }
-    bool nonFinite = false;
+    void operator()(float& value) { value = std::bit_cast<float>(std::uint32_t(Raw(4))); }
+    void operator()(double& value) { value = std::bit_cast<double>(Raw(8)); }
+    void operator()(std::int32_t& value) { value = std::int32_t(std::uint32_t(Raw(4))); }
 
 private:
     std::uint64_t Raw(int size) {
@@ -42,10 +67,6 @@ private:
         for (int i = 0; i < size; ++i)
             value |= std::uint64_t(m_bytes[m_position + i]) << (8 * i);
         m_position += size;
-        return value;
-    }
-    template <class T> T Finite(T value) {
-        nonFinite |= !std::isfinite(value);
         return value;
     }
     const std::vector<std::uint8_t>& m_bytes;
@@ -58,31 +79,58 @@ std::string SizeProblem(std::size_t size) {
     return "файл обрезан: в нём " + std::to_string(size) + " байт, а в файле исследования их не меньше 128";
 }
 
+std::string MarkCountProblem(std::int32_t count) {
+    if (count < 0 || count > CQuellorDoc::kMaxMarks)
+        return "число отмеченных точек " + std::to_string(count) + " вне допустимых пределов 0–399";
+    return {};
+}
+
+// Why the study was not written, in the words of the file dialogs.
+std::string WriteProblem(const AtomicFile::Result& result) {
+    using enum AtomicFile::Failure;
+    switch (result.failure) {
+    case NotRegular:
+        return "не является обычным файлом, и файл исследования не может его заменить";
+    case ReadOnly:
+        return "файл защищён от записи";
+    case DanglingLink:
+        return "ссылка указывает на несуществующий файл, и файл исследования не может её заменить";
+    case LinkLoop:
+        return "ссылки образуют петлю, и файл исследования не может их заменить";
+    case Create:
+        return std::string("не удаётся создать файл (") + std::strerror(result.error) + ")";
+    case Write:
+        return std::string("ошибка записи (") + std::strerror(result.error) + ")";
+    default:
+        return std::strerror(result.error);
+    }
+}
+
 } // namespace
 
 std::vector<std::uint8_t> QlrFile::Encode(const CQuellorDoc& doc) {
     Writer out;
-    for (const auto& wire : doc.m_wire) {
-        out.Float(wire.x);
-        out.Float(wire.y);
-    }
-    for (float bound : {doc.m_xMin, doc.m_xMax, doc.m_yMin, doc.m_yMax})
-        out.Float(bound);
-    out.Float(doc.m_enteredMax);
-    out.Float(doc.m_enteredMin);
-    for (float level : doc.m_enteredLevel)
-        out.Float(level);
-    out.Int(doc.m_markCount);
-    for (int i = 0; i <= doc.m_markCount; ++i) {
-        out.Float(doc.m_markX[i]);
-        out.Float(doc.m_markY[i]);
-    }
-    for (double potential : doc.m_wirePotential)
-        out.Double(potential);
-    out.Float(doc.m_wireRadius);
-    out.Float(doc.m_pointX);
-    out.Float(doc.m_pointY);
+    ForEachStored(doc, out);
     return out.bytes;
+}
+
+std::string QlrFile::Check(const CQuellorDoc& doc) {
+    if (std::string problem = MarkCountProblem(doc.m_markCount); !problem.empty())
+        return problem;
+    bool finite = true;
+    ForEachStored(doc, [&finite](auto value) { finite &= std::isfinite(double(value)); });
+    if (!finite)
+        return "файл содержит нечисловое или бесконечное значение";
+    // The line dialog holds the potentials in single precision; a larger one cannot be narrowed to it.
+    for (int k = 0; k < 3; ++k)
+        if (std::fabs(doc.m_wirePotential[k]) > std::numeric_limits<float>::max())
+            return "потенциал провода " + std::to_string(k + 1) + " вне пределов числа одинарной точности";
+    std::string problem = CQuellorDoc::CheckLineGeometry(doc.GetLineParameters());
+    if (problem.empty())
+        problem = CQuellorDoc::CheckWorkField(doc.GetWorkField());
+    if (!problem.empty())
+        return "линия в файле недопустима: " + problem;
+    return {};
 }
 
 std::string QlrFile::Decode(const std::vector<std::uint8_t>& bytes, CQuellorDoc& doc) {
@@ -92,49 +140,16 @@ std::string QlrFile::Decode(const std::vector<std::uint8_t>& bytes, CQuellorDoc&
     const std::uint8_t* countBytes = bytes.data() + kMarkCountOffset;
     const auto count = std::int32_t(std::uint32_t(countBytes[0]) | std::uint32_t(countBytes[1]) << 8 |
                                     std::uint32_t(countBytes[2]) << 16 | std::uint32_t(countBytes[3]) << 24);
-    if (count < 0 || count > CQuellorDoc::kMaxMarks)
-        return "число отмеченных точек " + std::to_string(count) + " вне допустимых пределов 0–399";
+    if (std::string problem = MarkCountProblem(count); !problem.empty())
+        return problem;
     if (bytes.size() != ByteSize(count))
         return "длина файла " + std::to_string(bytes.size()) + " байт не соответствует числу точек " +
                std::to_string(count) + " (ожидалось " + std::to_string(ByteSize(count)) + " байт)";
 
     CQuellorDoc loaded = doc;
-    Reader in(bytes);
-    for (auto& wire : loaded.m_wire) {
-        wire.x = in.Float();
-        wire.y = in.Float();
-    }
-    loaded.m_xMin = in.Float();
-    loaded.m_xMax = in.Float();
-    loaded.m_yMin = in.Float();
-    loaded.m_yMax = in.Float();
-    loaded.m_enteredMax = in.Float();
-    loaded.m_enteredMin = in.Float();
-    for (float& level : loaded.m_enteredLevel)
-        level = in.Float();
-    loaded.m_markCount = in.Int();
-    for (int i = 0; i <= loaded.m_markCount; ++i) {
-        loaded.m_markX[i] = in.Float();
-        loaded.m_markY[i] = in.Float();
-    }
-    for (double& potential : loaded.m_wirePotential)
-        potential = in.Double();
-    loaded.m_wireRadius = in.Float();
-    loaded.m_pointX = in.Float();
-    loaded.m_pointY = in.Float();
-    if (in.nonFinite)
-        return "файл содержит нечисловое или бесконечное значение";
-    // The line dialog holds the potentials in single precision; a larger one cannot be narrowed to it.
-    for (int k = 0; k < 3; ++k)
-        if (std::fabs(loaded.m_wirePotential[k]) > std::numeric_limits<float>::max())
-            return "потенциал провода " + std::to_string(k + 1) + " вне пределов числа одинарной точности";
-
-    std::string problem = CQuellorDoc::CheckLineGeometry(loaded.GetLineParameters());
-    if (problem.empty())
-        problem = CQuellorDoc::CheckWorkField(loaded.GetWorkField());
-    if (!problem.empty())
-        return "линия в файле недопустима: " + problem;
-
+    ForEachStored(loaded, Reader(bytes));
+    if (std::string problem = Check(loaded); !problem.empty())
+        return problem;
     loaded.RecomputeAfterLoad();
     loaded.m_modified = false;
     doc = loaded;
@@ -142,49 +157,22 @@ std::string QlrFile::Decode(const std::vector<std::uint8_t>& bytes, CQuellorDoc&
 }
 
 std::string QlrFile::Save(const CQuellorDoc& doc, const std::string& path) {
-    namespace fs = std::filesystem;
+    if (const std::string problem = Check(doc); !problem.empty())
+        return path + ": исследование не записано, так как такой файл нельзя было бы открыть: " + problem;
     const std::vector<std::uint8_t> bytes = Encode(doc);
-    // A link is followed: the study replaces the file it points at, and the link stays a link.
-    std::error_code error;
-    fs::path target = fs::weakly_canonical(fs::path(path), error);
-    if (error)
-        target = path;
-    const fs::file_status existing = fs::status(target, error);
-    if (fs::exists(existing) && !fs::is_regular_file(existing))
-        return path + ": не является обычным файлом, и файл исследования не может его заменить";
-    // Replacing goes through the folder, so a file its owner made read-only is refused here.
-    if (fs::exists(existing) && (existing.permissions() & fs::perms::owner_write) == fs::perms::none)
-        return path + ": файл защищён от записи";
-    fs::path temporary = target;
-    temporary += ".tmp" + std::to_string(std::random_device{}());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return path + ": не удаётся создать файл (" + std::strerror(errno) + ")";
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return path + ": ошибка записи";
-        }
-    }
-    // A study replaced keeps who may read and write it.
-    if (fs::exists(existing))
-        fs::permissions(temporary, existing.permissions(), error);
-    fs::rename(temporary, target, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return path + ": " + error.message();
-    }
-    return {};
+    const AtomicFile::Result result = AtomicFile::Write(path, bytes.data(), bytes.size());
+    return result.Ok() ? std::string() : path + ": " + WriteProblem(result);
 }
 
 std::string QlrFile::Load(const std::string& path, CQuellorDoc& doc) {
+    namespace fs = std::filesystem;
     std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored))
+    const fs::file_status status = fs::status(path, ignored);
+    if (fs::is_directory(status))
         return path + ": это папка, а не файл исследования";
+    // Opening a pipe without a writer would wait for ever; a device is no study either.
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        return path + ": не является обычным файлом, а файл исследования должен им быть";
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return path + ": не удаётся открыть файл (" + std::strerror(errno) + ")";

@@ -22,8 +22,12 @@ public:
     // doc exactly as it was; on success returns an empty text.
     static std::string Decode(const std::vector<std::uint8_t>& bytes, CQuellorDoc& doc);
 
+    // Why a study could not be opened once written (the loader's rules on the stored values), or an
+    // empty text. Saving refuses such a study instead of writing it.
+    static std::string Check(const CQuellorDoc& doc);
+
     // Whole-file operations: failures come back as one line naming the file and the reason.
-    // Saving writes a temporary file beside the target and renames it over the target.
+    // Saving writes the file whole or not at all (AtomicFile).
     static std::string Save(const CQuellorDoc& doc, const std::string& path);
     // Loading ends with the document's load hook and a repaint of its views.
     static std::string Load(const std::string& path, CQuellorDoc& doc);

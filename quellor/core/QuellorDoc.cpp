@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -380,6 +381,15 @@ std::string CQuellorDoc::CheckWorkField(const WorkField& field) {
         return "Ширина рабочего поля равна нулю: Xmax должен отличаться от Xmin.";
     if (field.yMax == field.yMin)
         return "Высота рабочего поля равна нулю: Ymax должен отличаться от Ymin.";
+    // A pixel becomes metres through the extent times the pixel offset in single precision; on the
+    // largest plot square that product must stay a finite float: |extent| ≤ FLT_MAX / kLargestPlotSide.
+    constexpr float kLargestExtent = std::numeric_limits<float>::max() / WorkField::kLargestPlotSide;
+    if (!(std::fabs(field.xMax - field.xMin) <= kLargestExtent))
+        return WithValue("Ширина рабочего поля |Xmax − Xmin| не может превышать ", kLargestExtent,
+                         " м: иначе координаты точек поля не представимы числами одинарной точности.");
+    if (!(std::fabs(field.yMax - field.yMin) <= kLargestExtent))
+        return WithValue("Высота рабочего поля |Ymax − Ymin| не может превышать ", kLargestExtent,
+                         " м: иначе координаты точек поля не представимы числами одинарной точности.");
     return {};
 }
 
@@ -419,7 +429,7 @@ void CQuellorDoc::ApplyEnteredPotentials(const EnteredPotentials& entered) {
 }
 
 int CQuellorDoc::AddMark(float x, float y) {
-    if (m_markCount >= kMaxMarks)
+    if (m_markCount >= kMaxMarks || !Finite(x) || !Finite(y))
         return 0;
     const int slot = ++m_markCount;
     m_markX[slot] = x;

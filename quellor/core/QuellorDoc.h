@@ -121,7 +121,8 @@ public:
     // The physical sense of a line alone (radius, heights, distinct wires, the given point).
     static std::string CheckLineGeometry(const LineParameters& line);
 
-    // Work field (menu "Размер Рабочего Поля").
+    // Work field (menu "Размер Рабочего Поля"). CheckWorkField refuses bounds that are not finite, a
+    // zero extent, and an extent whose pixel-to-metre mapping would leave single precision.
     WorkField GetWorkField() const;
     static std::string CheckWorkField(const WorkField& field);
     void ApplyWorkField(const WorkField& field);
@@ -131,7 +132,7 @@ public:
     void ApplyEnteredPotentials(const EnteredPotentials& entered);
 
     // Marked points: AddMark stores the point with its own potential and returns its slot, or 0 when
-    // all slots are in use. The deletions return whether anything was deleted.
+    // all slots are in use or the point is not finite. The deletions return whether anything was deleted.
     int AddMark(float x, float y);
     bool DeleteLastMark();
     bool DeleteAllMarks();

@@ -124,9 +124,19 @@ TEST(QuellorCommands, WorkFieldTakesTheFourBoundsOnly) {
                   {{10, 0, 0, 10}, false},
                   {{3, 3, 0, 10}, true},
                   {{0, 10, 7, 7}, true},
-                  {{0, NAN, 0, 10}, true}};
+                  {{0, NAN, 0, 10}, true},
+                  // Metres of a pixel: |extent| × 16384 pixels stays a finite float up to FLT_MAX / 2^14.
+                  {{0, 0x1.fffffep113f, -0x1.fffffep112f, 0x1.fffffep112f}, false},
+                  {{0, 1e38f, 0, 10}, true},
+                  {{0, 0x1p114f, 0, 10}, true},
+                  {{-3e38f, 3e38f, 0, 10}, true},
+                  {{0, 10, -1e38f, 1000}, true}};
     for (const auto& c : checks)
-        EXPECT_EQ(!CQuellorDoc::CheckWorkField(c.field).empty(), c.refused);
+        EXPECT_EQ(!CQuellorDoc::CheckWorkField(c.field).empty(), c.refused)
+            << c.field.xMin << ".." << c.field.xMax << ", " << c.field.yMin << ".." << c.field.yMax;
+    EXPECT_EQ(CQuellorDoc::CheckWorkField({0, 1e38f, 0, 10}),
+              "Ширина рабочего поля |Xmax − Xmin| не может превышать 2.07692e+34 м: иначе координаты точек "
+              "поля не представимы числами одинарной точности.");
 }
 
 TEST(QuellorCommands, MarksKeepTheirOwnPotentialAndStopAt399) {

@@ -308,11 +308,14 @@ TEST_P(FieldRefusalTest, KeepsTheDialogOpen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, FieldRefusalTest,
-    testing::Values(FieldRefusal{1000, "-1", "Please enter a number between 0 and 1000."},
-                    FieldRefusal{1003, "1000.5", "Please enter a number between 0 and 1000."},
-                    FieldRefusal{1001, "x", "Please enter a number."},
-                    FieldRefusal{1001, "0", "Ширина рабочего поля равна нулю"},
-                    FieldRefusal{1002, "10", "Высота рабочего поля равна нулю"}));
+    testing::Values(
+        FieldRefusal{1000, "-1", "Please enter a number between 0 and 1000."},
+        FieldRefusal{1003, "1000.5", "Please enter a number between 0 and 1000."},
+        FieldRefusal{1001, "x", "Please enter a number."},
+        FieldRefusal{1001, "0", "Ширина рабочего поля равна нулю"},
+        FieldRefusal{1002, "10", "Высота рабочего поля равна нулю"},
+        FieldRefusal{1001, "1e38", "Ширина рабочего поля |Xmax − Xmin| не может превышать 2.07692e+34 м"},
+        FieldRefusal{1002, "-1e38", "Высота рабочего поля |Ymax − Ymin| не может превышать 2.07692e+34 м"}));
 
 TEST_F(QuellorDocCommandsTest, SetPotentialsOpenWithTheEntriesAndGradeTheNewOnes) {
     StartStudy();

@@ -1,0 +1,209 @@
+#include "AtomicFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Failure = AtomicFile::Failure;
+using Result = AtomicFile::Result;
+
+constexpr std::size_t kSuffixBytes = 14; // ".tmp" and up to ten digits of an unsigned number
+
+Result Failed(Failure failure, int error = errno) {
+    return {failure, error};
+}
+
+// The target as a folder and a name within it; the name also when the path has no folder.
+struct Place {
+    std::string folder;
+    std::string name;
+};
+
+Place Split(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// The longest start of name within maxBytes that does not cut a UTF-8 character.
+std::string Prefix(const std::string& name, std::size_t maxBytes) {
+    const std::size_t limit = maxBytes > kSuffixBytes ? maxBytes - kSuffixBytes : 1;
+    std::size_t cut = std::min(name.size(), limit);
+    while (cut > 0 && cut < name.size() && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    return name.substr(0, cut);
+}
+
+// Follows a link at path to its file; the target's status, when it exists, goes to existing.
+Result Resolve(const std::string& path, std::string& target, struct stat& existing, bool& exists) {
+    target = path;
+    exists = false;
+    struct stat own;
+    if (lstat(path.c_str(), &own) != 0)
+        return {}; // a new file, or a folder that cannot be searched: creating the temporary says so
+    if (S_ISLNK(own.st_mode)) {
+        char* resolved = realpath(path.c_str(), nullptr);
+        if (!resolved)
+            return Failed(errno == ELOOP    ? Failure::LinkLoop
+                          : errno == ENOENT ? Failure::DanglingLink
+                                            : Failure::Create);
+        target = resolved;
+        std::free(resolved);
+        if (stat(target.c_str(), &own) != 0)
+            return Failed(Failure::DanglingLink);
+    }
+    exists = true;
+    existing = own;
+    if (!S_ISREG(own.st_mode))
+        return Failed(Failure::NotRegular, 0);
+    // Replacing goes through the folder, so a file its owner made read-only is refused here.
+    if ((own.st_mode & S_IWUSR) == 0)
+        return Failed(Failure::ReadOnly, 0);
+    return {};
+}
+
+std::size_t NameLimit(const std::string& folder) {
+    const long limit = pathconf(folder.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? std::size_t(limit) : NAME_MAX;
+}
+
+std::string TemporaryName(const std::string& name, unsigned number, std::size_t maxBytes) {
+    return Prefix(name, maxBytes) + ".tmp" + std::to_string(number);
+}
+
+bool IsTemporaryOf(const std::string& entry, const std::string& name, std::size_t maxBytes) {
+    const std::string start = Prefix(name, maxBytes) + ".tmp";
+    if (entry.size() <= start.size() || entry.size() > start.size() + 10 ||
+        entry.compare(0, start.size(), start))
+        return false;
+    return entry.find_first_not_of("0123456789", start.size()) == std::string::npos;
+}
+
+// Removes the temporaries that an interrupted write of this target left in its folder.
+void RemoveStale(const Place& place, std::size_t maxBytes) {
+    DIR* folder = opendir(place.folder.c_str());
+    if (!folder)
+        return;
+    while (const dirent* entry = readdir(folder)) {
+        if (!IsTemporaryOf(entry->d_name, place.name, maxBytes))
+            continue;
+        const std::string path = place.folder + "/" + entry->d_name;
+        struct stat status;
+        if (lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+            unlink(path.c_str());
+    }
+    closedir(folder);
+}
+
+int CreateTemporary(const Place& place, std::size_t maxBytes, std::string& temporary) {
+    std::random_device random;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temporary = place.folder + "/" + TemporaryName(place.name, random(), maxBytes);
+        const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+bool WriteAll(int fd, const void* data, std::size_t size) {
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = write(fd, bytes, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        bytes += written;
+        size -= std::size_t(written);
+    }
+    return true;
+}
+
+// A file system that cannot sync (EINVAL, ENOTSUP) still has the bytes that write() took.
+bool Sync(int fd) {
+    return fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+}
+
+// The bytes into the open temporary, on the disk, and the temporary closed; errno on failure.
+bool Fill(int fd, const void* data, std::size_t size) {
+    const bool written = WriteAll(fd, data, size) && Sync(fd);
+    const int error = errno;
+    const bool closed = close(fd) == 0;
+    if (!written)
+        errno = error;
+    return written && closed;
+}
+
+// The rename itself is on the disk once the folder is.
+void SyncFolder(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    fsync(fd);
+    close(fd);
+}
+
+} // namespace
+
+AtomicFile::Result AtomicFile::Write(const std::string& path, const void* data, std::size_t size) {
+    if (path.empty())
+        return Failed(Failure::Create, ENOENT);
+    std::string target;
+    struct stat existing;
+    bool exists = false;
+    if (const Result resolved = Resolve(path, target, existing, exists); !resolved.Ok())
+        return resolved;
+    const Place place = Split(target);
+    const std::size_t maxBytes = NameLimit(place.folder);
+    RemoveStale(place, maxBytes);
+    std::string temporary;
+    const int fd = CreateTemporary(place, maxBytes, temporary);
+    if (fd < 0)
+        return Failed(Failure::Create);
+    // A file replaced keeps who may read and write it.
+    if (exists)
+        fchmod(fd, existing.st_mode & 07777);
+    if (!Fill(fd, data, size)) {
+        const Result failed = Failed(Failure::Write);
+        unlink(temporary.c_str());
+        return failed;
+    }
+    if (rename(temporary.c_str(), target.c_str()) != 0) {
+        const Result failed = Failed(Failure::Rename);
+        unlink(temporary.c_str());
+        return failed;
+    }
+    SyncFolder(place.folder);
+    return {};
+}
+
+std::string AtomicFile::Describe(const Result& result) {
+    switch (result.failure) {
+    case Failure::None:
+        return {};
+    case Failure::NotRegular:
+        return "not a regular file";
+    case Failure::ReadOnly:
+        return "the file is write-protected";
+    case Failure::DanglingLink:
+        return "a link to a file that does not exist";
+    case Failure::LinkLoop:
+        return "a loop of links";
+    default:
+        return result.error != 0 ? std::strerror(result.error) : "write error";
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Writes a file whole or not at all: the bytes go to a temporary file beside the target, which is
+// flushed to the disk (fsync), closed with a check and then renamed over the target. On any failure
+// the temporary is removed and the target is as it was. A link is followed to the file it points at
+// (the link stays a link); a dangling link, a loop of links and a target that exists but is no
+// regular file (a folder, a FIFO, a device) are refused. The temporary is the target's name, cut at a
+// character boundary to fit the file system's name limit, then ".tmp" and digits; those that an
+// interrupted write left behind are removed at the next write of the same target.
+// Standard C++ and POSIX only, so that the computational cores may use it.
+class AtomicFile {
+public:
+    enum class Failure {
+        None,
+        NotRegular, // the target exists and is no regular file
+        ReadOnly,   // the target's owner may not write it
+        DanglingLink,
+        LinkLoop,
+        Create, // the temporary could not be made (the folder is missing or not writable)
+        Write,  // writing, flushing or closing the temporary failed (a full disk)
+        Rename,
+    };
+    struct Result {
+        Failure failure = Failure::None;
+        int error = 0; // errno of the failed call, 0 where none
+        bool Ok() const { return failure == Failure::None; }
+    };
+
+    static Result Write(const std::string& path, const void* data, std::size_t size);
+
+    // The reason of a failure in one line of English: "not a regular file", "No space left on device".
+    static std::string Describe(const Result& result);
+};
