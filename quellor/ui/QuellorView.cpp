@@ -370,8 +370,9 @@ void CQuellorView::OnLButtonDown(Point point) {
     CQuellorDoc& d = m_document;
     // The mark's potential is the document's, computed at the marked point itself.
     const int n = d.AddMark(m_mapping.MetresX(point.x), m_mapping.MetresY(point.y));
-    if (n == 0) {
-        m_showMessage(QStringLiteral("Можно отметить не более %1 точек.").arg(CQuellorDoc::kMaxMarks));
+    if (n == 0) { // a full table; a point without a finite position is not marked either
+        if (d.m_markCount >= CQuellorDoc::kMaxMarks)
+            m_showMessage(QStringLiteral("Можно отметить не более %1 точек.").arg(CQuellorDoc::kMaxMarks));
         return;
     }
     {
