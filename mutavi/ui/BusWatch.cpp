@@ -18,7 +18,7 @@ void BusWatch::Check() {
         return;
     if (!m_bus.isConnected()) {
         m_lost = true;
-        emit lost(QStringLiteral("the session bus closed the connection"));
+        emit lost(Reason({}));
         return;
     }
     if (m_pinging)
@@ -34,8 +34,15 @@ void BusWatch::Check() {
         if (!call->isError() || m_lost)
             return;
         m_lost = true;
-        emit lost(m_bus.isConnected()
-                      ? QStringLiteral("the session bus does not answer (%1)").arg(call->error().message())
-                      : QStringLiteral("the session bus closed the connection"));
+        emit lost(Reason(call->error()));
     });
+}
+
+QString BusWatch::Reason(const QDBusError& error) const {
+    if (!m_bus.isConnected())
+        return QStringLiteral("the session bus closed the connection");
+    if (error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout)
+        return QStringLiteral("the session bus does not answer within %1 s")
+            .arg(m_answerMilliseconds / 1000.0);
+    return QStringLiteral("the session bus fails to answer a ping: %1").arg(error.message());
 }

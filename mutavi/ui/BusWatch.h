@@ -7,6 +7,8 @@
 
 // Watches the bus connection of a server that otherwise only waits for calls: when the bus closes the
 // connection (its daemon ended) or leaves a ping unanswered for the answer time, lost() tells why.
+class QDBusError;
+
 class BusWatch : public QObject {
     Q_OBJECT
 public:
@@ -17,6 +19,7 @@ signals:
 
 private:
     void Check();
+    QString Reason(const QDBusError& error) const;
 
     QDBusConnection m_bus;
     QTimer m_timer;

@@ -17,7 +17,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 start_bus() {  # [CONFIG]: a private bus; sets bus (its address) and daemon (its process)
     local config=--session out
     [ -n "${1:-}" ] && config=--config-file=$1
-    out=$(dbus-daemon "$config" --fork --print-address=1 --print-pid=1) || fail "dbus-daemon"
+    out=$(dbus-daemon "$config" --fork --print-address=1 --print-pid=1 2>/dev/null) || fail "dbus-daemon"
     bus=$(head -1 <<<"$out")
     daemon=$(tail -1 <<<"$out")
     daemons+=("$daemon")
@@ -89,6 +89,7 @@ call --dest=Mutavi.Document /Document org.freedesktop.DBus.Introspectable.Intros
 # The bus daemon killed under a running server ends it with status 1.
 kill "$daemon"
 expect_exit "$second" 1 8 "the bus killed" "$dir/second.err" 2
+grep -q "closed the connection" "$dir/second.err" || fail "second: $(cat "$dir/second.err")"
 
 # A bus that stops answering (its daemon stopped) ends the server within a few seconds.
 start_bus
@@ -96,6 +97,7 @@ serve stopped
 wait_for 10 named || fail "no server on the bus to be stopped"
 kill -STOP "$daemon"
 expect_exit "$stopped" 1 10 "the bus stopped" "$dir/stopped.err"
+grep -q "does not answer" "$dir/stopped.err" || fail "stopped: $(cat "$dir/stopped.err")"
 kill -CONT "$daemon"
 
 # The server started under dbus-run-session outlives it: when the session ends, so does the server.
@@ -128,6 +130,7 @@ wait_for 10 test -S "$dir/mute" || fail "no mute socket"
 bus=unix:path=$dir/mute
 serve mute
 expect_exit "$mute" 1 10 "a bus that never answers" "$dir/mute.err"
+grep -q "does not answer" "$dir/mute.err" || fail "mute: $(cat "$dir/mute.err")"
 
 # A name the bus's policy refuses: the line names the reason.
 cat >"$dir/deny.conf" <<CONF
