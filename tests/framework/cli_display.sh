@@ -4,8 +4,9 @@
 # name that is no display, a platform plugin that does not exist.
 set -u
 fail() { echo "FAIL: $*"; exit 1; }
-err=$(mktemp)
-trap 'rm -f "$err"' EXIT
+dir=$(mktemp -d)
+err=$dir/err
+trap 'rm -rf "$dir"' EXIT
 
 expect_one_line() {  # NAME-IN-THE-LINE LABEL COMMAND...
     local name=$1 label=$2 status
@@ -22,6 +23,6 @@ for program in "$@"; do
     done
 done
 # A picture is drawn without a window, but the platform of the application object must start as well.
-expect_one_line localhost:10.0 "quellor --render" DISPLAY=localhost:10.0 "$1" --render work --size 50x50 -o /dev/null
-expect_one_line bogus "mutavi --render" QT_QPA_PLATFORM=bogus "$2" --render bench --size 50x50 -o /dev/null
+expect_one_line localhost:10.0 "quellor --render" DISPLAY=localhost:10.0 "$1" --render work --size 50x50 -o "$dir/q.png"
+expect_one_line bogus "mutavi --render" QT_QPA_PLATFORM=bogus "$2" --render bench --size 50x50 -o "$dir/m.png"
 echo OK
