@@ -190,9 +190,11 @@ int main(int argc, char* argv[]) {
         return DisplayCheck::ReportNoDisplay("mutavi", kHeadlessOptions);
 
     std::unique_ptr<QCoreApplication> app;
-    if (render || !headless)
+    if (render || !headless) {
+        DisplayCheck::GuardPlatformStart("mutavi", render ? "QT_QPA_PLATFORM=offscreen" : kHeadlessOptions);
         app = std::make_unique<QApplication>(argc, argv);
-    else
+        DisplayCheck::PlatformStarted();
+    } else
         app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName("Mutavi");
     QCoreApplication::setApplicationVersion("1.0.0.1");

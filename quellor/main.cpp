@@ -24,6 +24,8 @@
 
 namespace {
 
+constexpr const char* kHeadlessOptions = "--report, --save or --render (see --help)";
+
 // A rendered plot square maps to finite metres for every work field that the dialog accepts.
 static_assert(WorkField::kLargestPlotSide >= CommandLine::kLargestSide);
 
@@ -187,14 +189,18 @@ int main(int argc, char* argv[]) {
     if (parser.isSet("render")) {
         if (!DisplayCheck::HasDisplay())
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        DisplayCheck::GuardPlatformStart("quellor", "QT_QPA_PLATFORM=offscreen");
         QApplication app(argc, argv);
+        DisplayCheck::PlatformStarted();
         QCoreApplication::setApplicationName("Quellor");
         return Render(parser, files);
     }
 
     if (!DisplayCheck::HasDisplay())
-        return DisplayCheck::ReportNoDisplay("quellor", "--report, --save or --render (see --help)");
+        return DisplayCheck::ReportNoDisplay("quellor", kHeadlessOptions);
+    DisplayCheck::GuardPlatformStart("quellor", kHeadlessOptions);
     QApplication app(argc, argv);
+    DisplayCheck::PlatformStarted();
     CQuellorApp theApp(files);
     if (!theApp.InitInstance())
         return 1;

@@ -1,5 +1,9 @@
 #include "DisplayCheck.h"
 
+#include <QMessageLogContext>
+#include <QString>
+#include <QtGlobal>
+
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -10,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -53,6 +59,37 @@ std::string LocalDisplayNumber(const std::string& display) {
     return display.substr(colon + 1, end - colon - 1);
 }
 
+// Why a platform plugin that was chosen could not start, for the one line of a failed start.
+std::string StartFailure() {
+    const char* platform = Value("QT_QPA_PLATFORM");
+    if (platform && std::strncmp(platform, "xcb", 3) != 0)
+        return "the Qt platform plugin \"" + std::string(platform) + "\" cannot be started";
+    if (const char* display = Value("DISPLAY"); display && !Value("WAYLAND_DISPLAY"))
+        return "no X server answers on DISPLAY " + std::string(display);
+    if (const char* wayland = Value("WAYLAND_DISPLAY"))
+        return "no Wayland compositor answers on WAYLAND_DISPLAY " + std::string(wayland);
+    return "the window system cannot be reached";
+}
+
+// The start being guarded: what to print on a failure, and the messages held until it is known.
+struct GuardedStart {
+    const char* program = nullptr;
+    const char* headlessOptions = nullptr;
+    QtMessageHandler previous = nullptr;
+    std::vector<std::pair<QtMsgType, std::pair<std::string, QString>>> held;
+};
+GuardedStart g_start;
+
+void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s: no display (%s); for use without a window try %s\n", g_start.program,
+                     StartFailure().c_str(), g_start.headlessOptions);
+        std::fflush(stderr);
+        std::_Exit(2);
+    }
+    g_start.held.push_back({type, {context.category ? context.category : "", message}});
+}
+
 } // namespace
 
 std::string DisplayCheck::Problem() {
@@ -86,4 +123,19 @@ int DisplayCheck::ReportNoDisplay(const char* program, const char* headlessOptio
     std::fprintf(stderr, "%s: no display (%s); for use without a window try %s\n", program, reason.c_str(),
                  headlessOptions);
     return 2;
+}
+
+void DisplayCheck::GuardPlatformStart(const char* program, const char* headlessOptions) {
+    g_start.program = program;
+    g_start.headlessOptions = headlessOptions;
+    g_start.held.clear();
+    g_start.previous = qInstallMessageHandler(HoldOrFail);
+}
+
+void DisplayCheck::PlatformStarted() {
+    qInstallMessageHandler(g_start.previous);
+    for (const auto& [type, message] : std::exchange(g_start.held, {})) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.first.c_str());
+        g_start.previous(type, context, message.second);
+    }
 }

@@ -14,4 +14,11 @@ public:
     // Prints "PROGRAM: no display (REASON); for use without a window try HEADLESS_OPTIONS" on stderr and
     // returns the exit status 2.
     static int ReportNoDisplay(const char* program, const char* headlessOptions);
+
+    // Qt aborts the program when its platform plugin cannot start (a remote or misspelt DISPLAY with no
+    // server behind it, an unknown QT_QPA_PLATFORM). From GuardPlatformStart until PlatformStarted that
+    // failure prints ReportNoDisplay's one line and exits with status 2 instead; Qt's messages of a start
+    // that succeeds are passed on by PlatformStarted.
+    static void GuardPlatformStart(const char* program, const char* headlessOptions);
+    static void PlatformStarted();
 };

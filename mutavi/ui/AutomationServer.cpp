@@ -1,21 +1,31 @@
 #include "AutomationServer.h"
 
+#include "BusWatch.h"
 #include "MutaviDoc.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusError>
+#include <QDBusReply>
 #include <QSocketNotifier>
 
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <strings.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
+
+// How long the bus may take to answer: the connection's handshake, a call, a ping.
+constexpr int kAnswerMilliseconds = 3000;
 
 int g_signalSocket[2] = {-1, -1};
 
@@ -35,6 +45,50 @@ int Fail(const QString& text) {
     return 1;
 }
 
+// The session bus connection. The handshake waits without a limit on a bus socket that accepts but
+// never answers, so a watchdog ends the program when it takes longer than the answer time.
+QDBusConnection ConnectToSessionBus() {
+    std::mutex mutex;
+    std::condition_variable connected;
+    bool done = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (connected.wait_for(lock, std::chrono::milliseconds(kAnswerMilliseconds), [&] { return done; }))
+            return;
+        std::fprintf(stderr, "mutavi: the D-Bus session bus does not answer within %d s\n",
+                     kAnswerMilliseconds / 1000);
+        std::fflush(stderr);
+        std::_Exit(1);
+    });
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    {
+        const std::lock_guard lock(mutex);
+        done = true;
+    }
+    connected.notify_one();
+    watchdog.join();
+    return bus;
+}
+
+// Asks for the well-known name; while another instance holds it, this one waits in the bus's queue and
+// gets the name when that instance ends. An empty text when the name is held or queued for.
+QString TakeName(QDBusConnection& bus) {
+    const QString name = AutomationServer::kServiceName;
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply = bus.interface()->registerService(
+        name, QDBusConnectionInterface::QueueService, QDBusConnectionInterface::DontAllowReplacement);
+    if (!reply.isValid()) {
+        const QDBusError error = reply.error();
+        return QStringLiteral("cannot take the name %1 on the session bus: %2")
+            .arg(name, error.message().isEmpty() ? QDBusError::errorString(error.type()) : error.message());
+    }
+    if (reply.value() == QDBusConnectionInterface::ServiceNotRegistered)
+        return QStringLiteral("the session bus refused the name %1").arg(name);
+    if (reply.value() == QDBusConnectionInterface::ServiceQueued)
+        std::fprintf(stderr, "mutavi: %s is held by another instance; %s is served on %s until it is free\n",
+                     qPrintable(name), AutomationServer::kObjectPath, qPrintable(bus.baseService()));
+    return {};
+}
+
 } // namespace
 
 bool AutomationServer::IsAutomationStart(int argc, char* argv[]) {
@@ -46,10 +100,11 @@ bool AutomationServer::IsAutomationStart(int argc, char* argv[]) {
 
 int AutomationServer::Run(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = ConnectToSessionBus();
     if (!bus.isConnected())
         return Fail(QStringLiteral("no D-Bus session bus for the automation start (%1)")
                         .arg(bus.lastError().message()));
+    bus.interface()->setTimeout(kAnswerMilliseconds);
 
     // SIGTERM and SIGINT end the loop through a socket pair, outside the signal handler.
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalSocket) != 0)
@@ -70,15 +125,27 @@ int AutomationServer::Run(int argc, char* argv[]) {
     CMutaviDoc document;
     document.OnNewDocument();
     CMutaviAutomationDocument automationObject;
-    if (!bus.registerObject(kObjectPath, &automationObject, QDBusConnection::ExportAllContents))
+    // Scriptable slots and signals only, and the object has none: QObject's own objectName property, slots
+    // and signals stay off the bus, which sees the empty interface of the introspection data.
+    const QDBusConnection::RegisterOptions exports =
+        QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportScriptableSignals;
+    if (!bus.registerObject(kObjectPath, &automationObject, exports))
         return Fail(QStringLiteral("cannot register the object %1").arg(kObjectPath));
-    if (!bus.registerService(kServiceName))
-        return Fail(QStringLiteral("cannot take the name %1 on the session bus: %2")
-                        .arg(kServiceName, bus.lastError().message()));
+    if (const QString problem = TakeName(bus); !problem.isEmpty())
+        return Fail(problem);
 
+    BusWatch watch(bus, kAnswerMilliseconds);
+    bool lost = false;
+    QObject::connect(&watch, &BusWatch::lost, &app, [&lost](const QString& reason) {
+        std::fprintf(stderr, "mutavi: %s\n", qPrintable(reason));
+        lost = true;
+        QCoreApplication::exit(1);
+    });
     const int status = app.exec();
-    bus.unregisterService(kServiceName);
-    bus.unregisterObject(kObjectPath);
+    if (!lost) {
+        bus.unregisterService(kServiceName);
+        bus.unregisterObject(kObjectPath);
+    }
     ::close(g_signalSocket[0]);
     ::close(g_signalSocket[1]);
     return status;

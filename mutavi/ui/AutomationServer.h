@@ -22,7 +22,8 @@ public:
     // Whether the command line asks for the automation start: -Embedding, -Automation, /Embedding or
     // /Automation, in any letter case.
     static bool IsAutomationStart(int argc, char* argv[]);
-    // Registers the name and the object and runs until SIGTERM or SIGINT (status 0); without a
-    // session bus, or when the name is taken, says so in one line and returns 1.
+    // Registers the object and the name (queued behind an instance that holds it) and runs until SIGTERM
+    // or SIGINT (status 0); without a session bus, when the name is refused, or when the bus connection
+    // is lost or stops answering, says so in one line and returns 1.
     static int Run(int argc, char* argv[]);
 };
