@@ -40,6 +40,12 @@ BkMode Canvas::SetBkMode(BkMode mode) {
     return previous;
 }
 
+std::optional<Rect> Canvas::SetClipRect(std::optional<Rect> clip) {
+    std::optional<Rect> previous = m_clip;
+    m_clip = clip;
+    return previous;
+}
+
 Point Canvas::MoveTo(int x, int y) {
     Point previous = m_position;
     m_position = {x, y};

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // The device-context stand-in through which the views draw. Integer device pixels throughout: x to the
@@ -28,6 +29,9 @@
 //    opaque mode the text cell is first filled with the background colour.
 //  - BitBlt/StretchBlt: a plain copy of a bitmap (or a part of it) onto a destination rectangle,
 //    stretched without smoothing.
+//
+// A clip rectangle, when set, limits every primitive to its pixels (right and bottom edges outside);
+// what lies inside is drawn exactly as without it.
 
 struct Rgb {
     int r = 0;
@@ -96,6 +100,8 @@ public:
     Rgb SetTextColor(Rgb color);
     Rgb SetBkColor(Rgb color);
     BkMode SetBkMode(BkMode mode);
+    // The clip rectangle, or none for the whole surface; returns the previous one.
+    std::optional<Rect> SetClipRect(std::optional<Rect> clip);
 
     const Pen& pen() const { return m_pen; }
     const Brush& brush() const { return m_brush; }
@@ -104,6 +110,7 @@ public:
     Rgb bkColor() const { return m_bkColor; }
     BkMode bkMode() const { return m_bkMode; }
     Point position() const { return m_position; }
+    const std::optional<Rect>& clipRect() const { return m_clip; }
 
     void Rectangle(const Rect& r) { DrawRectangle(r); }
     void Rectangle(int left, int top, int right, int bottom) { DrawRectangle({left, top, right, bottom}); }
@@ -138,4 +145,5 @@ private:
     Rgb m_bkColor{255, 255, 255};
     BkMode m_bkMode = BkMode::Opaque;
     Point m_position;
+    std::optional<Rect> m_clip;
 };

@@ -53,8 +53,25 @@ QPainter& ImageCanvas::painter() {
         m_painter->setRenderHint(QPainter::Antialiasing, false);
         m_painter->setRenderHint(QPainter::TextAntialiasing, false);
         m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        m_painterClip.reset();
+    }
+    if (m_painterClip != clipRect()) {
+        m_painterClip = clipRect();
+        if (m_painterClip)
+            m_painter->setClipRect(QRect(m_painterClip->left, m_painterClip->top, m_painterClip->width(),
+                                         m_painterClip->height()));
+        else
+            m_painter->setClipping(false);
     }
     return *m_painter;
+}
+
+Rect ImageCanvas::PixelBounds() const {
+    Rect bounds{0, 0, m_logicalWidth, m_logicalHeight};
+    if (const std::optional<Rect>& clip = clipRect())
+        bounds = {std::max(bounds.left, clip->left), std::max(bounds.top, clip->top),
+                  std::min(bounds.right, clip->right), std::min(bounds.bottom, clip->bottom)};
+    return bounds;
 }
 
 void ImageCanvas::EndPainting() {
@@ -177,8 +194,7 @@ void ImageCanvas::DrawEllipses(const std::vector<Rect>& rects) {
         return;
     }
     EndPainting();
-    const int imageWidth = m_logicalWidth;
-    const int imageHeight = m_logicalHeight;
+    const Rect bounds = PixelBounds();
     uchar* bits = m_image.bits();
     const qsizetype stride = m_image.bytesPerLine();
     const Rect* previous = nullptr;
@@ -195,12 +211,12 @@ void ImageCanvas::DrawEllipses(const std::vector<Rect>& rects) {
             continue;
         }
         const Stamp& stamp = StampFor(r.width(), r.height());
-        const bool inside = r.left + stamp.minX >= 0 && r.top + stamp.minY >= 0 &&
-                            r.left + stamp.maxX < imageWidth && r.top + stamp.maxY < imageHeight;
+        const bool inside = bounds.contains({r.left + stamp.minX, r.top + stamp.minY}) &&
+                            bounds.contains({r.left + stamp.maxX, r.top + stamp.maxY});
         for (std::size_t i = 0; i < stamp.offsets.size(); ++i) {
             const int x = r.left + stamp.offsets[i].first;
             const int y = r.top + stamp.offsets[i].second;
-            if (!inside && (x < 0 || y < 0 || x >= imageWidth || y >= imageHeight))
+            if (!inside && !bounds.contains({x, y}))
                 continue;
             SetLogicalPixel(bits, stride, x, y, stamp.colors[i]);
         }
@@ -232,10 +248,11 @@ void ImageCanvas::DrawLine(Point from, Point to) {
         int y = from.y;
         int error = ax - ay;
         const bool direct = DirectPixels(m_image);
+        const Rect bounds = PixelBounds();
         uchar* bits = m_image.bits();
         const qsizetype stride = m_image.bytesPerLine();
         while (!(x == to.x && y == to.y)) {
-            if (x >= 0 && y >= 0 && x < m_logicalWidth && y < m_logicalHeight) {
+            if (bounds.contains({x, y})) {
                 if (direct)
                     SetLogicalPixel(bits, stride, x, y, color);
                 else

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 // A canvas that draws onto a QImage (normally QImage::Format_RGB32) with QPainter, without antialiasing.
@@ -44,7 +45,10 @@ private:
         int minX = 0, minY = 0, maxX = 0, maxY = 0; // bounds of the offsets
     };
 
+    // The painter, clipped to the current clip rectangle.
     QPainter& painter();
+    // The logical pixels that may be written: the image within the clip rectangle.
+    Rect PixelBounds() const;
     void EndPainting();
     void PaintEllipse(QPainter& painter, const Rect& r) const;
     const Stamp& StampFor(int width, int height);
@@ -57,6 +61,7 @@ private:
     const qreal m_ratio; // device pixels per logical pixel
     const int m_logicalWidth, m_logicalHeight;
     std::unique_ptr<QPainter> m_painter;
+    std::optional<Rect> m_painterClip; // the clip rectangle the painter has
     // Stamps for the pen and brush they were made with.
     Pen m_stampPen;
     Brush m_stampBrush;

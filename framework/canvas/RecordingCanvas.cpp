@@ -13,6 +13,7 @@ DrawCall& RecordingCanvas::Record(DrawCall::Kind kind, const Rect& r) {
     call.textColor = textColor();
     call.bkColor = bkColor();
     call.bkMode = bkMode();
+    call.clip = clipRect();
     m_recording.push_back(std::move(call));
     return m_recording.back();
 }
@@ -27,6 +28,7 @@ Canvas* RecordingCanvas::Forward() {
     m_forward->SetTextColor(textColor());
     m_forward->SetBkColor(bkColor());
     m_forward->SetBkMode(bkMode());
+    m_forward->SetClipRect(clipRect());
     return m_forward.get();
 }
 

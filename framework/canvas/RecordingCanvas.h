@@ -3,6 +3,7 @@
 #include "Canvas.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // One drawing call with the state it was drawn in.
@@ -19,6 +20,7 @@ struct DrawCall {
     Rgb textColor;
     Rgb bkColor;
     BkMode bkMode = BkMode::Opaque;
+    std::optional<Rect> clip; // the clip rectangle it was drawn in
 
     Point from() const { return {rect.left, rect.top}; }
     Point to() const { return {rect.right, rect.bottom}; }

@@ -17,6 +17,9 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -361,6 +364,38 @@ void Dialog::paintEvent(QPaintEvent* event) {
         return;
     QPainter painter(this);
     painter.drawImage(0, 0, m_clientLayer);
+}
+
+int Dialog::EditTextRoom(const QLineEdit* edit) {
+    const int frame =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+    const QMargins margins = edit->textMargins();
+    constexpr int kInnerMargin = 2; // px each side between the frame and the text
+    constexpr int kCursor = 1;      // px of the cursor after the last character
+    return edit->width() - 2 * frame - 2 * kInnerMargin - margins.left() - margins.right() - kCursor;
+}
+
+void Dialog::FitEditToText(QLineEdit* edit, const QString& text) {
+    const int growth = edit->fontMetrics().horizontalAdvance(text) - EditTextRoom(edit);
+    if (growth <= 0)
+        return;
+    const QRect old = edit->geometry();
+    auto rightmost = [this] {
+        int right = 0;
+        for (const Control& control : m_controls)
+            right = std::max(right, control.widget->geometry().right());
+        return right;
+    };
+    const int before = rightmost();
+    for (const Control& control : m_controls) {
+        const QRect r = control.widget->geometry();
+        if (control.widget != edit && r.left() > old.right() && r.top() <= old.bottom() &&
+            r.bottom() >= old.top())
+            control.widget->move(r.left() + growth, r.top());
+    }
+    edit->resize(old.width() + growth, old.height());
+    if (const int wider = rightmost() - before; wider > 0)
+        setFixedWidth(width() + wider);
 }
 
 Dialog::ModalRunner Dialog::SetModalRunner(ModalRunner runner) {

@@ -12,6 +12,7 @@
 class Canvas;
 class DataExchange;
 class QButtonGroup;
+class QLineEdit;
 
 // A modal dialog built from a template: every control at its converted position, in template order
 // (the tab order). Subclasses are plain data holders that exchange members with their controls in
@@ -77,6 +78,12 @@ public:
     const QImage& ClientLayer() const { return m_clientLayer; }
 
     static ModalRunner SetModalRunner(ModalRunner runner);
+
+    // Pixels an edit has for its text: its width less frame and margins.
+    static int EditTextRoom(const QLineEdit* edit);
+    // Widens the edit from its left edge until text shows whole; the controls right of it on its rows
+    // move right by as much, and the dialog widens with them.
+    void FitEditToText(QLineEdit* edit, const QString& text);
 
 protected:
     virtual void DoDataExchange(DataExchange* pDX);

@@ -1,5 +1,6 @@
 #include "QuellorView.h"
 
+#include "FittedText.h"
 #include "HighResolutionBitmaps.h"
 #include "MessageBox.h"
 #include "QuellorDoc.h"
@@ -47,7 +48,14 @@ void CQuellorView::ComputeLayout() {
     m_clientRect = clientRect();
     const int w = m_clientRect.width();
     const int h = m_clientRect.height();
-    m_plotRect = {w / 2 - h / 2, 0, w / 2 + h / 2, m_clientRect.bottom};
+    if (w >= h) {
+        m_plotRect = {w / 2 - h / 2, 0, w / 2 + h / 2, m_clientRect.bottom};
+    } else {
+        // A client narrower than tall: the plot square takes the middle half of the width at the top,
+        // the legend and the panel a quarter each over the whole height.
+        const int side = w / 2;
+        m_plotRect = {w / 4, 0, w / 4 + side, side};
+    }
     m_panelRect = {m_plotRect.right, m_clientRect.top, m_clientRect.right, m_clientRect.bottom};
     m_legendRect = {m_clientRect.left, m_clientRect.top, m_plotRect.left, m_clientRect.bottom};
     m_mapping = PlotMapping(m_plotRect, m_document.GetWorkField());
@@ -251,12 +259,14 @@ void CQuellorView::DrawParameterPanel() {
         dc->Rectangle(m_panelLabelBox[b]);
     dc->SelectPen(oldPen);
     dc->SelectBrush(oldBrush);
+    // The title's box is the boxes' column above the first label's text.
+    const Rect& first = m_panelValueBox[0];
+    const Rect titleBox{first.left, m_panelRect.top, first.right, first.top - 22};
     dc->SetBkColor(kRed);
-    dc->TextOut(m_panelValueBox[0].left, m_panelValueBox[0].top - 54, QStringLiteral("  ПАРАМЕТРЫ  "));
+    FittedText::TextOut(*dc, {first.left, first.top - 54}, QStringLiteral("  ПАРАМЕТРЫ  "), titleBox);
     dc->SetBkColor(kGrey);
     for (int b = 0; b < 4; ++b)
-        dc->TextOut(m_panelValueBox[b].left + 2, m_panelValueBox[b].top - 22,
-                    QString::fromUtf8(kPanelLabels[b]));
+        WritePanelLabel(*dc, b, QString::fromUtf8(kPanelLabels[b]));
     dc->SetBkColor(kWhite);
 }
 
@@ -267,7 +277,17 @@ void CQuellorView::WriteProbeValue(Canvas& dc, int box, const QString& text) {
     dc.Rectangle(m_panelValueBox[box]);
     dc.SelectBrush(oldBrush);
     dc.SelectPen(oldPen);
-    dc.TextOut(m_panelValueBox[box].left + 15, m_panelValueBox[box].top + 4, text);
+    WritePanelValue(dc, box, text);
+}
+
+void CQuellorView::WritePanelLabel(Canvas& dc, int box, const QString& text) {
+    const Rect& value = m_panelValueBox[box];
+    FittedText::TextOut(dc, {value.left + 2, value.top - 22}, text, m_panelLabelBox[box]);
+}
+
+void CQuellorView::WritePanelValue(Canvas& dc, int box, const QString& text) {
+    const Rect& value = m_panelValueBox[box];
+    FittedText::TextOut(dc, {value.left + 15, value.top + 4}, text, value);
 }
 
 // Before a work-mode paint has laid the panel out there is no panel to write into: nothing is shown.
@@ -324,7 +344,7 @@ void CQuellorView::DrawPotentialLegend() {
         dc->SelectBrush(brush);
         dc->Rectangle(box);
         dc->SetBkColor(colour);
-        dc->TextOut(box.left + 1, box.top + 1, text);
+        FittedText::TextOut(*dc, {box.left + 1, box.top + 1}, text, box);
     };
     auto writeLabel = [&](int b, const QString& text) {
         writeBox(m_legendLabelBox[b], m_brushGrey, kGrey, text);

@@ -96,6 +96,11 @@ private:
     void DrawWireSymbols(WireVariant variant);
     void DrawGrid(Canvas& dc, bool withLabels);
     void WriteProbeValue(Canvas& dc, int box, const QString& text);
+    // The texts of panel box b, each fitted into its box.
+    void WritePanelLabel(Canvas& dc, int box, const QString& text);
+    void WritePanelValue(Canvas& dc, int box, const QString& text);
+    // A device context clipped to the plot square, for the field pictures.
+    std::unique_ptr<Canvas> PlotDC();
     // The common procedure of the vector commands (QuellorViewPlots.cpp).
     void DrawVectorPlot(const VectorPlot& plot);
 

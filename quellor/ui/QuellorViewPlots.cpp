@@ -57,7 +57,7 @@ QString BoxValue(const std::optional<double>& value) {
 // equipotential lines in blue and the eight field lines in red. Nothing is cleared first.
 void CQuellorView::OnDrawEquipotentials() {
     const BusyCursor busy;
-    auto dc = windowDC();
+    auto dc = PlotDC();
     const Brush oldBrush = dc->SelectBrush(m_brushBlue);
     const Pen oldPen = dc->SelectPen(m_penBlueThick);
     DrawGridLines();
@@ -71,7 +71,7 @@ void CQuellorView::OnDrawEquipotentials() {
 
 void CQuellorView::DrawFieldLines() {
     {
-        auto dc = windowDC();
+        auto dc = PlotDC();
         const Brush oldBrush = dc->SelectBrush(m_brushRed);
         const Pen oldPen = dc->SelectPen(m_penRed);
         DrawDots(*dc, DotScan::Fast(m_document, DotScan::FieldLines(m_document, m_mapping)));
@@ -82,12 +82,18 @@ void CQuellorView::DrawFieldLines() {
 }
 
 void CQuellorView::DrawPointEquipotential() {
-    auto dc = windowDC();
+    auto dc = PlotDC();
     const Brush oldBrush = dc->SelectBrush(m_brushBlue);
     const Pen oldPen = dc->SelectPen(m_penBlueThick);
     DrawDots(*dc, DotScan::Fast(m_document, DotScan::PointEquipotential(m_document, m_mapping)));
     dc->SelectPen(oldPen);
     dc->SelectBrush(oldBrush);
+}
+
+std::unique_ptr<Canvas> CQuellorView::PlotDC() {
+    auto dc = windowDC();
+    dc->SetClipRect(m_plotRect);
+    return dc;
 }
 
 void CQuellorView::DrawArrow(int x, int y, int dx, int dy, Canvas& dc) {
@@ -129,8 +135,10 @@ void CQuellorView::DrawVectorPlot(const VectorPlot& plot) {
     DrawAxes();
     {
         auto dc = windowDC();
-        const Pen defaultPen = dc->pen();
         if (plot.point) {
+            // The lines stop at the edge of the plot square.
+            const std::optional<Rect> oldClip = dc->SetClipRect(m_plotRect);
+            const Pen defaultPen = dc->pen();
             const Point p = *plot.point;
             const Pen oldPen = dc->SelectPen(m_penGreyDash);
             for (const Point& target : plot.dashedTargets) {
@@ -157,6 +165,7 @@ void CQuellorView::DrawVectorPlot(const VectorPlot& plot) {
                 DrawArrow(p.x, p.y, arrow.offset.x, arrow.offset.y, *dc);
                 dc->SelectPen(previous);
             }
+            dc->SetClipRect(oldClip);
         }
 
         const Pen oldPen = dc->SelectPen(m_penNull);
@@ -171,15 +180,13 @@ void CQuellorView::DrawVectorPlot(const VectorPlot& plot) {
 
         dc->SetBkColor(kGrey);
         for (int i = 0; i < VectorPlot::kBoxCount; ++i) {
-            const Rect& box = m_panelValueBox[VectorPlot::kFirstBox + i];
             if (plot.box[i].used)
-                dc->TextOut(box.left + 2, box.top - 22, BoxLabel(plot.command, i));
+                WritePanelLabel(*dc, VectorPlot::kFirstBox + i, BoxLabel(plot.command, i));
         }
         dc->SetBkColor(kGreen);
         for (int i = 0; i < VectorPlot::kBoxCount; ++i) {
-            const Rect& box = m_panelValueBox[VectorPlot::kFirstBox + i];
             if (plot.box[i].used)
-                dc->TextOut(box.left + 15, box.top + 4, BoxValue(plot.box[i].value));
+                WritePanelValue(*dc, VectorPlot::kFirstBox + i, BoxValue(plot.box[i].value));
         }
         dc->SetBkColor(kWhite);
     }

@@ -76,12 +76,15 @@ void ExpectAtTemplatePlace(const Dialog& dialog) {
         const QRect geometry = control.widget->geometry();
         EXPECT_TRUE(client.contains(TemplateRect(item))) << Name(control) << " outside the template";
         EXPECT_TRUE(dialog.rect().contains(geometry)) << Name(control) << " outside the dialog";
-        EXPECT_EQ(geometry.topLeft(), place.topLeft()) << Name(control);
+        // An edit widened to its longest value moves the controls right of it on its rows to the right.
+        EXPECT_EQ(geometry.top(), place.top()) << Name(control);
+        EXPECT_GE(geometry.left(), place.left()) << Name(control);
         if (item.kind == ControlKind::Icon)
             continue; // an icon sizes itself to its image
         EXPECT_EQ(geometry.height(), place.height()) << Name(control);
-        // Statics and radio buttons may be widened to their texts, never narrowed.
-        const bool widened = item.kind == ControlKind::Static || item.kind == ControlKind::RadioButton;
+        // Statics and radio buttons may be widened to their texts, edits to their values, never narrowed.
+        const bool widened = item.kind == ControlKind::Static || item.kind == ControlKind::RadioButton ||
+                             item.kind == ControlKind::Edit;
         if (widened) {
             EXPECT_GE(geometry.width(), place.width()) << Name(control);
         } else {
@@ -110,6 +113,17 @@ void ExpectNoOverlap(const Dialog& dialog) {
             ADD_FAILURE() << Name(a) << " over " << Name(b);
         }
     }
+    // As built, with edits widened: no two shown controls other than statics and groups meet.
+    for (size_t i = 0; i < controls.size(); ++i)
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            const Control& a = controls[i];
+            const Control& b = controls[j];
+            auto framed = [&](const Control& c) {
+                return !Shown(dialog, c) || IsGroup(c) || qobject_cast<const QLabel*>(c.widget);
+            };
+            if (!framed(a) && !framed(b) && a.widget->geometry().intersects(b.widget->geometry()))
+                ADD_FAILURE() << Name(a) << " built over " << Name(b);
+        }
 }
 
 void ExpectWholeTexts(const Dialog& dialog) {
