@@ -156,7 +156,11 @@ void MainFrame::BuildToolbar() {
 // A command without a handler is greyed, as the old framework did.
 void MainFrame::updateCommandStates() {
     for (auto& [id, action] : m_actions)
-        action->setEnabled(m_commands.Has(id));
+        action->setEnabled(m_commands.Has(id) && IsCommandEnabled(id));
+}
+
+bool MainFrame::IsCommandEnabled(int) const {
+    return true;
 }
 
 void MainFrame::updateRecentMenu() {
@@ -242,15 +246,20 @@ void MainFrame::OnFileNew() {
     m_view->invalidate();
 }
 
+// The save prompt comes before the file dialog: the student decides about the open study first.
 void MainFrame::OnFileOpen() {
+    if (!SaveModified())
+        return;
     const QString path = m_prompts.askOpenPath(FileFilter());
     if (!path.isEmpty())
-        OpenDocumentFile(path);
+        LoadDocumentFile(path);
 }
 
 bool MainFrame::OpenDocumentFile(const QString& path) {
-    if (!SaveModified())
-        return false;
+    return SaveModified() && LoadDocumentFile(path);
+}
+
+bool MainFrame::LoadDocumentFile(const QString& path) {
     const QString problem = m_document.OnOpenDocument(path);
     if (!problem.isEmpty()) {
         m_prompts.showError(problem);
@@ -316,6 +325,7 @@ void MainFrame::showEvent(QShowEvent* event) {
 void MainFrame::closeEvent(QCloseEvent* event) {
     if (SaveModified()) {
         m_recentFiles.Save();
+        OnDocumentClosed();
         event->accept();
     } else {
         event->ignore();

@@ -71,7 +71,7 @@ public:
     // The menu's popups as built.
     QList<QMenu*> popups() const { return m_popups; }
 
-    // File commands. Open and New ask to save a modified document first.
+    // File commands. Open and New ask to save a modified document first, Open before its file dialog.
     void OnFileNew();
     void OnFileOpen();
     bool OnFileSave();
@@ -85,14 +85,20 @@ public:
 
     QString documentTitle() const;
     QString pathName() const { return m_pathName; }
+    // Names the document without loading it (a study brought back under its old name).
+    void SetPathName(const QString& path);
     void refreshCaption();
     void updateRecentMenu();
-    // Greys the actions of commands without a handler; call after binding commands.
+    // Greys the actions of commands without a handler or not enabled now; call after binding commands.
     void updateCommandStates();
     // Shows the frame in its style and rectangle.
     void showFrame();
 
 protected:
+    // Whether a command with a handler can run now; true unless a program says otherwise.
+    virtual bool IsCommandEnabled(int id) const;
+    // After the document has ended normally (the close was not cancelled).
+    virtual void OnDocumentClosed() {}
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -104,8 +110,8 @@ private:
     void BuildAccelerators();
     void BuildToolbar();
     bool DoSave(const QString& path);
+    bool LoadDocumentFile(const QString& path);
     QString FileFilter() const;
-    void SetPathName(const QString& path);
 
     FrameSettings m_settings;
     Document& m_document;

@@ -8,4 +8,5 @@ struct LineParameters {
     float radius = 0;            // m
     float pointX = 0;            // m, the given point
     float pointY = 0;
+    bool operator==(const LineParameters&) const = default;
 };

@@ -335,6 +335,8 @@ std::string CQuellorDoc::CheckLineParameters(const LineParameters& line) const {
 }
 
 int CQuellorDoc::ApplyLineParameters(const LineParameters& line) {
+    if (line == GetLineParameters()) // the line as it is: the study stays as it is
+        return 0;
     m_pointX = line.pointX;
     m_pointY = line.pointY;
     int keptWires = 0;
@@ -394,6 +396,8 @@ std::string CQuellorDoc::CheckWorkField(const WorkField& field) {
 }
 
 void CQuellorDoc::ApplyWorkField(const WorkField& field) {
+    if (field == GetWorkField())
+        return;
     m_xMin = field.xMin;
     m_xMax = field.xMax;
     m_yMin = field.yMin;

@@ -113,8 +113,9 @@ public:
     void ComputeStreamLevels();
 
     // Line parameters (menu "Параметры Линии"). CheckLineParameters gives an empty text for an
-    // acceptable line, else the reason; ApplyLineParameters takes the entry, restarts the study and
-    // recomputes, and returns the wires (bit k−1 for wire k) whose y below the work field was not taken.
+    // acceptable line, else the reason; ApplyLineParameters takes an entry that differs from the line,
+    // restarts the study and recomputes (the line as it is changes nothing), and returns the wires (bit k−1
+    // for wire k) whose y below the work field was not taken.
     LineParameters GetLineParameters() const;
     std::string CheckLineParameters(const LineParameters& line) const;
     int ApplyLineParameters(const LineParameters& line);
@@ -125,6 +126,7 @@ public:
     // zero extent, and an extent whose pixel-to-metre mapping would leave single precision.
     WorkField GetWorkField() const;
     static std::string CheckWorkField(const WorkField& field);
+    // The field as it is changes nothing.
     void ApplyWorkField(const WorkField& field);
 
     // The student's potentials (menu "Задание Потенциалов"): stored, then graded.

@@ -10,4 +10,5 @@ struct WorkField {
     float xMax = 0;
     float yMin = 0;
     float yMax = 0;
+    bool operator==(const WorkField&) const = default;
 };

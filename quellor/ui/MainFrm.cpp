@@ -5,8 +5,11 @@
 #include "QuellorDocCommands.h"
 #include "QuellorView.h"
 #include "StandardCommands.h"
+#include "StudyHistory.h"
 
+#include <QAction>
 #include <QIcon>
+#include <QStatusBar>
 
 QRect CMainFrame::WindowRect(const QRect& screen) {
     return QRect(0, 0, screen.width(), int(screen.height() / 1.05));
@@ -23,9 +26,18 @@ FrameSettings CMainFrame::Settings() {
     return settings;
 }
 
-CMainFrame::CMainFrame(CQuellorDoc& doc, Document& document, CQuellorView* view, RecentFileList& recentFiles)
-    : MainFrame(Settings(), document, view, recentFiles), m_quellorView(view) {
+CMainFrame::CMainFrame(CQuellorDoc& doc, Document& document, CQuellorView* view, RecentFileList& recentFiles,
+                       StudyHistory& history)
+    : MainFrame(Settings(), document, view, recentFiles), m_quellorView(view), m_history(history) {
+    statusBar()->setSizeGripEnabled(false);
+    view->m_history = &history;
     BindCommands(doc);
+    connect(&history, &StudyHistory::changed, this, [this] {
+        UpdateUndoTexts();
+        updateCommandStates();
+        refreshCaption();
+    });
+    UpdateUndoTexts();
     updateCommandStates();
 }
 
@@ -48,7 +60,8 @@ void CMainFrame::BindCommands(CQuellorDoc& doc) {
     table.Bind(Q::ImageVectors, [v] { v->OnImageVectors(); });
     table.Bind(Q::RestorePicture, [v] { v->OnRestorePicture(); });
 
-    m_docCommands = new QuellorDocCommands(doc, this);
+    m_docCommands = new QuellorDocCommands(doc, this, &m_history);
+    m_docCommands->m_showStatus = [this](const QString& text) { statusBar()->showMessage(text); };
     QuellorDocCommands* d = m_docCommands;
     table.Bind(Q::LineParameters, [d] { d->OnLineParameters(); });
     table.Bind(Q::WorkFieldSize, [d] { d->OnWorkFieldSize(); });
@@ -57,8 +70,39 @@ void CMainFrame::BindCommands(CQuellorDoc& doc) {
     table.Bind(Q::CoefficientTable, [d] { d->OnCoefficientTable(); });
     table.Bind(Q::FieldAndLineParameters, [d] { d->OnFieldAndLineParameters(); });
 
+    QUndoStack& stack = m_history.stack();
+    table.Bind(StandardCommand::EditUndo, [&stack] { stack.undo(); });
+    table.Bind(StandardCommand::EditRedo, [&stack] { stack.redo(); });
+
     table.Bind(StandardCommand::AppAbout, [this] {
         CAboutDlg about(this);
         about.DoModal();
     });
+}
+
+bool CMainFrame::IsCommandEnabled(int id) const {
+    if (id == StandardCommand::EditUndo)
+        return m_history.stack().canUndo();
+    if (id == StandardCommand::EditRedo)
+        return m_history.stack().canRedo();
+    return true;
+}
+
+void CMainFrame::UpdateUndoTexts() {
+    const QUndoStack& stack = m_history.stack();
+    auto name = [](const QString& verb, const QString& step, const char* keys) {
+        return (step.isEmpty() ? verb : verb + QStringLiteral(": ") + step) + QLatin1Char('\t') +
+               QLatin1String(keys);
+    };
+    if (QAction* undo = actionFor(StandardCommand::EditUndo))
+        undo->setText(
+            name(QStringLiteral("Отменить"), stack.canUndo() ? stack.undoText() : QString(), "Ctrl+Z"));
+    if (QAction* redo = actionFor(StandardCommand::EditRedo))
+        redo->setText(
+            name(QStringLiteral("Повторить"), stack.canRedo() ? stack.redoText() : QString(), "Ctrl+Y"));
+}
+
+void CMainFrame::OnDocumentClosed() {
+    if (m_onClosed)
+        m_onClosed();
 }

@@ -2,17 +2,22 @@
 
 #include "MainFrame.h"
 
+#include <functional>
+
 class CQuellorDoc;
 class CQuellorView;
 class QuellorDocCommands;
+class StudyHistory;
 
 // Quellor's main frame: the menu bar, the standard accelerators and the docked three-button toolbar,
 // each command bound to its one handler in the view, the document's dialog commands or the
-// application; the window spans the screen's width and 1/1.05 of its height.
+// application; undo and redo of the study's steps; a status bar for what a step has cleared; the
+// window spans the screen's width and 1/1.05 of its height.
 class CMainFrame : public MainFrame {
     Q_OBJECT
 public:
-    CMainFrame(CQuellorDoc& doc, Document& document, CQuellorView* view, RecentFileList& recentFiles);
+    CMainFrame(CQuellorDoc& doc, Document& document, CQuellorView* view, RecentFileList& recentFiles,
+               StudyHistory& history);
     ~CMainFrame() override;
 
     static FrameSettings Settings();
@@ -20,10 +25,21 @@ public:
     static QRect WindowRect(const QRect& screen);
 
     CQuellorView* quellorView() const { return m_quellorView; }
+    StudyHistory& history() const { return m_history; }
+
+    // Called when the study has ended normally (saved, or its changes given up at the save prompt).
+    std::function<void()> m_onClosed;
+
+protected:
+    bool IsCommandEnabled(int id) const override;
+    void OnDocumentClosed() override;
 
 private:
     void BindCommands(CQuellorDoc& doc);
+    // The undo and redo items name the step they would undo or redo.
+    void UpdateUndoTexts();
 
     CQuellorView* m_quellorView;
+    StudyHistory& m_history;
     QuellorDocCommands* m_docCommands = nullptr;
 };

@@ -7,7 +7,12 @@
 #include "PotentialDialog.h"
 #include "Pt_TestDialog.h"
 
+#include "StudyHistory.h"
+
 #include <QuellorDoc.h>
+
+#include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <iterator>
@@ -50,18 +55,49 @@ WorkField ReadField(const CFW& dlg) {
     return {dlg.m_xMin, dlg.m_xMax, dlg.m_yMin, dlg.m_yMax};
 }
 
+bool AnyEntered(const CQuellorDoc& doc) {
+    const EnteredPotentials entered = doc.GetEnteredPotentials();
+    return entered.max != 0 || entered.min != 0 ||
+           std::any_of(std::begin(entered.level), std::end(entered.level), [](float v) { return v != 0; });
+}
+
+// What a new line took away from the study before, in a few words; empty when there was nothing.
+QString ClearedByNewLine(const CQuellorDoc& before) {
+    QStringList cleared;
+    if (before.m_markCount > 0)
+        cleared << QStringLiteral("отмеченные точки (%1)").arg(before.m_markCount);
+    if (AnyEntered(before))
+        cleared << QStringLiteral("введённые потенциалы и их оценки");
+    if (cleared.isEmpty())
+        return {};
+    return QStringLiteral("Новые параметры линии: удалены %1. Ctrl+Z вернёт их.").arg(cleared.join(", "));
+}
+
 } // namespace
 
-QuellorDocCommands::QuellorDocCommands(CQuellorDoc& doc, QWidget* parent) : m_doc(doc), m_parent(parent) {}
+QuellorDocCommands::QuellorDocCommands(CQuellorDoc& doc, QWidget* parent, StudyHistory* history)
+    : m_doc(doc), m_parent(parent), m_history(history) {}
+
+void QuellorDocCommands::Repaint() const {
+    m_doc.UpdateAllViews();
+}
 
 void QuellorDocCommands::OnLineParameters() {
     CParametersOfWiresDialog dlg(m_parent);
     WriteLine(m_doc.GetLineParameters(), dlg);
     // A line the model cannot compute (or a wire below the work field) keeps the dialog open.
     dlg.SetAcceptCheck([&] { return QString::fromStdString(m_doc.CheckLineParameters(ReadLine(dlg))); });
-    if (dlg.DoModal() == IDOK)
-        m_doc.ApplyLineParameters(ReadLine(dlg));
-    m_doc.UpdateAllViews();
+    if (dlg.DoModal() == IDOK) {
+        const CQuellorDoc before = m_doc;
+        const LineParameters line = ReadLine(dlg);
+        const bool changed = StudyHistory::Record(
+            m_history, QStringLiteral("изменение параметров линии"),
+            [&] { return line != m_doc.GetLineParameters() && (m_doc.ApplyLineParameters(line), true); },
+            [this] { Repaint(); }, [this] { Repaint(); });
+        if (const QString note = ClearedByNewLine(before); changed && !note.isEmpty() && m_showStatus)
+            m_showStatus(note);
+    }
+    Repaint();
 }
 
 void QuellorDocCommands::OnWorkFieldSize() {
@@ -74,8 +110,12 @@ void QuellorDocCommands::OnWorkFieldSize() {
     dlg.SetAcceptCheck([&] { return QString::fromStdString(CQuellorDoc::CheckWorkField(ReadField(dlg))); });
     if (dlg.DoModal() != IDOK)
         return;
-    m_doc.ApplyWorkField(ReadField(dlg));
-    m_doc.UpdateAllViews();
+    const WorkField accepted = ReadField(dlg);
+    if (StudyHistory::Record(
+            m_history, QStringLiteral("изменение размера рабочего поля"),
+            [&] { return accepted != m_doc.GetWorkField() && (m_doc.ApplyWorkField(accepted), true); },
+            [this] { Repaint(); }, [this] { Repaint(); }))
+        Repaint();
 }
 
 void QuellorDocCommands::OnSetPotentials() {
@@ -90,8 +130,14 @@ void QuellorDocCommands::OnSetPotentials() {
     accepted.max = dlg.m_maxPotential;
     accepted.min = dlg.m_minPotential;
     std::copy(dlg.m_linePotential, dlg.m_linePotential + 8, accepted.level);
-    m_doc.ApplyEnteredPotentials(accepted);
-    m_doc.UpdateAllViews();
+    StudyHistory::Record(
+        m_history, QStringLiteral("задание потенциалов"),
+        [&] {
+            m_doc.ApplyEnteredPotentials(accepted);
+            return true;
+        },
+        [this] { Repaint(); }, [this] { Repaint(); });
+    Repaint();
 }
 
 void QuellorDocCommands::OnLinePotentialValues() {

@@ -1,14 +1,23 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
+
 class CQuellorDoc;
 class QWidget;
+class StudyHistory;
 
 // The document's six dialog commands: each runs its dialog modally, copies the document's values in
 // and, for the editing dialogs, the accepted values back, then recomputes and repaints as the
-// command requires. The result tables and the line potentials never change the document.
+// command requires. Each accepted change is one step of the history (when there is one); OK with the
+// values as they are changes nothing. The result tables and the line potentials never change the document.
 class QuellorDocCommands {
 public:
-    QuellorDocCommands(CQuellorDoc& doc, QWidget* parent);
+    QuellorDocCommands(CQuellorDoc& doc, QWidget* parent, StudyHistory* history = nullptr);
+
+    // Tells the student what a new line has cleared and how to get it back.
+    std::function<void(const QString&)> m_showStatus;
 
     void OnLineParameters();         // 32772, dialog 130; repaints after OK and after Cancel
     void OnWorkFieldSize();          // 32773, dialog 131
@@ -18,6 +27,9 @@ public:
     void OnFieldAndLineParameters(); // 32784, dialog 136
 
 private:
+    void Repaint() const;
+
     CQuellorDoc& m_doc;
     QWidget* m_parent;
+    StudyHistory* m_history;
 };

@@ -2,6 +2,7 @@
 
 #include "QlrFile.h"
 #include "QuellorDoc.h"
+#include "StudyHistory.h"
 
 #include <QFile>
 
@@ -12,11 +13,16 @@ std::string LocalPath(const QString& path) {
 } // namespace
 
 bool QuellorDocument::OnNewDocument() {
-    return m_doc.OnNewDocument();
+    const bool done = m_doc.OnNewDocument();
+    m_history.Reset();
+    return done;
 }
 
 QString QuellorDocument::OnOpenDocument(const QString& path) {
-    return QString::fromStdString(QlrFile::Load(LocalPath(path), m_doc));
+    const QString problem = QString::fromStdString(QlrFile::Load(LocalPath(path), m_doc));
+    if (problem.isEmpty())
+        m_history.Reset();
+    return problem;
 }
 
 QString QuellorDocument::OnSaveDocument(const QString& path) {
@@ -24,9 +30,9 @@ QString QuellorDocument::OnSaveDocument(const QString& path) {
 }
 
 bool QuellorDocument::IsModified() const {
-    return m_doc.m_modified;
+    return m_history.IsModified();
 }
 
 void QuellorDocument::SetModifiedFlag(bool modified) {
-    m_doc.m_modified = modified;
+    m_history.SetModified(modified);
 }

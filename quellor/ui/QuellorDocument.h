@@ -3,12 +3,13 @@
 #include "Document.h"
 
 class CQuellorDoc;
+class StudyHistory;
 
-// The study seen by the framework's single-document frame: new, load and save through the .qlr file,
-// the modified flag of the study.
+// The study seen by the framework's single-document frame: new, load and save through the .qlr file;
+// the modified state is the history's (new and opened studies start with no steps).
 class QuellorDocument : public Document {
 public:
-    explicit QuellorDocument(CQuellorDoc& doc) : m_doc(doc) {}
+    QuellorDocument(CQuellorDoc& doc, StudyHistory& history) : m_doc(doc), m_history(history) {}
 
     CQuellorDoc& doc() { return m_doc; }
 
@@ -20,4 +21,5 @@ public:
 
 private:
     CQuellorDoc& m_doc;
+    StudyHistory& m_history;
 };

@@ -4,6 +4,7 @@
 #include "HighResolutionBitmaps.h"
 #include "MessageBox.h"
 #include "QuellorDoc.h"
+#include "StudyHistory.h"
 
 #include <optional>
 
@@ -384,17 +385,30 @@ void CQuellorView::OnMouseMove(Point point) {
     ShowProbeValues(d.m_cursorX, d.m_cursorY, d.m_markCount, potential);
 }
 
+// Before the work picture has been shown a click marks nothing.
 void CQuellorView::OnLButtonDown(Point point) {
-    if (!m_plotRect.contains(point))
+    if (m_workMode == 0 || !m_plotRect.contains(point))
         return;
     CQuellorDoc& d = m_document;
+    int n = 0;
     // The mark's potential is the document's, computed at the marked point itself.
-    const int n = d.AddMark(m_mapping.MetresX(point.x), m_mapping.MetresY(point.y));
+    StudyHistory::Record(
+        m_history, QStringLiteral("отметка точки"),
+        [&] { return (n = d.AddMark(m_mapping.MetresX(point.x), m_mapping.MetresY(point.y))) != 0; },
+        [this, point] { DrawNewMark(point); }, [this] { invalidate(); });
     if (n == 0) { // a full table; a point without a finite position is not marked either
         if (d.m_markCount >= CQuellorDoc::kMaxMarks)
             m_showMessage(QStringLiteral("Можно отметить не более %1 точек.").arg(CQuellorDoc::kMaxMarks));
         return;
     }
+    DrawNewMark(point);
+}
+
+// The dot of the latest mark at the clicked pixel, its values in the panel and, for every fifth mark,
+// its potential beside it.
+void CQuellorView::DrawNewMark(Point point) {
+    const CQuellorDoc& d = m_document;
+    const int n = d.m_markCount;
     {
         auto dc = windowDC();
         const Brush oldBrush = dc->SelectBrush(m_brushRed);
@@ -418,12 +432,16 @@ void CQuellorView::OnStartWork() {
 }
 
 void CQuellorView::OnDeletePoint() {
-    if (m_document.DeleteLastMark())
+    if (StudyHistory::Record(
+            m_history, QStringLiteral("удаление точки"), [this] { return m_document.DeleteLastMark(); },
+            [this] { invalidate(); }, [this] { invalidate(); }))
         invalidate();
 }
 
 void CQuellorView::OnDeleteAllPoints() {
-    if (m_document.DeleteAllMarks())
+    if (StudyHistory::Record(
+            m_history, QStringLiteral("удаление всех точек"), [this] { return m_document.DeleteAllMarks(); },
+            [this] { invalidate(); }, [this] { invalidate(); }))
         invalidate();
 }
 

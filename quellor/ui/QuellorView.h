@@ -8,6 +8,7 @@
 #include <functional>
 
 class CQuellorDoc;
+class StudyHistory;
 class VectorPlot;
 
 // The view of Quellor: the title picture until work starts, then the work picture — the plot square
@@ -21,7 +22,7 @@ public:
 
     CQuellorDoc* GetDocument() const { return &m_document; }
 
-    // Toolbar commands and the restore command.
+    // Toolbar commands and the restore command; marking and deleting points are steps of the history.
     void OnStartWork();
     void OnDeletePoint();
     void OnDeleteAllPoints();
@@ -54,6 +55,8 @@ public:
 
     // Tells the student something short (the full table of marked points); tests replace it.
     std::function<void(const QString&)> m_showMessage;
+    // Where the steps of the study go; none: a view on its own changes the study directly.
+    StudyHistory* m_history = nullptr;
 
     int m_workMode = 0; // 0 title picture, 1 work picture
     Rect m_clientRect;
@@ -94,6 +97,7 @@ private:
     bool LayOutPanelBoxes();
     bool LayOutLegendBoxes();
     void DrawWireSymbols(WireVariant variant);
+    void DrawNewMark(Point point);
     void DrawGrid(Canvas& dc, bool withLabels);
     void WriteProbeValue(Canvas& dc, int box, const QString& text);
     // The texts of panel box b, each fitted into its box.

@@ -21,11 +21,25 @@ CQuellorDoc StudyWithWork() {
     return doc;
 }
 
-TEST(QuellorCommands, AcceptingTheLineUnchangedRestartsTheStudy) {
+// The line as it is changes nothing: marks, entries and grades stay, the study stays unmodified.
+TEST(QuellorCommands, AcceptingTheLineUnchangedKeepsTheStudy) {
+    CQuellorDoc doc = StudyWithWork();
+    ASSERT_EQ(doc.m_answerOk[0], 1);
+    doc.m_modified = false;
+    const CQuellorDoc before = doc;
+    EXPECT_EQ(doc.ApplyLineParameters(doc.GetLineParameters()), 0);
+    EXPECT_TRUE(doc == before);
+    doc.ApplyWorkField(doc.GetWorkField());
+    EXPECT_TRUE(doc == before);
+}
+
+TEST(QuellorCommands, AcceptingAChangedLineRestartsTheStudy) {
     CQuellorDoc doc = StudyWithWork();
     ASSERT_EQ(doc.m_answerOk[0], 1);
     const double energy = doc.m_energy;
-    EXPECT_EQ(doc.ApplyLineParameters(doc.GetLineParameters()), 0);
+    LineParameters line = doc.GetLineParameters();
+    line.pointX += 1; // the given point alone: the coefficients stay
+    EXPECT_EQ(doc.ApplyLineParameters(line), 0);
     EXPECT_EQ(doc.m_markCount, 0);
     EXPECT_EQ(doc.m_enteredMax, 0.0f);
     EXPECT_EQ(doc.m_enteredLevel[0], 0.0f);

@@ -88,6 +88,7 @@ TEST_F(QuellorDocCommandsTest, LineParametersShowTheLineAndOkRestartsTheStudy) {
     ScopedModalRunner runner(As<CParametersOfWiresDialog>([&shown](CParametersOfWiresDialog& dlg) {
         for (int id = 1000; id <= 1011; ++id)
             shown << dlg.GetDlgItemText(id);
+        dlg.SetDlgItemText(1010, "6"); // the given point moved: a changed line
         dlg.ClickButton(IDOK);
     }));
     commands.OnLineParameters();
@@ -192,6 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineRefusal{"empty", {{1009, ""}}, "Please enter a number."},
         LineRefusal{"zero radius", {{1009, "0"}}, "Радиус"},
         LineRefusal{"wire on the ground", {{1003, "0"}}, "Провод 1"},
+        LineRefusal{"wire into the ground", {{1003, "0.01"}}, "Провод 1 касается земли"},
+        LineRefusal{"overlapping wires", {{1009, "3.9"}}, "Провода 1 и 2 касаются"},
         LineRefusal{"two wires at one place", {{1001, "2"}}, "в одной точке"},
         LineRefusal{"given point on a wire", {{1010, "8"}, {1011, "4"}}, "Заданная точка лежит на проводе 2"},
         LineRefusal{"wire below the work field", {{1005, "2"}}, "Провод 3 лежит ниже нижней границы"}),

@@ -75,15 +75,17 @@ TEST_F(ShellTest, MenuTextsAndIdentifiers) {
     QStringList titles;
     for (QMenu* menu : frame.popups())
         titles.append(menu->title());
-    EXPECT_EQ(titles,
-              (QStringList{"&Файл  ", "&Вид  ", "Трехпроводная Линия  ", "Эквипотенциальные Линии  ",
-                           "Картина Поля  ", "Коэффициенты и Параметры Поля  ", "&Авторы  ", "ПТ  "}));
+    EXPECT_EQ(titles, (QStringList{"&Файл  ", "&Правка  ", "&Вид  ", "Трехпроводная Линия  ",
+                                   "Эквипотенциальные Линии  ", "Картина Поля  ",
+                                   "Коэффициенты и Параметры Поля  ", "&Авторы  ", "ПТ  "}));
     const std::pair<int, const char*> items[] = {
         {57600, "&Новый\tCtrl+N"},
         {57601, "&Открыть...\tCtrl+O"},
         {57603, "&Сохранить\tCtrl+S"},
         {57604, "Сохранить &Как..."},
         {57665, "Выход"},
+        {57643, "Отменить\tCtrl+Z"},
+        {57644, "Повторить\tCtrl+Y"},
         {32773, "Размер Рабочего Поля"},
         {32772, "Параметры Линии"},
         {32774, "Задание Потенциалов"},
@@ -110,9 +112,9 @@ TEST_F(ShellTest, MenuTextsAndIdentifiers) {
                                                : action->text() + (action->isEnabled() ? "" : " (grey)"));
     EXPECT_EQ(fileItems, (QStringList{"&Новый\tCtrl+N", "&Открыть...\tCtrl+O", "&Сохранить\tCtrl+S",
                                       "Сохранить &Как...", "-", "Recent File (grey)", "-", "Выход"}));
-    // The edit accelerators have no handler and do nothing.
-    for (int id : {StandardCommand::EditUndo, StandardCommand::EditCut, StandardCommand::EditCopy,
-                   StandardCommand::EditPaste, StandardCommand::NextPane})
+    // The other edit accelerators have no handler and do nothing.
+    for (int id : {StandardCommand::EditCut, StandardCommand::EditCopy, StandardCommand::EditPaste,
+                   StandardCommand::NextPane})
         EXPECT_FALSE(frame.ExecuteCommand(id)) << id;
 }
 
