@@ -44,13 +44,24 @@ QString ListView::ColumnHeading(int column) const {
     return headerItem()->data(column, kHeadingRole).toString();
 }
 
+QString ListView::ShownHeading(int column) const {
+    return headerItem()->text(column);
+}
+
+int ListView::HeadingMargin() const {
+    return style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header());
+}
+
+int ListView::HeadingWidth(const QString& heading) const {
+    return header()->fontMetrics().horizontalAdvance(heading) + 2 * HeadingMargin();
+}
+
 void ListView::FitHeading(int column) {
     if (column < 0 || column >= columnCount())
         return;
     QTreeWidgetItem* head = headerItem();
     const QString heading = head->data(column, kHeadingRole).toString();
-    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header());
-    const int room = columnWidth(column) - 2 * margin;
+    const int room = columnWidth(column) - 2 * HeadingMargin();
     head->setText(column, header()->fontMetrics().elidedText(heading, Qt::ElideRight, room));
 }
 

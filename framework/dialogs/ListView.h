@@ -20,6 +20,10 @@ public:
     int InsertColumn(const QString& heading, Align align, int width);
     int ColumnCount() const { return columnCount(); }
     QString ColumnHeading(int column) const;
+    // The heading as the header shows it: whole, or cut with an ellipsis when its column is too narrow.
+    QString ShownHeading(int column) const;
+    // Pixels a column needs to show the text whole in the header.
+    int HeadingWidth(const QString& heading) const;
     Align ColumnAlign(int column) const;
     int ColumnWidth(int column) const { return columnWidth(column); }
 
@@ -32,6 +36,7 @@ public:
 
 private:
     Qt::Alignment QtAlign(int column) const;
+    int HeadingMargin() const;
     // Shows the column's full heading, or as much as fits followed by an ellipsis.
     void FitHeading(int column);
 };

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace {
 
 QString Number(int n) {
@@ -25,9 +27,12 @@ void AddRows(ListView* list, int count, bool columnNumbers) {
 } // namespace
 
 void ResultTable::AddColumns(ListView* list, const char* heading, const char* valueHeading, int width) {
-    list->InsertColumn(QString::fromUtf8(heading), ListView::Align::Center, width);
+    const QString text = QString::fromUtf8(heading);
+    const int headingWidth = std::max(width, list->HeadingWidth(text));
+    const int valueWidth = headingWidth == width ? width : (4 * width - headingWidth) / 3;
+    list->InsertColumn(text, ListView::Align::Center, headingWidth);
     for (int column = 1; column <= 3; ++column)
-        list->InsertColumn(QString::fromUtf8(valueHeading), ListView::Align::Center, width);
+        list->InsertColumn(QString::fromUtf8(valueHeading), ListView::Align::Center, valueWidth);
 }
 
 void ResultTable::FillMatrix(ListView* list, const double (&matrix)[4][4], bool columnNumbers) {

@@ -392,6 +392,26 @@ TEST_F(QuellorDocCommandsTest, LinePotentialValuesShowTheComputedLevelsReadOnly)
     EXPECT_EQ(repaints, 0);
 }
 
+// Four columns of one width, but for a heading that needs more: its column is widened and the value
+// columns share the rest. Every heading and every cell is shown whole.
+void ExpectWholeColumns(ListView* list, int width) {
+    int total = 0;
+    for (int column = 0; column < list->ColumnCount(); ++column) {
+        const QString heading = list->ColumnHeading(column);
+        EXPECT_EQ(list->ShownHeading(column).toStdString(), heading.toStdString());
+        EXPECT_LE(list->HeadingWidth(heading), list->ColumnWidth(column)) << heading.toStdString();
+        if (list->HeadingWidth(list->ColumnHeading(0)) <= width) {
+            EXPECT_EQ(list->ColumnWidth(column), width) << heading.toStdString();
+        }
+        for (int row = 0; row < list->ItemCount(); ++row)
+            EXPECT_LE(list->HeadingWidth(list->ItemText(row, column)), list->ColumnWidth(column))
+                << heading.toStdString() << " row " << row;
+        total += list->ColumnWidth(column);
+    }
+    EXPECT_LE(total, 4 * width);
+    EXPECT_GE(total, 4 * width - 2);
+}
+
 // The matrix lists: row 0 holds the column numbers (when numbered), column 0 the row numbers, and the
 // cell in row i and column j element (j, i).
 void ExpectMatrixList(ListView* list, const char* heading, const char* valueHeading, const double (&m)[4][4],
@@ -404,9 +424,9 @@ void ExpectMatrixList(ListView* list, const char* heading, const char* valueHead
         if (column > 0) {
             EXPECT_EQ(list->ColumnHeading(column), valueHeading);
         }
-        EXPECT_EQ(list->ColumnWidth(column), width);
         EXPECT_EQ(list->ColumnAlign(column), ListView::Align::Center);
     }
+    ExpectWholeColumns(list, width);
     EXPECT_EQ(list->ItemText(0, 0), "");
     for (int k = 1; k <= 3; ++k) {
         EXPECT_EQ(list->ItemText(k, 0), Num(k));
@@ -423,10 +443,9 @@ void ExpectVectorList(ListView* list, const char* heading, const char* valueHead
     ASSERT_EQ(list->ColumnCount(), 4);
     ASSERT_EQ(list->ItemCount(), 2);
     EXPECT_EQ(list->ColumnHeading(0), QString::fromUtf8(heading));
-    for (int column = 1; column < 4; ++column) {
+    for (int column = 1; column < 4; ++column)
         EXPECT_EQ(list->ColumnHeading(column), valueHeading);
-        EXPECT_EQ(list->ColumnWidth(column), width);
-    }
+    ExpectWholeColumns(list, width);
     EXPECT_EQ(list->ItemText(0, 0), "");
     EXPECT_EQ(list->ItemText(1, 0), " 1 ");
     for (int j = 1; j <= 3; ++j) {
