@@ -73,6 +73,9 @@ void CQuellorView::OnDraw(Canvas& dc) {
             dc.StretchBlt(m_clientRect, m_titleBitmap, {0, 0, kTitleWidth, kTitleHeight});
         return;
     }
+    if (m_plotRect.bottom < m_clientRect.bottom) // a narrow client: the middle column under the square
+        windowDC()->FillRect({m_plotRect.left, m_plotRect.bottom, m_plotRect.right, m_clientRect.bottom},
+                             Stock::SolidBrush({0, 0, 0}));
     DrawAxes();
     DrawWires();
     DrawMarkedPoints();
