@@ -243,5 +243,5 @@ TEST_F(JournalTest, CopyAndExports) {
     frame().ExecuteCommand(MutaviCommands::ExportCsv);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains("lab.csv"));
-    EXPECT_FALSE(document().IsModified() == false); // exporting leaves the journal modified
+    EXPECT_TRUE(document().IsModified()); // exporting is no saving
 }
