@@ -1,16 +1,21 @@
 // mutavi: the mutual inductance of two coaxial coils, a laboratory bench.
 // Window: mutavi [FILE]. Automation start: mutavi -Embedding | -Automation.
 // Headless: --report [--json] and --render bench|photo|scheme|formulas --size WxH -o OUT.png, with
-// [--unlocked] [--voltage U] [--omega W] [--radius R] [--turns N] [--scale L] [--steps K] [--width W].
+// [--unlocked] [--voltage U] [--omega W] [--radius R] [--turns N] [--scale L] [--steps K] [--width W];
+// --sweep [--csv] with the parameters and --width; --journal-csv OUT.csv FILE.
 #include "AutomationServer.h"
 #include "BenchLayout.h"
 #include "BenchOptions.h"
+#include "BenchSweep.h"
 #include "CoilModel.h"
+#include "JournalFile.h"
+#include "JournalTable.h"
 #include "MainFrm.h"
 #include "Mutavi.h"
 #include "MutaviReport.h"
 #include "MutaviView.h"
 
+#include "AtomicFile.h"
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "MessageBox.h"
@@ -19,6 +24,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +34,8 @@
 
 namespace {
 
-constexpr const char* kHeadlessOptions = "--report or --render";
+constexpr const char* kHeadlessOptions = "--report, --render, --sweep or --journal-csv";
+const char* const kUses[] = {"report", "render", "sweep", "journal-csv"};
 const char* const kParameterOptions[] = {"voltage", "omega", "radius", "turns", "scale", "steps"};
 
 int Fail(const QString& message, int status) {
@@ -64,24 +71,51 @@ QList<QCommandLineOption> AddOptions(QCommandLineParser& parser) {
         {"turns", "Trackbar turns at N (200..1000).", "N"},
         {"scale", "Scale length L cm (10, 20 or 30).", "L"},
         {"steps", "Presses of the Right arrow from the starting place.", "K"},
-        {"width", "With --report: the client width in pixels (900).", "W"},
+        {"width", "With --report or --sweep: the client width in pixels (900).", "W"},
+        {"sweep", "Print the readings at every coil position of the travel, one row per position."},
+        {"csv", "With --sweep: CSV (RFC 4180) instead of a table."},
+        {"journal-csv", "Write the journal FILE (.mtv) as CSV (RFC 4180) to OUT.", "OUT"},
     };
     parser.addOptions(options);
-    parser.addPositionalArgument("FILE", "A document to open (the window only).");
+    parser.addPositionalArgument("FILE", "A journal to open in the window, or to export with --journal-csv.");
     return options;
 }
 
+// The one use asked for ("report", "render", "sweep", "journal-csv"), empty for the window.
+QString UseOf(const QCommandLineParser& parser, QString& problem) {
+    QString use;
+    for (const char* name : kUses) {
+        if (!parser.isSet(name))
+            continue;
+        if (!use.isEmpty())
+            problem = "--" + use + " and --" + name + " go separately";
+        use = name;
+    }
+    return use;
+}
+
 // What the chosen use ignores is refused: the render's options without --render, the report's
-// without --report, and a document but for the window.
-QString CheckUnused(const QCommandLineParser& parser) {
+// without --report, the bench's with --journal-csv, and a document but for the window and the export.
+QString CheckUnused(const QCommandLineParser& parser, const QString& use) {
     QString problem;
-    if (!parser.isSet("report"))
-        problem = CommandLine::CheckUnused(parser, {"json", "width"}, "--report");
-    if (problem.isEmpty() && !parser.isSet("render"))
+    if (use != "report")
+        problem = CommandLine::CheckUnused(parser, {"json"}, "--report");
+    if (problem.isEmpty() && use != "report" && use != "sweep")
+        problem = CommandLine::CheckUnused(parser, {"width"}, "--report or --sweep");
+    if (problem.isEmpty() && use != "sweep")
+        problem = CommandLine::CheckUnused(parser, {"csv"}, "--sweep");
+    if (problem.isEmpty() && use == "sweep")
+        problem = CommandLine::CheckUnused(parser, {"steps"}, "--report or --render");
+    if (problem.isEmpty() && use != "render")
         problem = CommandLine::CheckUnused(parser, {"size", "o", "unlocked", "render-scale"}, "--render");
-    if (problem.isEmpty() && (parser.isSet("report") || parser.isSet("render")) &&
-        !parser.positionalArguments().isEmpty())
-        problem = "a document FILE opens in the window only, not with --report or --render";
+    for (const char* name : kParameterOptions)
+        if (problem.isEmpty() && use == "journal-csv" && parser.isSet(name))
+            problem = CommandLine::Spelling(name) + " does not go with --journal-csv";
+    const qsizetype files = parser.positionalArguments().size();
+    if (problem.isEmpty() && use == "journal-csv" && files != 1)
+        problem = "--journal-csv OUT.csv takes one journal FILE";
+    if (problem.isEmpty() && !use.isEmpty() && use != "journal-csv" && files > 0)
+        problem = "a document FILE opens in the window only, not with --" + use;
     return problem;
 }
 
@@ -105,11 +139,23 @@ bool ParsePixels(const QString& text, int& value) {
     return true;
 }
 
+QString ReadWidth(const QCommandLineParser& parser, int& width) {
+    width = 900;
+    if (parser.isSet("width") && !ParsePixels(parser.value("width"), width))
+        return "--width takes a whole number of pixels from 1 to 20000, not '" + parser.value("width") + "'";
+    return {};
+}
+
+int Write(const std::string& text) {
+    std::fputs(text.c_str(), stdout);
+    const QString problem = CommandLine::FlushStandardOutput();
+    return problem.isEmpty() ? 0 : Fail(problem, 1);
+}
+
 int Report(const QCommandLineParser& parser, const BenchOptions& options) {
     int width = 900;
-    if (parser.isSet("width") && !ParsePixels(parser.value("width"), width))
-        return Fail(
-            "--width takes a whole number of pixels from 1 to 20000, not '" + parser.value("width") + "'", 2);
+    if (const QString problem = ReadWidth(parser, width); !problem.isEmpty())
+        return Fail(problem, 2);
     CoilModel model;
     BenchLayout layout;
     options.ApplyParameters(model, layout.m_scaleLength);
@@ -121,9 +167,39 @@ int Report(const QCommandLineParser& parser, const BenchOptions& options) {
     model.ComputeU2();
     const std::string text =
         parser.isSet("json") ? MutaviReport::Json(model, layout) : MutaviReport::Text(model, layout);
-    std::fputs(text.c_str(), stdout);
-    const QString problem = CommandLine::FlushStandardOutput();
-    return problem.isEmpty() ? 0 : Fail(problem, 1);
+    return Write(text);
+}
+
+// The readings at every position the Right arrow reaches from the starting place, after the
+// parameter dialog was used as given.
+int Sweep(const QCommandLineParser& parser, const BenchOptions& options) {
+    int width = 900;
+    if (const QString problem = ReadWidth(parser, width); !problem.isEmpty())
+        return Fail(problem, 2);
+    CoilModel model;
+    BenchLayout layout;
+    options.ApplyParameters(model, layout.m_scaleLength);
+    layout.Prepare(width, 700, model);
+    const Journal readings = BenchSweep::Readings(model, layout);
+    return Write(parser.isSet("csv") ? JournalTable::Csv(readings) : JournalTable::Text(readings));
+}
+
+int ExportJournalCsv(const QCommandLineParser& parser) {
+    const QString path = parser.positionalArguments().first();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail("cannot read " + path + ": " + file.errorString(), 1);
+    const JournalFile::ReadResult read = JournalFile::Read(file.readAll().toStdString());
+    if (!read.error.empty())
+        return Fail("cannot read " + path + ": " + QString::fromStdString(read.error), 1);
+    const QString output = parser.value("journal-csv");
+    const std::string text = JournalTable::Csv(read.journal);
+    const AtomicFile::Result result =
+        AtomicFile::Write(QFile::encodeName(output).toStdString(), text.data(), text.size());
+    if (!result.Ok())
+        return Fail("cannot write " + output + ": " + QString::fromStdString(AtomicFile::Describe(result)),
+                    1);
+    return 0;
 }
 
 int Render(const QCommandLineParser& parser, const BenchOptions& options) {
@@ -182,6 +258,7 @@ int main(int argc, char* argv[]) {
 
     const bool render = HasArgument(argc, argv, "--render");
     const bool headless = render || HasArgument(argc, argv, "--report") ||
+                          HasArgument(argc, argv, "--sweep") || HasArgument(argc, argv, "--journal-csv") ||
                           HasArgument(argc, argv, "--help") || HasArgument(argc, argv, "--version") ||
                           HasArgument(argc, argv, "-h");
     if (headless && !std::getenv("QT_QPA_PLATFORM"))
@@ -213,10 +290,12 @@ int main(int argc, char* argv[]) {
     }
     if (const QString problem = CommandLine::CheckOnce(parser, options); !problem.isEmpty())
         return Fail(problem, 2);
-    if (parser.isSet("report") && parser.isSet("render"))
-        return Fail("--report and --render go separately", 2);
-    if (const QString problem = CheckUnused(parser); !problem.isEmpty())
-        return Fail(problem, 2);
+    QString usage;
+    const QString use = UseOf(parser, usage);
+    if (usage.isEmpty())
+        usage = CheckUnused(parser, use);
+    if (!usage.isEmpty())
+        return Fail(usage, 2);
     BenchOptions bench;
     const QString problem = ReadBenchOptions(parser, bench);
     if (!problem.isEmpty())
@@ -225,6 +304,10 @@ int main(int argc, char* argv[]) {
         return Report(parser, bench);
     if (parser.isSet("render"))
         return Render(parser, bench);
+    if (parser.isSet("sweep"))
+        return Sweep(parser, bench);
+    if (parser.isSet("journal-csv"))
+        return ExportJournalCsv(parser);
     if (headless)
         return Fail("nothing to do; try --help", 2);
     return RunWindow(static_cast<QApplication&>(*app), parser.positionalArguments());

@@ -1,6 +1,7 @@
 #include "BenchTexts.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 std::string BenchTexts::Format(const char* format, double value) {
     char text[64];
@@ -25,4 +26,9 @@ std::string BenchTexts::RulerLabel(int value) {
     char text[32];
     std::snprintf(text, sizeof text, "%2i ", value);
     return text;
+}
+
+double BenchTexts::ShownValue(const std::string& text) {
+    const std::size_t start = text.find_first_of("+-0123456789.");
+    return start == std::string::npos ? 0 : std::strtod(text.c_str() + start, nullptr);
 }

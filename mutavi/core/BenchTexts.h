@@ -11,4 +11,6 @@ public:
     static std::string Voltage2(double u2);   // "%6.2f"
     static std::string RulerLabel(int value); // "%2i "
     static std::string Format(const char* format, double value);
+    // The number a reading's text shows ("X =   4.29  " is 4.29): what the student reads off the bench.
+    static double ShownValue(const std::string& text);
 };

@@ -13,21 +13,34 @@ double CoilModel::CurrentOf(double voltage1, double resistance1, double inductan
 }
 
 std::optional<double> CoilModel::ReferenceFunction(double k2) {
-    // Six separate interval tests; the pieces do not join and are left as they are.
-    std::optional<double> f;
+    // The pieces do not join and are left as they are.
+    switch (ReferencePiece(k2)) {
+    case 0:
+        return 0.9 * k2 * k2 - 2 * k2 * k2 * k2;
+    case 1:
+        return 0.1 * k2;
+    case 2:
+        return 0.3 * k2 - 0.04;
+    case 3:
+        return 0.5 * k2 - 0.1;
+    case 4:
+        return 1.1 * k2 - 0.44;
+    case 5:
+        return 3 * k2 - 2;
+    default:
+        return std::nullopt;
+    }
+}
+
+int CoilModel::ReferencePiece(double k2) {
+    // Six separate interval tests, each closed at its upper end.
     if (k2 >= 0 && k2 <= 0.1)
-        f = 0.9 * k2 * k2 - 2 * k2 * k2 * k2;
-    if (k2 > 0.1 && k2 <= 0.2)
-        f = 0.1 * k2;
-    if (k2 > 0.2 && k2 <= 0.4)
-        f = 0.3 * k2 - 0.04;
-    if (k2 > 0.4 && k2 <= 0.6)
-        f = 0.5 * k2 - 0.1;
-    if (k2 > 0.6 && k2 <= 0.8)
-        f = 1.1 * k2 - 0.44;
-    if (k2 > 0.8 && k2 <= 1)
-        f = 3 * k2 - 2;
-    return f;
+        return 0;
+    const double upper[] = {0.2, 0.4, 0.6, 0.8, 1};
+    for (int i = 0; i < 5; ++i)
+        if (k2 > (i == 0 ? 0.1 : upper[i - 1]) && k2 <= upper[i])
+            return i + 1;
+    return -1;
 }
 
 double CoilModel::ExactFunction(double k2) {

@@ -12,6 +12,8 @@ public:
     static double CurrentOf(double voltage1, double resistance1, double inductance1, double omega);
     // The course's piecewise approximation of f(k²); empty when k² lies outside [0, 1].
     static std::optional<double> ReferenceFunction(double k2);
+    // Which of the six pieces of f(k²) holds k², 0 to 5 from k² = 0 upward; −1 outside [0, 1].
+    static int ReferencePiece(double k2);
     // Maxwell's exact function of two coaxial filaments of one radius:
     // (2/k − k)·K(k) − (2/k)·E(k), k the modulus, for 0 < k² < 1.
     static double ExactFunction(double k2);

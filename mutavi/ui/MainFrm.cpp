@@ -1,7 +1,9 @@
 #include "MainFrm.h"
 
+#include "JournalController.h"
 #include "MutaviBitmaps.h"
 #include "MutaviCommands.h"
+#include "MutaviDoc.h"
 #include "MutaviView.h"
 
 #include "FramePlacement.h"
@@ -14,6 +16,8 @@
 FrameSettings CMainFrame::Settings() {
     FrameSettings settings;
     settings.docTemplate = DocumentTemplate::FromString(MutaviCommands::kDocumentString);
+    settings.docTemplate.filterName = MutaviCommands::kFileFilter;
+    settings.docTemplate.filterExtension = MutaviCommands::kFileExtension;
     settings.menu = MutaviCommands::Menu();
     settings.accelerators = MutaviCommands::Accelerators();
     settings.style = FrameSettings::Style::FixedFullScreen;
@@ -22,8 +26,9 @@ FrameSettings CMainFrame::Settings() {
     return settings;
 }
 
-CMainFrame::CMainFrame(Document& document, CMutaviView* view, RecentFileList& recentFiles)
-    : MainFrame(Settings(), document, view, recentFiles) {
+CMainFrame::CMainFrame(CMutaviDoc& document, CMutaviView* view, RecentFileList& recentFiles)
+    : MainFrame(Settings(), document, view, recentFiles),
+      m_journal(new JournalController(*this, document, *view)) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     using namespace MutaviCommands;
@@ -33,6 +38,7 @@ CMainFrame::CMainFrame(Document& document, CMutaviView* view, RecentFileList& re
     commands().Bind(Start, [view] { view->OnStart(); });
     commands().Bind(SetParameters, [view] { view->OnSetParameters(); });
     commands().Bind(GraphsAndFormulas, [view] { view->OnGraphsAndFormulas(); });
+    updateCommandStates();
 }
 
 void CMainFrame::ShowFixed() {

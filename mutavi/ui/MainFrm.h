@@ -4,18 +4,21 @@
 
 #include <QMargins>
 
+class CMutaviDoc;
 class CMutaviView;
+class JournalController;
 
 // The main frame: fixed over the whole screen with a title bar and system menu, no sizing, minimise
-// or maximise, no toolbar or status bar; the caption is "Mutavi".
+// or maximise, no toolbar or status bar; the caption is "Mutavi". The journal's commands are bound here too.
 class CMainFrame : public MainFrame {
     Q_OBJECT
 public:
-    CMainFrame(Document& document, CMutaviView* view, RecentFileList& recentFiles);
+    CMainFrame(CMutaviDoc& document, CMutaviView* view, RecentFileList& recentFiles);
 
     // Places the frame, decoration included, over the screen and shows it.
     void ShowFixed();
     static FrameSettings Settings();
+    JournalController& journal() { return *m_journal; }
 
 protected:
     // The window manager reports its decoration after the window is shown (and may change it): the
@@ -26,4 +29,5 @@ private:
     void PlaceOnScreen();
 
     QMargins m_placedMargins{-1, -1, -1, -1};
+    JournalController* m_journal; // a child of the frame
 };

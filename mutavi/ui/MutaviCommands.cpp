@@ -5,6 +5,8 @@
 namespace MutaviCommands {
 
 const char* const kDocumentString = "Mutavi\n\nMuta\n\n\nMutavi.Document\nMuta Document";
+const char* const kFileFilter = "Mutavi journal (*.mtv);;All files (*)";
+const char* const kFileExtension = ".mtv";
 
 std::vector<MenuPopup> Menu() {
     using namespace StandardCommand;
@@ -15,6 +17,9 @@ std::vector<MenuPopup> Menu() {
           {FileOpen, "&Open...\tCtrl+O"},
           {FileSave, "&Save\tCtrl+S"},
           {FileSaveAs, "Save &As..."},
+          {ExportCsv, "Export journal (CSV)..."},
+          {ExportPdf, "Export journal (PDF)..."},
+          {Print, "&Print...\tCtrl+P"},
           {0, {}},
           {FileMruFirst, "Recent File"},
           {0, {}},
@@ -24,14 +29,19 @@ std::vector<MenuPopup> Menu() {
           {0, {}},
           {EditCut, "Cu&t\tCtrl+X"},
           {EditCopy, "&Copy\tCtrl+C"},
-          {EditPaste, "&Paste\tCtrl+V"}}},
+          {EditPaste, "&Paste\tCtrl+V"},
+          {0, {}},
+          {DeleteRow, "&Delete Row\tDel"},
+          {ClearJournal, "C&lear Journal"}}},
         {"&View",
          {{ViewToolbar, "&Toolbar"},
           {ViewStatusBar, "&Status Bar"},
           {Image, "Image"},
           {Scheme, "Scheme"},
           {GraphsAndFormulas, "GraphsAndFormulas"},
-          {CloseAllImages, "Close_All_Images"}}},
+          {CloseAllImages, "Close_All_Images"},
+          {0, {}},
+          {ViewJournal, "&Journal"}}},
         {"&Help", {{AppAbout, "&About Mutavi..."}}},
         {"Parameters", {{SetParameters, "SetPatameters"}}},
     };
@@ -53,6 +63,8 @@ std::vector<Accelerator> Accelerators() {
         {QKeySequence(Qt::SHIFT | Qt::Key_Insert), EditPaste},
         {QKeySequence(Qt::Key_F6), NextPane},
         {QKeySequence(Qt::SHIFT | Qt::Key_F6), PrevPane},
+        {QKeySequence(Qt::Key_Delete), DeleteRow},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), Print},
     };
 }
 

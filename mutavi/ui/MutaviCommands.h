@@ -12,11 +12,22 @@ constexpr int Scheme = 32773;
 constexpr int Start = 32774;
 constexpr int SetParameters = 32775;
 constexpr int GraphsAndFormulas = 32776;
+// The journal's commands; Delete Row, Clear Journal and Print take the framework's identifiers of the
+// kind.
+constexpr int ExportCsv = 32777;
+constexpr int ExportPdf = 32778;
+constexpr int ViewJournal = 32779;
+constexpr int DeleteRow = 57632;
+constexpr int ClearJournal = 57633;
+constexpr int Print = 57607;
 constexpr int ViewToolbar = 59392;
 constexpr int ViewStatusBar = 59393;
 
 // "Mutavi\n\nMuta\n\n\nMutavi.Document\nMuta Document"
 extern const char* const kDocumentString;
+// The open and save dialogs' choices: the journal, then all files.
+extern const char* const kFileFilter;
+extern const char* const kFileExtension; // ".mtv"
 
 std::vector<MenuPopup> Menu();
 std::vector<Accelerator> Accelerators();

@@ -1,18 +1,69 @@
 #include "MutaviDoc.h"
 
+#include "JournalChange.h"
+#include "JournalFile.h"
+
+#include "AtomicFile.h"
+
 #include <QFile>
-#include <QSaveFile>
+
+CMutaviDoc::CMutaviDoc() {
+    connect(&m_undoStack, &QUndoStack::indexChanged, this, [this] { m_modified = true; });
+}
+
+bool CMutaviDoc::OnNewDocument() {
+    m_undoStack.clear();
+    SetJournal(Journal());
+    return true;
+}
 
 QString CMutaviDoc::OnOpenDocument(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("Cannot open %1: %2").arg(path, file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return QStringLiteral("Cannot open %1: %2").arg(path, file.errorString());
+    const JournalFile::ReadResult read = JournalFile::Read(bytes.toStdString());
+    if (!read.error.empty())
+        return QStringLiteral("Cannot open %1: %2").arg(path, QString::fromStdString(read.error));
+    m_undoStack.clear();
+    SetJournal(read.journal);
     return {};
 }
 
 QString CMutaviDoc::OnSaveDocument(const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.commit())
-        return QStringLiteral("Cannot save %1: %2").arg(path, file.errorString());
+    const std::string text = JournalFile::Write(m_journal);
+    const AtomicFile::Result result =
+        AtomicFile::Write(QFile::encodeName(path).toStdString(), text.data(), text.size());
+    if (!result.Ok())
+        return QStringLiteral("Cannot save %1: %2")
+            .arg(path, QString::fromStdString(AtomicFile::Describe(result)));
     return {};
+}
+
+void CMutaviDoc::Record(const JournalRow& row) {
+    Journal after = m_journal;
+    after.Add(row);
+    Change(QStringLiteral("Record"), after);
+}
+
+void CMutaviDoc::DeleteRow(int index) {
+    Journal after = m_journal;
+    if (index >= 0 && after.Remove(std::size_t(index)))
+        Change(QStringLiteral("Delete Row"), after);
+}
+
+void CMutaviDoc::ClearJournal() {
+    if (!m_journal.empty())
+        Change(QStringLiteral("Clear Journal"), Journal());
+}
+
+void CMutaviDoc::Change(const QString& text, const Journal& after) {
+    m_undoStack.push(new JournalChange(*this, text, m_journal, after));
+}
+
+void CMutaviDoc::SetJournal(const Journal& journal) {
+    m_journal = journal;
+    emit journalChanged();
 }

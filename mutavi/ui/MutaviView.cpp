@@ -131,6 +131,10 @@ void CMutaviView::DrawLockedScreen(Canvas& dc) {
 bool CMutaviView::OnKeyDown(unsigned nChar, unsigned, unsigned) {
     if (!(m_showBench == 1 && m_activated == 1))
         return false;
+    if (nChar == kVirtualKeyReturn || nChar == kVirtualKeySpace) {
+        emit recordRequested();
+        return true;
+    }
     if (nChar == kVirtualKeyRight)
         m_layout.StepRight();
     else if (nChar == kVirtualKeyLeft)
@@ -163,6 +167,10 @@ void CMutaviView::keyPressEvent(QKeyEvent* event) {
         key = kVirtualKeyRight;
     else if (event->key() == Qt::Key_Left)
         key = kVirtualKeyLeft;
+    else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat())
+        key = kVirtualKeyReturn; // a held key records once
+    else if (event->key() == Qt::Key_Space && !event->isAutoRepeat())
+        key = kVirtualKeySpace;
     if (key && OnKeyDown(key, 1, 0)) {
         event->accept();
         return;
@@ -216,6 +224,7 @@ void CMutaviView::OnSetParameters() {
     if (dialog.DoModal() == IDOK) {
         m_layout.m_coilShift = 0; // the movable coil back at its starting place
         invalidate();
+        emit benchChanged();
     }
 }
 
@@ -228,6 +237,7 @@ void CMutaviView::AcceptParameters(ParameterSettings& dialog) {
     dialog.ApplyTo(m_model, m_layout.m_scaleLength);
     m_layout.m_coilShift = 0;
     invalidate();
+    emit benchChanged();
 }
 
 void CMutaviView::ApplyOptions(const BenchOptions& options) {
@@ -242,4 +252,5 @@ void CMutaviView::ApplyOptions(const BenchOptions& options) {
         if (m_layout.m_coilShift == shift)
             break; // at the end of the scale, or locked: further presses change nothing
     }
+    emit benchChanged();
 }

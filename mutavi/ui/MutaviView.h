@@ -19,12 +19,15 @@ class CMutaviView : public CanvasView {
 public:
     static constexpr unsigned kVirtualKeyLeft = 0x25;
     static constexpr unsigned kVirtualKeyRight = 0x27;
+    static constexpr unsigned kVirtualKeyReturn = 0x0D;
+    static constexpr unsigned kVirtualKeySpace = 0x20;
 
     explicit CMutaviView(QWidget* parent = nullptr);
 
     // The layout of the bench on the present client area; the next paint's first step.
     void OnPrepareDC();
-    // Moves the coil for the arrow keys while the bench is shown and unlocked; true when handled.
+    // Moves the coil for the arrow keys, and asks for the reading to be recorded for Enter and Space,
+    // while the bench is shown and unlocked; true when handled.
     bool OnKeyDown(unsigned nChar, unsigned nRepCnt = 1, unsigned nFlags = 0);
 
     // View commands.
@@ -55,6 +58,12 @@ public:
     int m_showFormulas = 0;
 
     static const QString kChangeParameters; // "You should change the parameters"
+
+signals:
+    // Enter or Space on the unlocked bench: the present reading goes into the journal.
+    void recordRequested();
+    // New parameters reached the model (the journal's curves follow them).
+    void benchChanged();
 
 protected:
     void OnDraw(Canvas& dc) override;

@@ -64,22 +64,30 @@ TEST_F(ShellTest, MenuWithEveryItem) {
     const QStringList titles = {"&File", "&Edit", "&View", "&Help", "Parameters"};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(popups[i]->title(), titles[i]);
-    EXPECT_EQ(Texts(popups[0]), (QStringList{"Start", "&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S",
-                                             "Save &As...", "-", "Recent File", "-", "E&xit"}));
+    EXPECT_EQ(Texts(popups[0]),
+              (QStringList{"Start", "&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...",
+                           "Export journal (CSV)...", "Export journal (PDF)...", "&Print...\tCtrl+P", "-",
+                           "Recent File", "-", "E&xit"}));
+    EXPECT_EQ(Texts(popups[1]), (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
+                                             "&Paste\tCtrl+V", "-", "&Delete Row\tDel", "C&lear Journal"}));
     EXPECT_EQ(Texts(popups[2]), (QStringList{"&Toolbar", "&Status Bar", "Image", "Scheme",
-                                             "GraphsAndFormulas", "Close_All_Images"}));
+                                             "GraphsAndFormulas", "Close_All_Images", "-", "&Journal"}));
     EXPECT_EQ(Texts(popups[3]), QStringList{"&About Mutavi..."});
     EXPECT_EQ(Texts(popups[4]), QStringList{"SetPatameters"});
     emit popups[1]->aboutToShow();
-    for (int id : {StandardCommand::EditUndo, StandardCommand::EditCut, StandardCommand::EditCopy,
-                   StandardCommand::EditPaste, MutaviCommands::ViewToolbar, MutaviCommands::ViewStatusBar})
+    // Cut and Paste have nothing to work on; Undo and Copy serve the journal.
+    for (int id : {StandardCommand::EditCut, StandardCommand::EditPaste, MutaviCommands::ViewToolbar,
+                   MutaviCommands::ViewStatusBar})
         EXPECT_FALSE(frame().actionFor(id)->isEnabled()) << id;
     for (int id : {MutaviCommands::Start, MutaviCommands::Image, MutaviCommands::Scheme,
                    MutaviCommands::GraphsAndFormulas, MutaviCommands::CloseAllImages,
-                   MutaviCommands::SetParameters, StandardCommand::AppAbout, StandardCommand::FileNew})
+                   MutaviCommands::SetParameters, StandardCommand::AppAbout, StandardCommand::FileNew,
+                   StandardCommand::EditUndo, StandardCommand::EditCopy, MutaviCommands::DeleteRow,
+                   MutaviCommands::ClearJournal, MutaviCommands::ViewJournal, MutaviCommands::ExportCsv,
+                   MutaviCommands::ExportPdf, MutaviCommands::Print})
         EXPECT_TRUE(frame().actionFor(id)->isEnabled()) << id;
     EXPECT_EQ(app.recentFiles().maxEntries(), 4);
-    EXPECT_EQ(MutaviCommands::Accelerators().size(), 13u);
+    EXPECT_EQ(MutaviCommands::Accelerators().size(), 15u);
 }
 
 TEST_F(ShellTest, PictureCommandsSetOneFlag) {
@@ -105,16 +113,23 @@ TEST_F(ShellTest, NewSaveAndOpenKeepTheViewsState) {
     frame().ExecuteCommand(MutaviCommands::Scheme);
 
     QTemporaryDir dir;
-    const QString path = dir.filePath("study.muta");
+    const QString path = dir.filePath("study.mtv");
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("something");
     }
-    frame().prompts().askSavePath = [&](const QString&, const QString&) { return path; };
+    QString filter;
+    frame().prompts().askSavePath = [&](const QString&, const QString& offered) {
+        filter = offered;
+        return path;
+    };
     frame().prompts().askOpenPath = [&](const QString&) { return path; };
     EXPECT_TRUE(frame().OnFileSaveAs());
-    EXPECT_EQ(QFile(path).size(), 0);
+    EXPECT_EQ(filter, "Mutavi journal (*.mtv);;All files (*)");
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().startsWith("{")); // an empty journal now, not the earlier bytes
     frame().ExecuteCommand(StandardCommand::FileNew);
     frame().ExecuteCommand(StandardCommand::FileOpen);
     EXPECT_EQ(app.recentFiles().entries().value(0), QFileInfo(path).absoluteFilePath());

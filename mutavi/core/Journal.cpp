@@ -1,0 +1,30 @@
+#include "Journal.h"
+
+#include "BenchLayout.h"
+#include "BenchTexts.h"
+#include "CoilModel.h"
+
+JournalRow Journal::Reading(CoilModel model, const BenchLayout& layout) {
+    model.m_distance = layout.Distance();
+    model.ComputeU2();
+    JournalRow row;
+    row.distance = BenchTexts::ShownValue(BenchTexts::Distance(model.m_distance));
+    row.voltage1 = BenchTexts::ShownValue(BenchTexts::Voltage1(model.m_voltage1));
+    row.omega = model.m_omega;
+    row.current1 = BenchTexts::ShownValue(BenchTexts::Current1(model.m_current1));
+    row.voltage2 = BenchTexts::ShownValue(BenchTexts::Voltage2(model.m_voltage2));
+    if (row.omega * row.current1 != 0)
+        row.mutual = row.voltage2 / (row.omega * row.current1);
+    row.radius = model.m_radius1;
+    row.turns = model.m_turns1;
+    row.scaleLength = layout.m_scaleLength;
+    row.mutualExact = model.ExactMutual();
+    return row;
+}
+
+bool Journal::Remove(std::size_t index) {
+    if (index >= m_rows.size())
+        return false;
+    m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(index));
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "JournalRow.h"
+
+#include <cstddef>
+#include <vector>
+
+class BenchLayout;
+class CoilModel;
+
+// The measurement journal: the readings in the order they were taken; a row's number is its place,
+// from 1.
+class Journal {
+public:
+    // The reading of the bench as it stands: the coil at the layout's X, the meters as they show it.
+    static JournalRow Reading(CoilModel model, const BenchLayout& layout);
+
+    void Add(const JournalRow& row) { m_rows.push_back(row); }
+    // Removes the row at index (from 0); false when there is none.
+    bool Remove(std::size_t index);
+    void Clear() { m_rows.clear(); }
+
+    const std::vector<JournalRow>& rows() const { return m_rows; }
+    bool empty() const { return m_rows.empty(); }
+    std::size_t size() const { return m_rows.size(); }
+
+private:
+    std::vector<JournalRow> m_rows;
+};

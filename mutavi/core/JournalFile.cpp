@@ -1,0 +1,89 @@
+#include "JournalFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// The row's fields under their names in the file, in the order they are written.
+constexpr std::pair<const char*, double JournalRow::*> kFields[] = {
+    {"x_cm", &JournalRow::distance},        {"u1_V", &JournalRow::voltage1},
+    {"omega_per_s", &JournalRow::omega},    {"i1_A", &JournalRow::current1},
+    {"u2_V", &JournalRow::voltage2},        {"m_H", &JournalRow::mutual},
+    {"radius_cm", &JournalRow::radius},     {"turns", &JournalRow::turns},
+    {"scale_cm", &JournalRow::scaleLength}, {"m_exact_H", &JournalRow::mutualExact},
+};
+
+// A measured or exact M may be missing (null); every other field is a finite number.
+bool MayBeNull(double JournalRow::*field) {
+    return field == &JournalRow::mutual || field == &JournalRow::mutualExact;
+}
+
+std::string ReadRow(const nlohmann::json& item, JournalRow& row) {
+    if (!item.is_object())
+        return "a row is not an object";
+    for (const auto& [name, field] : kFields) {
+        const auto found = item.find(name);
+        if (found == item.end())
+            return std::string("a row lacks ") + name;
+        if (found->is_null() && MayBeNull(field)) {
+            row.*field = std::nan("");
+            continue;
+        }
+        if (!found->is_number() || !std::isfinite(found->get<double>()))
+            return std::string(name) + " is not a number";
+        row.*field = found->get<double>();
+    }
+    return {};
+}
+
+} // namespace
+
+std::string JournalFile::Write(const Journal& journal) {
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (const JournalRow& row : journal.rows()) {
+        nlohmann::ordered_json item;
+        for (const auto& [name, field] : kFields)
+            item[name] = std::isfinite(row.*field) ? nlohmann::ordered_json(row.*field) : nullptr;
+        rows.push_back(std::move(item));
+    }
+    nlohmann::ordered_json json;
+    json["format"] = kFormat;
+    json["version"] = kVersion;
+    json["rows"] = std::move(rows);
+    return json.dump(1) + "\n";
+}
+
+JournalFile::ReadResult JournalFile::Read(const std::string& bytes) {
+    ReadResult result;
+    if (bytes.empty())
+        return result;
+    const nlohmann::json json = nlohmann::json::parse(bytes, nullptr, false);
+    const auto fail = [&result](const std::string& why) {
+        result.error = "not a Mutavi journal (" + why + ")";
+        result.journal = Journal();
+        return result;
+    };
+    if (json.is_discarded())
+        return fail("no JSON text");
+    if (!json.is_object() || json.value("format", std::string()) != kFormat)
+        return fail(std::string("no \"format\": \"") + kFormat + "\"");
+    const auto version = json.find("version");
+    if (version == json.end() || !version->is_number_integer())
+        return fail("no version");
+    if (version->get<long long>() != kVersion)
+        return fail("version " + std::to_string(version->get<long long>()) + ", this program reads " +
+                    std::to_string(kVersion));
+    const auto rows = json.find("rows");
+    if (rows == json.end() || !rows->is_array())
+        return fail("no rows");
+    for (const nlohmann::json& item : *rows) {
+        JournalRow row;
+        if (const std::string problem = ReadRow(item, row); !problem.empty())
+            return fail("row " + std::to_string(result.journal.size() + 1) + ": " + problem);
+        result.journal.Add(row);
+    }
+    return result;
+}

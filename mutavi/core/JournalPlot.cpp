@@ -1,0 +1,80 @@
+#include "JournalPlot.h"
+
+#include "BenchLayout.h"
+#include "BenchSweep.h"
+#include "BenchTexts.h"
+#include "CoilModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+std::string JournalPlot::SeriesName(const JournalRow& row) {
+    return "Measured: R = " + BenchTexts::Format("%g", row.radius) +
+           " cm, W = " + BenchTexts::Format("%g", row.turns) +
+           ", U1 = " + BenchTexts::Format("%g", row.voltage1) +
+           " V, ω = " + BenchTexts::Format("%g", row.omega) + " 1/s, scale " +
+           BenchTexts::Format("%g", row.scaleLength) + " cm";
+}
+
+JournalPlot JournalPlot::Build(const Journal& journal, const CoilModel& model, const BenchLayout& layout) {
+    JournalPlot plot;
+    plot.AddMeasured(journal);
+    const std::vector<int> shifts = BenchSweep::Shifts(layout);
+    plot.AddCurves(model, layout.m_x0 + shifts.front() * layout.m_cmPerPixel,
+                   layout.m_x0 + shifts.back() * layout.m_cmPerPixel);
+    plot.FitRanges();
+    return plot;
+}
+
+void JournalPlot::AddMeasured(const Journal& journal) {
+    std::vector<JournalRow> keys; // the first row of each series
+    for (const JournalRow& row : journal.rows()) {
+        std::size_t s = 0;
+        while (s < keys.size() && !keys[s].SameParameters(row))
+            ++s;
+        if (s == keys.size()) {
+            keys.push_back(row);
+            series.push_back({PlotSeries::Kind::Measured, SeriesName(row), {{}}});
+        }
+        if (std::isfinite(row.mutual))
+            series[s].pieces.front().push_back({row.distance, row.mutual});
+    }
+}
+
+void JournalPlot::AddCurves(const CoilModel& model, double from, double to) {
+    PlotSeries course{PlotSeries::Kind::Model, "Course model, f(k²)", {}};
+    PlotSeries exact{PlotSeries::Kind::Exact, "Maxwell's exact M", {{}}};
+    int lastPiece = -2;
+    for (int i = 0; i <= kSamples; ++i) {
+        CoilModel at = model;
+        at.m_distance = from + (to - from) * i / kSamples;
+        at.ComputeU2();
+        const int piece = CoilModel::ReferencePiece(at.m_k2);
+        if (piece != lastPiece || course.pieces.empty())
+            course.pieces.emplace_back();
+        lastPiece = piece;
+        course.pieces.back().push_back({at.m_distance, at.m_mutual});
+        if (std::isfinite(at.ExactMutual()))
+            exact.pieces.front().push_back({at.m_distance, at.ExactMutual()});
+    }
+    series.push_back(std::move(course));
+    series.push_back(std::move(exact));
+}
+
+void JournalPlot::FitRanges() {
+    double xLow = std::numeric_limits<double>::infinity(), xHigh = -xLow, yHigh = 0;
+    for (const PlotSeries& s : series)
+        for (const auto& piece : s.pieces)
+            for (const PlotPoint& p : piece) {
+                xLow = std::min(xLow, p.x);
+                xHigh = std::max(xHigh, p.x);
+                yHigh = std::max(yHigh, p.y);
+            }
+    if (xLow < xHigh) {
+        xMin = std::floor(xLow);
+        xMax = std::ceil(xHigh);
+    }
+    yMin = 0;
+    yMax = yHigh > 0 ? yHigh * 1.05 : 1e-3;
+}

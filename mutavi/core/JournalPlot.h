@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Journal.h"
+
+#include <string>
+#include <vector>
+
+class BenchLayout;
+class CoilModel;
+
+struct PlotPoint {
+    double x = 0; // X, cm
+    double y = 0; // M, H
+};
+
+// One curve or set of points of the plot. A curve is drawn piece by piece: the course's f(k²) jumps
+// where its pieces meet, so its curve is broken there.
+struct PlotSeries {
+    enum class Kind { Measured, Model, Exact };
+    Kind kind = Kind::Measured;
+    std::string name;
+    std::vector<std::vector<PlotPoint>> pieces;
+};
+
+// The plot of M against X: the journal's points, one series per set of parameters in the order the
+// sets first appear, then the course's model and Maxwell's exact M for the present parameters over the
+// whole travel of the coil.
+class JournalPlot {
+public:
+    static constexpr int kSamples = 400; // points of each curve over the travel
+
+    static JournalPlot Build(const Journal& journal, const CoilModel& model, const BenchLayout& layout);
+    static std::string SeriesName(const JournalRow& row);
+
+    std::vector<PlotSeries> series;
+    double xMin = 0, xMax = 1; // cm
+    double yMin = 0, yMax = 1; // H
+
+private:
+    void AddMeasured(const Journal& journal);
+    void AddCurves(const CoilModel& model, double from, double to);
+    void FitRanges();
+};

@@ -1,0 +1,101 @@
+#include "JournalController.h"
+
+#include "JournalPlot.h"
+#include "JournalPrint.h"
+#include "JournalTable.h"
+#include "JournalWindow.h"
+#include "MainFrm.h"
+#include "MutaviCommands.h"
+#include "MutaviDoc.h"
+#include "MutaviView.h"
+
+#include "AtomicFile.h"
+#include "StandardCommands.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+
+JournalController::JournalController(CMainFrame& frame, CMutaviDoc& document, CMutaviView& view)
+    : QObject(&frame), m_frame(frame), m_document(document), m_view(view),
+      m_window(new JournalWindow(&frame, [&frame](int id) { frame.ExecuteCommand(id); })) {
+    BindCommands();
+    connect(&m_document, &CMutaviDoc::journalChanged, this, &JournalController::Refresh);
+    connect(&m_view, &CMutaviView::recordRequested, this, &JournalController::OnRecord);
+    connect(&m_view, &CMutaviView::benchChanged, this, &JournalController::Refresh);
+}
+
+void JournalController::BindCommands() {
+    using namespace MutaviCommands;
+    CommandTable& commands = m_frame.commands();
+    commands.Bind(StandardCommand::EditUndo, [this] { m_document.undoStack().undo(); });
+    commands.Bind(StandardCommand::EditCopy, [this] { OnCopy(); });
+    commands.Bind(DeleteRow, [this] { OnDeleteRow(); });
+    commands.Bind(ClearJournal, [this] { m_document.ClearJournal(); });
+    commands.Bind(ViewJournal, [this] { OnViewJournal(); });
+    commands.Bind(ExportCsv, [this] { OnExportCsv(); });
+    commands.Bind(ExportPdf, [this] { OnExportPdf(); });
+    commands.Bind(Print, [this] { OnPrint(); });
+}
+
+JournalPlot JournalController::Plot() const {
+    return JournalPlot::Build(m_document.journal(), m_view.model(), m_view.layout());
+}
+
+void JournalController::Refresh() {
+    if (m_window->isVisible())
+        m_window->Show(m_document.journal(), Plot());
+}
+
+void JournalController::OnRecord() {
+    m_document.Record(Journal::Reading(m_view.model(), m_view.layout()));
+    if (!m_windowShown)
+        OnViewJournal();
+    m_frame.refreshCaption();
+}
+
+void JournalController::OnCopy() {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(JournalTable::Tsv(m_document.journal())));
+}
+
+void JournalController::OnDeleteRow() {
+    m_document.DeleteRow(m_window->isVisible() ? m_window->SelectedRow() : -1);
+}
+
+void JournalController::OnViewJournal() {
+    m_windowShown = true;
+    m_window->show();
+    m_window->Show(m_document.journal(), Plot());
+    m_window->raise();
+}
+
+void JournalController::OnExportCsv() {
+    const QString path = m_frame.prompts().askSavePath(QStringLiteral("journal.csv"),
+                                                       QStringLiteral("CSV (*.csv);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    const std::string text = JournalTable::Csv(m_document.journal());
+    const AtomicFile::Result result =
+        AtomicFile::Write(QFile::encodeName(path).toStdString(), text.data(), text.size());
+    if (!result.Ok())
+        m_frame.prompts().showError(QStringLiteral("Cannot write %1: %2")
+                                        .arg(path, QString::fromStdString(AtomicFile::Describe(result))));
+}
+
+void JournalController::OnExportPdf() {
+    const QString path = m_frame.prompts().askSavePath(QStringLiteral("journal.pdf"),
+                                                       QStringLiteral("PDF (*.pdf);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    if (const QString reason = JournalPrint::WritePdf(path, m_document.journal(), Plot()); !reason.isEmpty())
+        m_frame.prompts().showError(QStringLiteral("Cannot write %1: %2").arg(path, reason));
+}
+
+void JournalController::OnPrint() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, &m_frame);
+    if (dialog.exec() == QDialog::Accepted)
+        JournalPrint::Draw(printer, m_document.journal(), Plot());
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+class CMainFrame;
+class CMutaviDoc;
+class CMutaviView;
+class JournalPlot;
+class JournalWindow;
+
+// The journal's commands in the main frame: recording from the bench (Enter or Space), Undo, Copy as
+// tab-separated text, Delete Row, Clear Journal, the journal window, the CSV and PDF exports and Print.
+class JournalController : public QObject {
+    Q_OBJECT
+public:
+    JournalController(CMainFrame& frame, CMutaviDoc& document, CMutaviView& view);
+
+    JournalWindow& window() { return *m_window; }
+    // The plot for the journal and the bench's present parameters.
+    JournalPlot Plot() const;
+
+    void OnRecord();
+    void OnCopy();
+    void OnDeleteRow();
+    void OnViewJournal();
+    void OnExportCsv();
+    void OnExportPdf();
+    void OnPrint();
+
+private:
+    void BindCommands();
+    void Refresh();
+
+    CMainFrame& m_frame;
+    CMutaviDoc& m_document;
+    CMutaviView& m_view;
+    JournalWindow* m_window; // owned by the frame
+    bool m_windowShown = false;
+};

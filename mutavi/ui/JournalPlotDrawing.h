@@ -1,0 +1,19 @@
+#pragma once
+
+#include "JournalPlot.h"
+
+#include "Canvas.h"
+
+// Draws the plot of M against X through a canvas into a rectangle: the axes with their ticks, labels
+// and titles with units, every series in its own colour (the journal's points as discs, the course's
+// model and Maxwell's curve as lines), and the legend. The unit is the text height in pixels; every
+// size follows from it, so the same drawing serves the window and a printed page.
+class JournalPlotDrawing {
+public:
+    static void Draw(Canvas& dc, const JournalPlot& plot, const Rect& area, int unit);
+    // The colour of a series: red for the model, dark green for the exact curve, a cycle of others for
+    // the measured sets.
+    static Rgb ColorOf(const PlotSeries& series, int measuredIndex);
+    // A tick step of 1, 2 or 5 times a power of ten giving about `count` steps over the span.
+    static double TickStep(double span, int count);
+};

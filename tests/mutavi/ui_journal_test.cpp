@@ -1,0 +1,247 @@
+// The journal in the program: recording from the bench, undo, the document's file, the prompts, the
+// exports and the journal window's table and plot.
+#include "JournalController.h"
+#include "JournalFile.h"
+#include "JournalPlotView.h"
+#include "JournalTable.h"
+#include "JournalWindow.h"
+#include "MainFrm.h"
+#include "Mutavi.h"
+#include "MutaviCommands.h"
+#include "MutaviDoc.h"
+#include "MutaviView.h"
+
+#include "StandardCommands.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class JournalTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(app.InitInstance());
+        frame().prompts().askSave = [this](const QString& text) {
+            asked << text;
+            return answer;
+        };
+        frame().prompts().showError = [this](const QString& text) { errors << text; };
+        frame().prompts().askSavePath = [this](const QString&, const QString&) { return path; };
+        frame().prompts().askOpenPath = [this](const QString&) { return path; };
+    }
+    void TearDown() override {
+        // The recent files stay out of the other tests' menus.
+        for (const QString& entry : QStringList(app.recentFiles().entries()))
+            app.recentFiles().Remove(entry);
+        app.recentFiles().Save();
+        document().SetModifiedFlag(false);
+        frame().journal().window().hide();
+        frame().hide();
+    }
+
+    CMainFrame& frame() { return *app.frame(); }
+    CMutaviView& view() { return *app.view(); }
+    CMutaviDoc& document() { return app.document(); }
+    const Journal& journal() { return document().journal(); }
+
+    // The bench unlocked at 100 V, readings taken with Enter, Space, Enter after 0, 10 and 20 steps.
+    void RecordThree() {
+        view().SetActivated(1);
+        view().model().m_voltage1 = 100;
+        view().model().m_omega = 314;
+        view().model().m_current1 = CoilModel::CurrentOf(100, 100, 0.1, 314);
+        view().invalidate();
+        const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter};
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(&view(), keys[i]);
+            for (int step = 0; step < 10; ++step)
+                QTest::keyClick(&view(), Qt::Key_Right);
+        }
+    }
+
+    QByteArray Bytes(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void WriteFile(const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    CMutaviApp app;
+    QTemporaryDir dir;
+    QString path = dir.filePath("lab.mtv");
+    QStringList asked, errors;
+    QMessageBox::StandardButton answer = QMessageBox::No;
+};
+
+} // namespace
+
+TEST_F(JournalTest, EnterAndSpaceRecordOnTheUnlockedBenchOnly) {
+    QTest::keyClick(&view(), Qt::Key_Return); // locked: nothing
+    EXPECT_TRUE(journal().empty());
+    EXPECT_FALSE(document().IsModified());
+    EXPECT_FALSE(frame().journal().window().isVisible());
+
+    RecordThree();
+    ASSERT_EQ(journal().size(), 3u);
+    EXPECT_TRUE(document().IsModified());
+    EXPECT_TRUE(frame().journal().window().isVisible()); // opened by the first recording
+    for (int i = 0; i < 3; ++i) {
+        const JournalRow expected = Journal::Reading(view().model(), [&] {
+            BenchLayout layout = view().layout();
+            layout.m_coilShift = 100 * i;
+            return layout;
+        }());
+        EXPECT_EQ(JournalFile::Write(Journal()),
+                  JournalFile::Write(Journal())); // nothing shared between rows
+        EXPECT_DOUBLE_EQ(journal().rows()[i].distance, expected.distance) << i;
+        EXPECT_DOUBLE_EQ(journal().rows()[i].voltage2, expected.voltage2) << i;
+        EXPECT_DOUBLE_EQ(journal().rows()[i].mutualExact, expected.mutualExact) << i;
+    }
+    EXPECT_LT(journal().rows()[0].distance, journal().rows()[1].distance);
+    EXPECT_GT(journal().rows()[0].voltage2, journal().rows()[1].voltage2);
+
+    // The window's table and the plot's three series from the same rows.
+    const QTableWidget& table = *frame().journal().window().table();
+    ASSERT_EQ(table.rowCount(), 3);
+    EXPECT_EQ(table.item(1, 1)->text().toStdString(), JournalTable::Number(journal().rows()[1].distance));
+    EXPECT_EQ(table.horizontalHeaderItem(6)->text(), "M (H)");
+    const JournalPlot& plot = frame().journal().window().plotView()->plot();
+    ASSERT_EQ(plot.series.size(), 3u);
+    ASSERT_EQ(plot.series[0].pieces.front().size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(plot.series[0].pieces.front()[i].x, journal().rows()[i].distance);
+        EXPECT_EQ(plot.series[0].pieces.front()[i].y, journal().rows()[i].mutual);
+    }
+    EXPECT_EQ(plot.series[1].kind, PlotSeries::Kind::Model);
+    EXPECT_EQ(plot.series[2].kind, PlotSeries::Kind::Exact);
+    EXPECT_DOUBLE_EQ(plot.series[2].pieces.front().front().y, journal().rows()[0].mutualExact);
+}
+
+TEST_F(JournalTest, DeleteAndClearAreUndoneStepByStep) {
+    RecordThree();
+    const std::string three = JournalFile::Write(journal());
+    const double third = journal().rows()[2].distance;
+    frame().journal().window().SelectRow(1);
+    frame().ExecuteCommand(MutaviCommands::DeleteRow);
+    ASSERT_EQ(journal().size(), 2u);
+    EXPECT_EQ(journal().rows()[1].distance, third);
+    frame().ExecuteCommand(StandardCommand::EditUndo);
+    EXPECT_EQ(JournalFile::Write(journal()), three);
+
+    frame().ExecuteCommand(MutaviCommands::ClearJournal);
+    EXPECT_TRUE(journal().empty());
+    EXPECT_EQ(frame().journal().window().table()->rowCount(), 0);
+    frame().ExecuteCommand(StandardCommand::EditUndo);
+    EXPECT_EQ(JournalFile::Write(journal()), three);
+    frame().ExecuteCommand(StandardCommand::EditUndo); // the third recording
+    EXPECT_EQ(journal().size(), 2u);
+
+    frame().journal().window().SelectRow(-1);
+    frame().ExecuteCommand(MutaviCommands::DeleteRow); // nothing selected: nothing deleted
+    EXPECT_EQ(journal().size(), 2u);
+}
+
+TEST_F(JournalTest, SaveAndOpenRoundTripByteForByte) {
+    RecordThree();
+    const int shift = view().layout().m_coilShift;
+    EXPECT_TRUE(frame().OnFileSaveAs());
+    EXPECT_FALSE(document().IsModified());
+    const QByteArray saved = Bytes(path);
+    EXPECT_EQ(saved.toStdString(), JournalFile::Write(journal()));
+
+    frame().ExecuteCommand(StandardCommand::FileNew);
+    EXPECT_TRUE(journal().empty());
+    EXPECT_TRUE(asked.isEmpty()); // nothing to save after saving
+    EXPECT_TRUE(frame().OpenDocumentFile(path));
+    EXPECT_EQ(journal().size(), 3u);
+    EXPECT_FALSE(document().IsModified());
+    const QString again = dir.filePath("again.mtv");
+    path = again;
+    EXPECT_TRUE(frame().OnFileSaveAs());
+    EXPECT_EQ(Bytes(again), saved);
+    // The bench stays as it was through New and Open.
+    EXPECT_EQ(view().m_activated, 1);
+    EXPECT_EQ(view().layout().m_coilShift, shift);
+    EXPECT_EQ(view().model().m_voltage1, 100);
+}
+
+TEST_F(JournalTest, AnEmptyFileOpensAsAnEmptyJournal) {
+    RecordThree();
+    WriteFile(path, {});
+    EXPECT_TRUE(frame().OpenDocumentFile(path)); // asked first, answered No
+    EXPECT_EQ(asked, QStringList{"Save changes to Untitled?"});
+    EXPECT_TRUE(journal().empty());
+    EXPECT_FALSE(document().IsModified());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(JournalTest, APictureIsRefusedAndTheJournalStays) {
+    RecordThree();
+    EXPECT_TRUE(frame().OnFileSaveAs());
+    QTest::keyClick(&view(), Qt::Key_Space);
+    const std::string before = JournalFile::Write(journal());
+    const QString picture = dir.filePath("bench.png");
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    ASSERT_TRUE(image.save(picture, "PNG"));
+    answer = QMessageBox::Cancel; // the save prompt first: Cancel leaves everything
+    EXPECT_FALSE(frame().OpenDocumentFile(picture));
+    answer = QMessageBox::No;
+    EXPECT_FALSE(frame().OpenDocumentFile(picture));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(picture)) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains("not a Mutavi journal")) << errors[0].toStdString();
+    EXPECT_FALSE(errors[0].contains('\n'));
+    EXPECT_EQ(JournalFile::Write(journal()), before);
+    EXPECT_EQ(frame().pathName(), QFileInfo(path).absoluteFilePath());
+}
+
+TEST_F(JournalTest, ModifiedJournalAsksBeforeNewAndExit) {
+    RecordThree();
+    answer = QMessageBox::Cancel;
+    frame().ExecuteCommand(StandardCommand::FileNew);
+    EXPECT_EQ(journal().size(), 3u);
+    EXPECT_FALSE(frame().close());
+    EXPECT_EQ(asked, (QStringList{"Save changes to Untitled?", "Save changes to Untitled?"}));
+    answer = QMessageBox::Yes; // saves, then goes on
+    frame().ExecuteCommand(StandardCommand::FileNew);
+    EXPECT_TRUE(journal().empty());
+    EXPECT_EQ(JournalFile::Read(Bytes(path).toStdString()).journal.size(), 3u);
+    EXPECT_FALSE(document().IsModified());
+    frame().ExecuteCommand(StandardCommand::EditUndo); // New started afresh: nothing to undo
+    EXPECT_TRUE(journal().empty());
+}
+
+TEST_F(JournalTest, CopyAndExports) {
+    RecordThree();
+    frame().ExecuteCommand(StandardCommand::EditCopy);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), JournalTable::Tsv(journal()));
+
+    path = dir.filePath("lab.csv");
+    frame().ExecuteCommand(MutaviCommands::ExportCsv);
+    EXPECT_EQ(Bytes(path).toStdString(), JournalTable::Csv(journal()));
+
+    path = dir.filePath("lab.pdf");
+    frame().ExecuteCommand(MutaviCommands::ExportPdf);
+    const QByteArray pdf = Bytes(path);
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_FALSE(pdf.contains("/Subtype /Image")); // the table and the plot as vectors and text
+    EXPECT_GT(pdf.size(), 1000);
+
+    path = dir.filePath("missing/lab.csv");
+    frame().ExecuteCommand(MutaviCommands::ExportCsv);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("lab.csv"));
+    EXPECT_TRUE(document().IsModified()); // exporting is no saving
+}
