@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Canvas.h"
+#include "PainterCanvas.h"
 
 #include <QPainter>
 
@@ -16,8 +16,8 @@
 // per logical pixel: text, wide lines and bitmaps are drawn at the device resolution (a bitmap with a
 // registered high-resolution variant is drawn from that), while a logical pixel written directly (a
 // dot, a thin line's pixel) covers its whole block of device pixels, so a 1 × picture reappears at its
-// scaled place.
-class ImageCanvas : public Canvas {
+// scaled place. Fills, rectangles and text are the painter canvas's.
+class ImageCanvas : public PainterCanvas {
 public:
     explicit ImageCanvas(QImage& image);
     ~ImageCanvas() override;
@@ -25,12 +25,10 @@ public:
     QImage& image() { return m_image; }
 
 protected:
-    void DrawRectangle(const Rect& r) override;
+    QPainter& painter() override;
     void DrawEllipse(const Rect& r) override;
     void DrawEllipses(const std::vector<Rect>& rects) override;
-    void DrawFill(const Rect& r, const Brush& brush) override;
     void DrawLine(Point from, Point to) override;
-    void DrawText(Point topLeft, const QString& text) override;
     void DrawBitmap(const Rect& destination, const QImage& bitmap, const Rect& source) override;
 
 private:
@@ -44,7 +42,6 @@ private:
         int minX = 0, minY = 0, maxX = 0, maxY = 0; // bounds of the offsets
     };
 
-    QPainter& painter();
     void EndPainting();
     void PaintEllipse(QPainter& painter, const Rect& r) const;
     const Stamp& StampFor(int width, int height);

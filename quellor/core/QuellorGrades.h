@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+class CQuellorDoc;
+
+// A class's grades, one row per study: the file's name, the entered maximum and minimum, the eight
+// entered line potentials, the nine grades (the extremes, then lines 1 to 8; 1 accepted, 0 not), the
+// number of accepted lines and of marked points. A study that could not be read gets its row with the
+// reason. As tab-separated text (entries as the dialogs show them, "%.6g") or as CSV (full precision).
+class QuellorGrades {
+public:
+    enum class Format { Text, Csv };
+
+    static std::string Header(Format format);
+    static std::string Row(Format format, const std::string& name, const CQuellorDoc& doc);
+    static std::string FailedRow(Format format, const std::string& name, const std::string& reason);
+};
