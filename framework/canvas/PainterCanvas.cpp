@@ -71,12 +71,19 @@ void PainterCanvas::DrawRectangle(const Rect& r) {
 }
 
 void PainterCanvas::DrawEllipse(const Rect& r) {
-    if (r.width() <= 0 || r.height() <= 0)
-        return;
+    DrawEllipses({r});
+}
+
+void PainterCanvas::DrawEllipses(const std::vector<Rect>& rects) {
     QPainter& p = painter();
     p.setPen(ToQPen(pen()));
     p.setBrush(ToQBrush(brush()));
-    p.drawEllipse(QRectF(r.left + kCentre, r.top + kCentre, r.width() - 1, r.height() - 1));
+    const Rect* previous = nullptr;
+    for (const Rect& r : rects) {
+        if (r.width() > 0 && r.height() > 0 && !(previous && r == *previous))
+            p.drawEllipse(QRectF(r.left + kCentre, r.top + kCentre, r.width() - 1, r.height() - 1));
+        previous = &r;
+    }
 }
 
 void PainterCanvas::DrawLine(Point from, Point to) {

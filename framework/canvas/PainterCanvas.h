@@ -30,6 +30,8 @@ protected:
 
     void DrawRectangle(const Rect& r) override;
     void DrawEllipse(const Rect& r) override;
+    // One pen and brush for the whole batch: an SVG or PDF states them once, not at every dot.
+    void DrawEllipses(const std::vector<Rect>& rects) override;
     void DrawFill(const Rect& r, const Brush& brush) override;
     void DrawLine(Point from, Point to) override;
     void DrawText(Point topLeft, const QString& text) override;

@@ -3,6 +3,7 @@
 #include "AboutDlg.h"
 #include "QuellorCommands.h"
 #include "QuellorDocCommands.h"
+#include "QuellorFileCommands.h"
 #include "QuellorView.h"
 #include "StandardCommands.h"
 
@@ -31,6 +32,7 @@ CMainFrame::CMainFrame(CQuellorDoc& doc, Document& document, CQuellorView* view,
 
 CMainFrame::~CMainFrame() {
     delete m_docCommands;
+    delete m_fileCommands;
 }
 
 // Each identifier gets exactly one handler: the view's drawing and toolbar commands, the document's
@@ -56,6 +58,12 @@ void CMainFrame::BindCommands(CQuellorDoc& doc) {
     table.Bind(Q::LinePotentialValues, [d] { d->OnLinePotentialValues(); });
     table.Bind(Q::CoefficientTable, [d] { d->OnCoefficientTable(); });
     table.Bind(Q::FieldAndLineParameters, [d] { d->OnFieldAndLineParameters(); });
+
+    m_fileCommands = new QuellorFileCommands(doc, *v, *this);
+    QuellorFileCommands* f = m_fileCommands;
+    table.Bind(Q::LabReport, [f] { f->OnLabReport(); });
+    table.Bind(Q::SavePicture, [f] { f->OnSavePicture(); });
+    table.Bind(Q::ExportPoints, [f] { f->OnExportPoints(); });
 
     table.Bind(StandardCommand::AppAbout, [this] {
         CAboutDlg about(this);

@@ -5,6 +5,7 @@
 class CQuellorDoc;
 class CQuellorView;
 class QuellorDocCommands;
+class QuellorFileCommands;
 
 // Quellor's main frame: the menu bar, the standard accelerators and the docked three-button toolbar,
 // each command bound to its one handler in the view, the document's dialog commands or the
@@ -26,4 +27,5 @@ private:
 
     CQuellorView* m_quellorView;
     QuellorDocCommands* m_docCommands = nullptr;
+    QuellorFileCommands* m_fileCommands = nullptr;
 };
