@@ -3,7 +3,6 @@
 #include "CsvText.h"
 #include "QuellorDoc.h"
 
-#include <charconv>
 #include <vector>
 
 namespace {
@@ -17,15 +16,6 @@ std::string Join(QuellorGrades::Format format, const std::vector<std::string>& f
     for (std::size_t i = 0; i < fields.size(); ++i)
         line += (i > 0 ? "\t" : "") + fields[i];
     return line + "\n";
-}
-
-// What the potential dialogs show of an entry, or the full value for a spreadsheet.
-std::string Entry(QuellorGrades::Format format, float value) {
-    if (format == QuellorGrades::Format::Csv)
-        return CsvText::Number(value);
-    char text[32]; // "%.6g" in every locale
-    const auto result = std::to_chars(text, text + sizeof text, double(value), std::chars_format::general, 6);
-    return std::string(text, result.ptr);
 }
 
 } // namespace
@@ -43,10 +33,10 @@ std::string QuellorGrades::Header(Format format) {
 }
 
 std::string QuellorGrades::Row(Format format, const std::string& name, const CQuellorDoc& doc) {
-    std::vector<std::string> fields = {name, Entry(format, doc.m_enteredMax),
-                                       Entry(format, doc.m_enteredMin)};
+    std::vector<std::string> fields = {name, CsvText::Number(doc.m_enteredMax),
+                                       CsvText::Number(doc.m_enteredMin)};
     for (float level : doc.m_enteredLevel)
-        fields.push_back(Entry(format, level));
+        fields.push_back(CsvText::Number(level));
     int accepted = 0;
     for (int i = 0; i < 9; ++i) {
         fields.push_back(std::to_string(doc.m_answerOk[i]));
