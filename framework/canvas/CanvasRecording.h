@@ -14,7 +14,7 @@
 // holds at most a limit of memory: a drawing beyond it is dropped whole and the recording says so.
 class CanvasRecording {
 public:
-    static constexpr std::size_t kDefaultLimit = std::size_t(256) << 20; // bytes
+    static constexpr std::size_t kDefaultLimit = std::size_t(64) << 20; // bytes
 
     explicit CanvasRecording(std::size_t limit = kDefaultLimit);
     ~CanvasRecording();
