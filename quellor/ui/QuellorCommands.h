@@ -21,6 +21,9 @@ constexpr int ChargeVectors = 32782;
 constexpr int ImageVectors = 32783;
 constexpr int FieldAndLineParameters = 32784;
 constexpr int RestorePicture = 32785;
+constexpr int LabReport = 32786;
+constexpr int SavePicture = 32787;
+constexpr int ExportPoints = 32788;
 
 // "Quellor\n\nQuel\nQuel Files (*.qlr)\n.qlr\nQuellor.Document\nQuel Document"
 extern const char* const kDocumentString;
