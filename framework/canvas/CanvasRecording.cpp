@@ -26,7 +26,11 @@ public:
     RecordingTee(CanvasRecording& recording, std::unique_ptr<Canvas> target)
         : m_recording(recording), m_target(std::move(target)) {}
 
-    Size GetTextExtent(const QString& text) const override { return m_target->GetTextExtent(text); }
+    // Measured in the font selected here, which the target is given first.
+    Size GetTextExtent(const QString& text) const override {
+        m_target->SelectFont(font());
+        return m_target->GetTextExtent(text);
+    }
 
 protected:
     using Step = CanvasRecording::Step;
