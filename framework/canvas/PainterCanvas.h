@@ -15,7 +15,9 @@ class QPainter;
 // to place a picture on a page): lines and outlines run through the centres of their pixels, fills
 // cover whole pixels, text is text and bitmaps keep their best resolution.
 //
-// The painter must outline the canvas; its pen, brush and font are changed by the drawing.
+// The painter must outlive the canvas; its pen, brush and font are changed by the drawing. A clip
+// rectangle is set within a saved painter state that the canvas restores when it ends, so the canvas
+// must end before the caller restores a state it saved earlier.
 class PainterCanvas : public Canvas {
 public:
     explicit PainterCanvas(QPainter& painter);

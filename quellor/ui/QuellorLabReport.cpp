@@ -171,8 +171,10 @@ void PaintPicture(QPainter& painter, const CQuellorDoc& doc, const QuellorPictur
     painter.scale(scale, scale);
     painter.setClipRect(QRect(0, 0, kPictureWidth, kPictureHeight));
     painter.fillRect(QRect(0, 0, kPictureWidth, kPictureHeight), Qt::white);
-    PainterCanvas canvas(painter);
-    view.drawing().Replay(canvas);
+    {
+        PainterCanvas canvas(painter); // ends, and gives back its clip, before the state is restored
+        view.drawing().Replay(canvas);
+    }
     painter.restore();
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
