@@ -167,4 +167,26 @@ TEST(PainterCanvasTest, ThinLinesAndFillsCoverTheirPixelsAtAnyScale) {
     EXPECT_EQ(image.pixelColor(20, 24), Qt::white);
 }
 
+// A clip limits the drawing, within any clip the painter came with, and is given back when the canvas
+// ends: the painter's own transform and clip are as they were.
+TEST(PainterCanvasTest, ClipStaysWithinThePaintersOwnAndIsGivenBack) {
+    QImage image = WhiteImage(40, 40);
+    QPainter painter(&image);
+    painter.translate(2, 0);
+    painter.setClipRect(QRect(0, 0, 20, 40));
+    {
+        PainterCanvas dc(painter);
+        dc.SetClipRect(Rect{10, 0, 30, 10});
+        dc.FillRect({0, 0, 40, 40}, Stock::SolidBrush({255, 0, 0}));
+    }
+    EXPECT_EQ(painter.transform(), QTransform::fromTranslate(2, 0));
+    EXPECT_EQ(painter.clipBoundingRect(), QRectF(0, 0, 20, 40));
+    painter.end();
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const bool red = x >= 12 && x < 22 && y < 10; // the canvas's clip within the painter's
+            EXPECT_EQ(image.pixelColor(x, y), red ? QColor(255, 0, 0) : QColor(Qt::white)) << x << "," << y;
+        }
+}
+
 } // namespace
