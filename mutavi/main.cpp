@@ -18,6 +18,7 @@
 #include "AtomicFile.h"
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "Language.h"
 #include "MessageBox.h"
 #include "PictureFile.h"
 
@@ -75,6 +76,7 @@ QList<QCommandLineOption> AddOptions(QCommandLineParser& parser) {
         {"sweep", "Print the readings at every coil position of the travel, one row per position."},
         {"csv", "With --sweep: CSV (RFC 4180) instead of a table."},
         {"journal-csv", "Write the journal FILE (.mtv) as CSV (RFC 4180) to OUT.", "OUT"},
+        Language::Option(),
     };
     parser.addOptions(options);
     parser.addPositionalArgument("FILE", "A journal to open in the window, or to export with --journal-csv.");
@@ -290,6 +292,10 @@ int main(int argc, char* argv[]) {
     }
     if (const QString problem = CommandLine::CheckOnce(parser, options); !problem.isEmpty())
         return Fail(problem, 2);
+    if (parser.isSet("lang"))
+        if (const QString problem = Language::Check(parser.value("lang")); !problem.isEmpty())
+            return Fail(problem, 2);
+    Language::Apply("mutavi", parser.value("lang"));
     QString usage;
     const QString use = UseOf(parser, usage);
     if (usage.isEmpty())

@@ -8,6 +8,7 @@
 //   --grades [--csv] FILE...                        one row of entries and grades per study
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "Language.h"
 #include "PictureFile.h"
 #include "QlrFile.h"
 #include "Quellor.h"
@@ -116,6 +117,7 @@ QList<QCommandLineOption> Options(bool grades) {
          "S"},
         {"pdf", "Write the lab report of the study to OUT.pdf.", "OUT.pdf"},
         {"grades", "Print one row of entries and grades for each study FILE."},
+        Language::Option(),
     };
     if (grades)
         options.append(QCommandLineOption("csv", "With --grades: the rows as CSV."));
@@ -175,6 +177,12 @@ int PrintGrades(bool csv, const QStringList& files) {
     return problem.isEmpty() ? status : Fail(problem, 1);
 }
 
+// The program's name for its settings, and its texts in the chosen language.
+void StartTexts(const QCommandLineParser& parser) {
+    QCoreApplication::setApplicationName("Quellor");
+    Language::Apply("quellor", parser.value("lang"));
+}
+
 QStringList Arguments(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -202,6 +210,9 @@ int main(int argc, char* argv[]) {
     }
     if (const QString problem = CommandLine::CheckOnce(parser, options); !problem.isEmpty())
         return Fail(problem, 2);
+    if (parser.isSet("lang"))
+        if (const QString problem = Language::Check(parser.value("lang")); !problem.isEmpty())
+            return Fail(problem, 2);
     const QStringList files = parser.positionalArguments();
     const bool grades = parser.isSet("grades");
     if (grades && files.isEmpty())
@@ -224,12 +235,12 @@ int main(int argc, char* argv[]) {
 
     if (grades || marks) {
         QCoreApplication app(argc, argv);
-        QCoreApplication::setApplicationName("Quellor");
+        StartTexts(parser);
         return grades ? PrintGrades(parser.isSet("csv"), files) : WriteMarks(parser.value("csv"), files);
     }
     if (parser.isSet("report") || parser.isSet("save")) {
         QCoreApplication app(argc, argv);
-        QCoreApplication::setApplicationName("Quellor");
+        StartTexts(parser);
         CQuellorDoc doc;
         std::string problem;
         if (!LoadStudy(files, doc, problem))
@@ -249,7 +260,7 @@ int main(int argc, char* argv[]) {
         DisplayCheck::GuardPlatformStart("quellor", "QT_QPA_PLATFORM=offscreen");
         QApplication app(argc, argv);
         DisplayCheck::PlatformStarted();
-        QCoreApplication::setApplicationName("Quellor");
+        StartTexts(parser);
         return parser.isSet("pdf") ? WriteReport(parser.value("pdf"), files) : Render(parser, files);
     }
 
@@ -258,6 +269,7 @@ int main(int argc, char* argv[]) {
     DisplayCheck::GuardPlatformStart("quellor", kHeadlessOptions);
     QApplication app(argc, argv);
     DisplayCheck::PlatformStarted();
+    StartTexts(parser);
     CQuellorApp theApp(files);
     if (!theApp.InitInstance())
         return 1;

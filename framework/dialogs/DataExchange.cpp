@@ -3,6 +3,7 @@
 #include "Dialog.h"
 #include "MessageBox.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include <cfloat>
@@ -69,7 +70,7 @@ void ShowText(QLineEdit* edit, const QString& text) {
 }
 
 void FailRange(DataExchange* pDX, const char* message, const QString& minimum, const QString& maximum) {
-    pDX->FailWith(QString::fromUtf8(message).arg(minimum, maximum));
+    pDX->FailWith(QCoreApplication::translate("DataExchange", message).arg(minimum, maximum));
 }
 
 } // namespace
@@ -104,8 +105,22 @@ QString NumberText::Format(int value) {
     return QString::asprintf("%d", value);
 }
 
+namespace {
+
+// The decimal comma: a text with one comma and no point reads as if the comma were a point ("2,5" is 2.5).
+std::string WithDecimalPoint(const QString& text) {
+    std::string s = text.toStdString();
+    const size_t comma = s.find(',');
+    if (comma != std::string::npos && s.find(',', comma + 1) == std::string::npos &&
+        s.find('.') == std::string::npos)
+        s[comma] = '.';
+    return s;
+}
+
+} // namespace
+
 std::optional<double> NumberText::ParseReal(const QString& text) {
-    const std::string s = text.toStdString();
+    const std::string s = WithDecimalPoint(text);
     size_t i = SkipBlanks(s, 0);
     const char first = i < s.size() ? s[i] : '\0';
     bool negativeExponent = false;
@@ -192,7 +207,7 @@ void ExchangeNumber(DataExchange* pDX, int id, T& value, Format format, Parse pa
     }
     const std::optional<T> parsed = parse(edit->text());
     if (!parsed) {
-        pDX->FailWith(QString::fromUtf8(message));
+        pDX->FailWith(QCoreApplication::translate("DataExchange", message));
         return;
     }
     value = *parsed;

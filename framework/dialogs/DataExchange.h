@@ -42,17 +42,19 @@ public:
     static QString Format(int value);
     // Blanks and tabs around the number are allowed; a text that reads as zero must begin with the
     // digit 0 ("-0" and ".0" are refused); the rest must be one decimal number. A number beyond the
-    // range of double is refused.
+    // range of double is refused. One comma in place of the point is the decimal comma ("2,5" is 2.5).
     static std::optional<double> ParseReal(const QString& text);
     // A decimal integer in the range of int, with blanks as above.
     static std::optional<int> ParseInt(const QString& text);
 };
 
 // The framework's messages.
-inline const char* const kPleaseEnterNumber = "Please enter a number.";
-inline const char* const kPleaseEnterNumberBetween = "Please enter a number between %1 and %2.";
-inline const char* const kPleaseEnterInteger = "Please enter an integer.";
-inline const char* const kPleaseEnterIntegerBetween = "Please enter an integer between %1 and %2.";
+inline const char* const kPleaseEnterNumber = QT_TRANSLATE_NOOP("DataExchange", "Please enter a number.");
+inline const char* const kPleaseEnterNumberBetween =
+    QT_TRANSLATE_NOOP("DataExchange", "Please enter a number between %1 and %2.");
+inline const char* const kPleaseEnterInteger = QT_TRANSLATE_NOOP("DataExchange", "Please enter an integer.");
+inline const char* const kPleaseEnterIntegerBetween =
+    QT_TRANSLATE_NOOP("DataExchange", "Please enter an integer between %1 and %2.");
 
 // Text exchange of an edit with a member.
 void DDX_Text(DataExchange* pDX, int id, float& value);

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +39,7 @@ Dialog::Dialog(const DialogTemplate& dialogTemplate, QWidget* parent)
       m_template(dialogTemplate),
       m_units(DialogUnits::TemplateFont(dialogTemplate.fontFace, dialogTemplate.fontPointSize)) {
     setFont(DialogUnits::TemplateFont(m_template.fontFace, m_template.fontPointSize));
-    setWindowTitle(QString::fromUtf8(m_template.caption));
+    setWindowTitle(TemplateText(m_template.caption));
     setFixedSize(m_units.ToPixelsX(m_template.width), m_units.ToPixelsY(m_template.height));
     setModal(true);
     QWidget* previous = nullptr;
@@ -65,8 +66,16 @@ Dialog::Dialog(const DialogTemplate& dialogTemplate, QWidget* parent)
 
 Dialog::~Dialog() = default;
 
+QString Dialog::TemplateText(const char* text) const {
+    if (!text)
+        return {};
+    return m_template.context ? QCoreApplication::translate(m_template.context, text)
+                              : QString::fromUtf8(text);
+}
+
 QWidget* Dialog::MakeControl(const ControlTemplate& item) {
-    const QString text = QString::fromUtf8(item.text ? item.text : "");
+    const QString text = item.kind == ControlKind::Icon ? QString::fromUtf8(item.text ? item.text : "")
+                                                        : TemplateText(item.text);
     const int id = item.id;
     switch (item.kind) {
     case ControlKind::PushButton:

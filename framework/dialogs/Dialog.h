@@ -105,6 +105,8 @@ protected:
 
 private:
     QWidget* MakeControl(const ControlTemplate& item);
+    // A text of the template in the language of the program (see DialogTemplate::context).
+    QString TemplateText(const char* text) const;
     void Prepare();
     void FocusFirstControl();
     QButtonGroup* RadioGroupOf(int id) const;

@@ -55,6 +55,9 @@ struct DialogTemplate {
     int width;
     int height;
     std::vector<ControlTemplate> controls;
+    // The translation context of the caption and the control texts (the dialog's class name); none: the
+    // texts are shown as they stand.
+    const char* context = nullptr;
     const char* fontFace = "MS Sans Serif";
     int fontPointSize = 8;
 };

@@ -1,5 +1,6 @@
 #include "DocumentTemplate.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 DocumentTemplate DocumentTemplate::FromString(const QString& text) {
@@ -7,4 +8,9 @@ DocumentTemplate DocumentTemplate::FromString(const QString& text) {
     while (parts.size() < 7)
         parts.append(QString());
     return {parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], parts[6]};
+}
+
+QString DocumentTemplate::UntitledName() const {
+    return documentName.isEmpty() ? QCoreApplication::translate("DocumentTemplate", "Untitled")
+                                  : documentName;
 }

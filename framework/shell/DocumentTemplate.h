@@ -15,8 +15,7 @@ struct DocumentTemplate {
     QString typeName;
 
     static DocumentTemplate FromString(const QString& text);
-    // Title of a new document: the document name, or "Untitled" when it is empty.
-    QString UntitledName() const {
-        return documentName.isEmpty() ? QStringLiteral("Untitled") : documentName;
-    }
+    // Title of a new document: the document name, or "Untitled" (in the program's language) when it is
+    // empty.
+    QString UntitledName() const;
 };

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -34,10 +35,12 @@ FramePrompts DefaultPrompts(QWidget* parent, const QString& program) {
                                      QMessageBox::Yes);
     };
     prompts.askOpenPath = [parent](const QString& filter) {
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), QString(), filter);
+        return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("MainFrame", "Open"),
+                                            QString(), filter);
     };
     prompts.askSavePath = [parent](const QString& suggested, const QString& filter) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"), suggested, filter);
+        return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("MainFrame", "Save As"),
+                                            suggested, filter);
     };
     prompts.showError = [parent](const QString& text) {
         MessageBox::Show(parent, text, MessageBox::Icon::Warning);
@@ -174,7 +177,7 @@ void MainFrame::updateRecentMenu() {
     QList<QAction*> fresh;
     const QStringList& entries = m_recentFiles.entries();
     if (entries.isEmpty()) {
-        auto* placeholder = new QAction(QStringLiteral("Recent File"), m_recentMenu);
+        auto* placeholder = new QAction(tr("Recent File"), m_recentMenu);
         placeholder->setEnabled(false);
         fresh.append(placeholder);
     }
@@ -226,7 +229,7 @@ void MainFrame::SetPathName(const QString& path) {
 bool MainFrame::SaveModified() {
     if (!m_document.IsModified())
         return true;
-    switch (m_prompts.askSave(QStringLiteral("Save changes to %1?").arg(documentTitle()))) {
+    switch (m_prompts.askSave(tr("Save changes to %1?").arg(documentTitle()))) {
     case QMessageBox::Yes:
         return OnFileSave();
     case QMessageBox::No:

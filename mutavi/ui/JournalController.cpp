@@ -72,25 +72,25 @@ void JournalController::OnViewJournal() {
 }
 
 void JournalController::OnExportCsv() {
-    const QString path = m_frame.prompts().askSavePath(QStringLiteral("journal.csv"),
-                                                       QStringLiteral("CSV (*.csv);;All files (*)"));
+    const QString path =
+        m_frame.prompts().askSavePath(QStringLiteral("journal.csv"), tr("CSV (*.csv);;All files (*)"));
     if (path.isEmpty())
         return;
     const std::string text = JournalTable::Csv(m_document.journal());
     const AtomicFile::Result result =
         AtomicFile::Write(QFile::encodeName(path).toStdString(), text.data(), text.size());
     if (!result.Ok())
-        m_frame.prompts().showError(QStringLiteral("Cannot write %1: %2")
-                                        .arg(path, QString::fromStdString(AtomicFile::Describe(result))));
+        m_frame.prompts().showError(
+            tr("Cannot write %1: %2").arg(path, QString::fromStdString(AtomicFile::Describe(result))));
 }
 
 void JournalController::OnExportPdf() {
-    const QString path = m_frame.prompts().askSavePath(QStringLiteral("journal.pdf"),
-                                                       QStringLiteral("PDF (*.pdf);;All files (*)"));
+    const QString path =
+        m_frame.prompts().askSavePath(QStringLiteral("journal.pdf"), tr("PDF (*.pdf);;All files (*)"));
     if (path.isEmpty())
         return;
     if (const QString reason = JournalPrint::WritePdf(path, m_document.journal(), Plot()); !reason.isEmpty())
-        m_frame.prompts().showError(QStringLiteral("Cannot write %1: %2").arg(path, reason));
+        m_frame.prompts().showError(tr("Cannot write %1: %2").arg(path, reason));
 }
 
 void JournalController::OnPrint() {

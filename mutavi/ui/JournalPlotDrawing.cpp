@@ -1,5 +1,6 @@
 #include "JournalPlotDrawing.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -47,9 +48,11 @@ void DrawAxes(Canvas& dc, const Mapping& map, int unit) {
         const QString text = Label(y, yStep);
         dc.TextOut(f.left - unit / 3 - dc.GetTextExtent(text).width, py - unit / 2, text);
     }
-    const QString xTitle = QStringLiteral("X, distance between the coil centres (cm)");
+    const QString xTitle =
+        QCoreApplication::translate("JournalPlotDrawing", "X, distance between the coil centres (cm)");
     dc.TextOut(f.left + (f.width() - dc.GetTextExtent(xTitle).width) / 2, f.bottom + unit * 3 / 2, xTitle);
-    dc.TextOut(f.left - unit * 4, f.top - unit * 3 / 2, QStringLiteral("M, mutual inductance (mH)"));
+    dc.TextOut(f.left - unit * 4, f.top - unit * 3 / 2,
+               QCoreApplication::translate("JournalPlotDrawing", "M, mutual inductance (mH)"));
 }
 
 void DrawSeries(Canvas& dc, const Mapping& map, const PlotSeries& series, Rgb color, int unit) {

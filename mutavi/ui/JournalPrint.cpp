@@ -7,6 +7,7 @@
 #include "AtomicFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -60,7 +61,7 @@ void JournalPrint::Draw(QPagedPaintDevice& device, const Journal& journal, const
     const int small = std::max(6, width / 110);
     dc.SetBkMode(BkMode::Transparent);
     dc.SelectFont({"Liberation Sans", unit, 700, false, false});
-    dc.TextOut(0, 0, QStringLiteral("Mutavi: journal of measurements"));
+    dc.TextOut(0, 0, QCoreApplication::translate("JournalPrint", "Mutavi: journal of measurements"));
     dc.SelectFont({"Liberation Sans", small, 400, false, false});
     const std::vector<int> edges = ColumnEdges(journal, width);
     const int line = small * 3 / 2;
@@ -94,7 +95,7 @@ QString JournalPrint::WritePdf(const QString& path, const Journal& journal, cons
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         pdf.setResolution(300);
-        pdf.setTitle(QStringLiteral("Mutavi journal"));
+        pdf.setTitle(QCoreApplication::translate("JournalPrint", "Mutavi journal"));
         pdf.setCreator(QStringLiteral("Mutavi"));
         Draw(pdf, journal, plot);
     }

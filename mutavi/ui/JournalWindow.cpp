@@ -16,7 +16,7 @@
 JournalWindow::JournalWindow(QWidget* parent, Execute execute)
     : QWidget(parent, Qt::Window), m_table(new QTableWidget(this)), m_plotView(new JournalPlotView(this)),
       m_execute(std::move(execute)) {
-    setWindowTitle(QStringLiteral("Journal - Mutavi"));
+    setWindowTitle(tr("Journal - Mutavi"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);

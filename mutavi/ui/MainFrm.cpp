@@ -8,6 +8,7 @@
 
 #include "FramePlacement.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,7 +17,8 @@
 FrameSettings CMainFrame::Settings() {
     FrameSettings settings;
     settings.docTemplate = DocumentTemplate::FromString(MutaviCommands::kDocumentString);
-    settings.docTemplate.filterName = MutaviCommands::kFileFilter;
+    settings.docTemplate.filterName =
+        QCoreApplication::translate("MutaviCommands", MutaviCommands::kFileFilter);
     settings.docTemplate.filterExtension = MutaviCommands::kFileExtension;
     settings.menu = MutaviCommands::Menu();
     settings.accelerators = MutaviCommands::Accelerators();

@@ -2,48 +2,57 @@
 
 #include "StandardCommands.h"
 
+#include <QCoreApplication>
+
 namespace MutaviCommands {
 
+namespace {
+// The translation context of the menu texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(MutaviCommands)
+};
+} // namespace
+
 const char* const kDocumentString = "Mutavi\n\nMuta\n\n\nMutavi.Document\nMuta Document";
-const char* const kFileFilter = "Mutavi journal (*.mtv);;All files (*)";
+const char* const kFileFilter = QT_TRANSLATE_NOOP("MutaviCommands", "Mutavi journal (*.mtv);;All files (*)");
 const char* const kFileExtension = ".mtv";
 
 std::vector<MenuPopup> Menu() {
     using namespace StandardCommand;
     return {
-        {"&File",
-         {{Start, "Start"},
-          {FileNew, "&New\tCtrl+N"},
-          {FileOpen, "&Open...\tCtrl+O"},
-          {FileSave, "&Save\tCtrl+S"},
-          {FileSaveAs, "Save &As..."},
-          {ExportCsv, "Export journal (CSV)..."},
-          {ExportPdf, "Export journal (PDF)..."},
-          {Print, "&Print...\tCtrl+P"},
+        {Text::tr("&File"),
+         {{Start, Text::tr("Start")},
+          {FileNew, Text::tr("&New\tCtrl+N")},
+          {FileOpen, Text::tr("&Open...\tCtrl+O")},
+          {FileSave, Text::tr("&Save\tCtrl+S")},
+          {FileSaveAs, Text::tr("Save &As...")},
+          {ExportCsv, Text::tr("Export journal (CSV)...")},
+          {ExportPdf, Text::tr("Export journal (PDF)...")},
+          {Print, Text::tr("&Print...\tCtrl+P")},
           {0, {}},
-          {FileMruFirst, "Recent File"},
+          {FileMruFirst, Text::tr("Recent File")},
           {0, {}},
-          {AppExit, "E&xit"}}},
-        {"&Edit",
-         {{EditUndo, "&Undo\tCtrl+Z"},
+          {AppExit, Text::tr("E&xit")}}},
+        {Text::tr("&Edit"),
+         {{EditUndo, Text::tr("&Undo\tCtrl+Z")},
           {0, {}},
-          {EditCut, "Cu&t\tCtrl+X"},
-          {EditCopy, "&Copy\tCtrl+C"},
-          {EditPaste, "&Paste\tCtrl+V"},
+          {EditCut, Text::tr("Cu&t\tCtrl+X")},
+          {EditCopy, Text::tr("&Copy\tCtrl+C")},
+          {EditPaste, Text::tr("&Paste\tCtrl+V")},
           {0, {}},
-          {DeleteRow, "&Delete Row\tDel"},
-          {ClearJournal, "C&lear Journal"}}},
-        {"&View",
-         {{ViewToolbar, "&Toolbar"},
-          {ViewStatusBar, "&Status Bar"},
-          {Image, "Image"},
-          {Scheme, "Scheme"},
-          {GraphsAndFormulas, "GraphsAndFormulas"},
-          {CloseAllImages, "Close_All_Images"},
+          {DeleteRow, Text::tr("&Delete Row\tDel")},
+          {ClearJournal, Text::tr("C&lear Journal")}}},
+        {Text::tr("&View"),
+         {{ViewToolbar, Text::tr("&Toolbar")},
+          {ViewStatusBar, Text::tr("&Status Bar")},
+          {Image, Text::tr("Image")},
+          {Scheme, Text::tr("Scheme")},
+          {GraphsAndFormulas, Text::tr("GraphsAndFormulas")},
+          {CloseAllImages, Text::tr("Close_All_Images")},
           {0, {}},
-          {ViewJournal, "&Journal"}}},
-        {"&Help", {{AppAbout, "&About Mutavi..."}}},
-        {"Parameters", {{SetParameters, "SetPatameters"}}},
+          {ViewJournal, Text::tr("&Journal")}}},
+        {Text::tr("&Help"), {{AppAbout, Text::tr("&About Mutavi...")}}},
+        {Text::tr("Parameters"), {{SetParameters, Text::tr("SetPatameters")}}},
     };
 }
 

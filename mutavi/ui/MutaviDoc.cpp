@@ -20,13 +20,13 @@ bool CMutaviDoc::OnNewDocument() {
 QString CMutaviDoc::OnOpenDocument(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("Cannot open %1: %2").arg(path, file.errorString());
+        return tr("Cannot open %1: %2").arg(path, file.errorString());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("Cannot open %1: %2").arg(path, file.errorString());
+        return tr("Cannot open %1: %2").arg(path, file.errorString());
     const JournalFile::ReadResult read = JournalFile::Read(bytes.toStdString());
     if (!read.error.empty())
-        return QStringLiteral("Cannot open %1: %2").arg(path, QString::fromStdString(read.error));
+        return tr("Cannot open %1: %2").arg(path, QString::fromStdString(read.error));
     m_undoStack.clear();
     SetJournal(read.journal);
     return {};
@@ -37,26 +37,25 @@ QString CMutaviDoc::OnSaveDocument(const QString& path) {
     const AtomicFile::Result result =
         AtomicFile::Write(QFile::encodeName(path).toStdString(), text.data(), text.size());
     if (!result.Ok())
-        return QStringLiteral("Cannot save %1: %2")
-            .arg(path, QString::fromStdString(AtomicFile::Describe(result)));
+        return tr("Cannot save %1: %2").arg(path, QString::fromStdString(AtomicFile::Describe(result)));
     return {};
 }
 
 void CMutaviDoc::Record(const JournalRow& row) {
     Journal after = m_journal;
     after.Add(row);
-    Change(QStringLiteral("Record"), after);
+    Change(tr("Record"), after);
 }
 
 void CMutaviDoc::DeleteRow(int index) {
     Journal after = m_journal;
     if (index >= 0 && after.Remove(std::size_t(index)))
-        Change(QStringLiteral("Delete Row"), after);
+        Change(tr("Delete Row"), after);
 }
 
 void CMutaviDoc::ClearJournal() {
     if (!m_journal.empty())
-        Change(QStringLiteral("Clear Journal"), Journal());
+        Change(tr("Clear Journal"), Journal());
 }
 
 void CMutaviDoc::Change(const QString& text, const Journal& after) {

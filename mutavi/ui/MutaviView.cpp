@@ -12,8 +12,6 @@
 #include <QKeyEvent>
 #include <QMetaObject>
 
-const QString CMutaviView::kChangeParameters = QStringLiteral("You should change the parameters");
-
 namespace {
 
 QString Text(const std::string& text) {
@@ -121,10 +119,10 @@ void CMutaviView::DrawLockedScreen(Canvas& dc) {
 
     dc.SetTextColor({255, 0, 0});
     dc.SetBkColor({0, 0, 0});
-    dc.TextOut(x0 + 200, y0, QStringLiteral("INVESTIGATION OF MUTUAL INDUCTIVITY"));
-    dc.TextOut(x0 + 40, y0 + 3 * step, QStringLiteral("The program is deactivated."));
+    dc.TextOut(x0 + 200, y0, tr("INVESTIGATION OF MUTUAL INDUCTIVITY"));
+    dc.TextOut(x0 + 40, y0 + 3 * step, tr("The program is deactivated."));
     dc.TextOut(x0 + 40, y0 + 4 * step,
-               QStringLiteral("To activate it you should answer the questions (menu 'File', item 'Start')"));
+               tr("To activate it you should answer the questions (menu 'File', item 'Start')"));
     dc.SetTextColor({0, 0, 0});
 }
 
@@ -185,7 +183,7 @@ void CMutaviView::QueueChangeParametersMessage() {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            MessageBox::Show(this, kChangeParameters, MessageBox::Icon::Warning);
+            MessageBox::Show(this, tr(kChangeParameters), MessageBox::Icon::Warning);
             m_messagePending = false;
         },
         Qt::QueuedConnection);

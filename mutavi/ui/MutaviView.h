@@ -57,7 +57,7 @@ public:
     int m_showScheme = 0;
     int m_showFormulas = 0;
 
-    static const QString kChangeParameters; // "You should change the parameters"
+    static constexpr const char* kChangeParameters = QT_TR_NOOP("You should change the parameters");
 
 signals:
     // Enter or Space on the unlocked bench: the present reading goes into the journal.

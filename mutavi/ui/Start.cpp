@@ -30,38 +30,53 @@ constexpr int kLampTop = 10;
 // Heading and the three options of questions 1 to 5.
 constexpr const char* kQuestions[5][4] = {
     {
-        "1. Укажите вопрос, на который можно дать отрицательный ответ (нет) ",
-        "1.1. Зависит ли взаимная индуктивность от расстояния между катушками?",
-        "1.2. Зависит ли взаимная индуктивность от магнитной проницаемости окружающей среды?",
-        "1.3. Зависит ли взаимная индуктивность двух катушек, расположенных в воздухе, от величины "
-        "протекающих в них токов?",
+        QT_TRANSLATE_NOOP("CStartDlg", "1. Укажите вопрос, на который можно дать отрицательный ответ (нет) "),
+        QT_TRANSLATE_NOOP("CStartDlg",
+                          "1.1. Зависит ли взаимная индуктивность от расстояния между катушками?"),
+        QT_TRANSLATE_NOOP(
+            "CStartDlg",
+            "1.2. Зависит ли взаимная индуктивность от магнитной проницаемости окружающей среды?"),
+        QT_TRANSLATE_NOOP(
+            "CStartDlg",
+            "1.3. Зависит ли взаимная индуктивность двух катушек, расположенных в воздухе, от величины "
+            "протекающих в них токов?"),
     },
     {
-        "2. Укажите вопрос, на который можно дать утвердительный ответ (да)",
-        "2.1. Зависит ли взаимная индуктивность двух катушек от угла между их осями?",
-        "2.2. Увеличивается ли взаимная индуктивность при увеличении расстояния между ними?",
-        "2.3. Увеличивается ли взаимная индуктивность двух катушек с увеличением величин токов, протекающих "
-        "в них?",
+        QT_TRANSLATE_NOOP("CStartDlg", "2. Укажите вопрос, на который можно дать утвердительный ответ (да)"),
+        QT_TRANSLATE_NOOP("CStartDlg",
+                          "2.1. Зависит ли взаимная индуктивность двух катушек от угла между их осями?"),
+        QT_TRANSLATE_NOOP(
+            "CStartDlg",
+            "2.2. Увеличивается ли взаимная индуктивность при увеличении расстояния между ними?"),
+        QT_TRANSLATE_NOOP("CStartDlg", "2.3. Увеличивается ли взаимная индуктивность двух катушек с "
+                                       "увеличением величин токов, протекающих "
+                                       "в них?"),
     },
     {
-        "3. Укажите вопрос, на который можно дать отрицательный ответ (нет) ",
-        "3.1. Зависит ли взаимное потокосцепление двух катушек от создающего их тока ?",
-        "3.2. Может ли быть взаимная индуктивность двух одинаковых катушек быть больше индуктивностей этих "
-        "катушек?",
-        "3.3. Является ли коэффициент пропорциональности между взаимным потокосцеплением и током, его "
-        "создающим, взаимной индуктивностью?",
+        QT_TRANSLATE_NOOP("CStartDlg", "3. Укажите вопрос, на который можно дать отрицательный ответ (нет) "),
+        QT_TRANSLATE_NOOP("CStartDlg",
+                          "3.1. Зависит ли взаимное потокосцепление двух катушек от создающего их тока ?"),
+        QT_TRANSLATE_NOOP("CStartDlg", "3.2. Может ли быть взаимная индуктивность двух одинаковых катушек "
+                                       "быть больше индуктивностей этих "
+                                       "катушек?"),
+        QT_TRANSLATE_NOOP(
+            "CStartDlg",
+            "3.3. Является ли коэффициент пропорциональности между взаимным потокосцеплением и током, его "
+            "создающим, взаимной индуктивностью?"),
     },
     {
-        "4. Укажите вопрос, на который можно дать утвердительный ответ (да)",
-        "4.1. Является ли коэффициент связи между катушками их взаимной индуктивностью?",
-        "4.2. Может ли коэффициент связи между катушками быть больше единицы?",
-        "4.3. Зависит ли взаимная индуктивность от числа витков катушек?",
+        QT_TRANSLATE_NOOP("CStartDlg", "4. Укажите вопрос, на который можно дать утвердительный ответ (да)"),
+        QT_TRANSLATE_NOOP("CStartDlg",
+                          "4.1. Является ли коэффициент связи между катушками их взаимной индуктивностью?"),
+        QT_TRANSLATE_NOOP("CStartDlg",
+                          "4.2. Может ли коэффициент связи между катушками быть больше единицы?"),
+        QT_TRANSLATE_NOOP("CStartDlg", "4.3. Зависит ли взаимная индуктивность от числа витков катушек?"),
     },
     {
-        "5. Укажите вопрос, на который можно дать отрицательный ответ (нет) ",
-        "5.1. Ответ",
-        "5.2. Ответ",
-        "5.3. Правильный ответ",
+        QT_TRANSLATE_NOOP("CStartDlg", "5. Укажите вопрос, на который можно дать отрицательный ответ (нет) "),
+        QT_TRANSLATE_NOOP("CStartDlg", "5.1. Ответ"),
+        QT_TRANSLATE_NOOP("CStartDlg", "5.2. Ответ"),
+        QT_TRANSLATE_NOOP("CStartDlg", "5.3. Правильный ответ"),
     },
 };
 
@@ -75,25 +90,26 @@ constexpr int kCorrectOption[kVerdict + 1] = {0, 3, 1, 2, 3, 3};
 const DialogTemplate& CStartDlg::Resource() {
     static const DialogTemplate resource{
         IDD,
-        "Questions",
+        QT_TR_NOOP("Questions"),
         379,
         178,
         {
-            {Static, IDC_STATIC, "Question:", 8, 19, 34, 8},
+            {Static, IDC_STATIC, QT_TR_NOOP("Question:"), 8, 19, 34, 8},
             {Edit, kEditQuestion, "", 7, 31, 365, 12},
-            {GroupBox, IDC_STATIC, "Variants of  answer:", 7, 61, 365, 76},
+            {GroupBox, IDC_STATIC, QT_TR_NOOP("Variants of  answer:"), 7, 61, 365, 76},
             {Edit, kEditVariant1, "", 10, 73, 339, 12},
             {RadioButton, kRadio1, "1", 352, 74, 16, 10},
             {Edit, kEditVariant2, "", 10, 95, 339, 12},
             {RadioButton, kRadio2, "2", 352, 96, 16, 10},
             {Edit, kEditVariant3, "", 10, 120, 339, 12},
             {RadioButton, kRadio3, "3", 352, 121, 16, 10},
-            {DefaultPushButton, IDOK, "OK", 7, 157, 50, 14},
-            {PushButton, IDCANCEL, "Cancel", 77, 157, 50, 14},
-            {PushButton, kNext, "Next >>", 147, 157, 50, 14},
-            {PushButton, kPrevious, "<< Previous", 217, 157, 50, 14},
+            {DefaultPushButton, IDOK, QT_TR_NOOP("OK"), 7, 157, 50, 14},
+            {PushButton, IDCANCEL, QT_TR_NOOP("Cancel"), 77, 157, 50, 14},
+            {PushButton, kNext, QT_TR_NOOP("Next >>"), 147, 157, 50, 14},
+            {PushButton, kPrevious, QT_TR_NOOP("<< Previous"), 217, 157, 50, 14},
             {PushButton, kFillKey, " ", 355, 157, 17, 14, StyleFlat},
         },
+        staticMetaObject.className(),
     };
     return resource;
 }
@@ -128,9 +144,9 @@ void CStartDlg::DoDataExchange(DataExchange* pDX) {
 
 bool CStartDlg::OnInitDialog() {
     for (int question = 1; question <= kVerdict; ++question) {
-        m_questionText[question] = QString::fromUtf8(kQuestions[question - 1][0]);
+        m_questionText[question] = tr(kQuestions[question - 1][0]);
         for (int option = 1; option <= 3; ++option)
-            m_variantText[question][option] = QString::fromUtf8(kQuestions[question - 1][option]);
+            m_variantText[question][option] = tr(kQuestions[question - 1][option]);
     }
     ShowQuestion(1);
     m_radio1 = Item<QRadioButton>(kRadio1);
@@ -176,15 +192,15 @@ void CStartDlg::ShowVerdict() {
     m_passed = Judge();
     for (int option = 1; option <= 3; ++option)
         CheckDlgButton(kRadio1 + option - 1, false);
-    m_question = QStringLiteral("Вы ответили на все вопросы");
-    m_variant1 = QStringLiteral("Диагноз:");
+    m_question = tr("Вы ответили на все вопросы");
+    m_variant1 = tr("Диагноз:");
     if (m_passed) {
-        m_variant2 = QStringLiteral("Тестирование пройдено успешно");
-        m_variant3 = QStringLiteral("нажмите на ОК");
+        m_variant2 = tr("Тестирование пройдено успешно");
+        m_variant3 = tr("нажмите на ОК");
         PaintClient([this](Canvas& canvas) { DrawLamps(canvas, kRedOff, kYellowOff, kGreenPassed); });
     } else {
-        m_variant2 = QStringLiteral("Ни чего-то Вы не знаете,");
-        m_variant3 = QStringLiteral("давите на ОК, пробуйте еще раз");
+        m_variant2 = tr("Ни чего-то Вы не знаете,");
+        m_variant3 = tr("давите на ОК, пробуйте еще раз");
         PaintClient([this](Canvas& canvas) { DrawLamps(canvas, kRedFailed, kYellowOff, kGreenOff); });
     }
     UpdateData(false);

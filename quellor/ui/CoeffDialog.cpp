@@ -9,16 +9,17 @@ using enum ControlKind;
 const DialogTemplate& CCoeffDialog::Resource() {
     static const DialogTemplate resource{
         IDD,
-        "Потенциальные Коэффициенты и Другие Параметры Линии",
+        QT_TR_NOOP("Потенциальные Коэффициенты и Другие Параметры Линии"),
         536,
         314,
         {
-            {DefaultPushButton, IDOK, "Выход", 475, 295, 47, 11},
+            {DefaultPushButton, IDOK, QT_TR_NOOP("Выход"), 475, 295, 47, 11},
             {ReportList, kListAlpha, "List2", 15, 6, 507, 66},
             {ReportList, kListBetta, "List1", 15, 88, 507, 66},
             {ReportList, kListTau, "List3", 15, 170, 507, 36},
             {ReportList, kListCapacitance, "List4", 15, 222, 507, 66},
         },
+        staticMetaObject.className(),
     };
     return resource;
 }
@@ -47,10 +48,10 @@ bool CCoeffDialog::OnInitDialog() {
     auto* tau = Item<ListView>(kListTau);
     auto* capacitance = Item<ListView>(kListCapacitance);
     const int width = alpha->ClientWidth() / 4;
-    ResultTable::AddColumns(alpha, "Потенциальные Коэффициенты", "alpha(i,j)", width);
-    ResultTable::AddColumns(betta, "Емкостные Коэффициенты", "betta(i,j)", width);
-    ResultTable::AddColumns(tau, "Линейные Плотности Зарядов", "tau(i)", width);
-    ResultTable::AddColumns(capacitance, "Собственные и Взаимные Емкости Проводов", "C(i,j)", width);
+    ResultTable::AddColumns(alpha, tr("Потенциальные Коэффициенты"), "alpha(i,j)", width);
+    ResultTable::AddColumns(betta, tr("Емкостные Коэффициенты"), "betta(i,j)", width);
+    ResultTable::AddColumns(tau, tr("Линейные Плотности Зарядов"), "tau(i)", width);
+    ResultTable::AddColumns(capacitance, tr("Собственные и Взаимные Емкости Проводов"), "C(i,j)", width);
     ResultTable::FillMatrix(alpha, m_alpha, true);
     ResultTable::FillMatrix(betta, m_betta, true);
     ResultTable::FillVector(tau, m_tau, true);

@@ -7,21 +7,22 @@ using enum ControlKind;
 const DialogTemplate& CFW::Resource() {
     static const DialogTemplate resource{
         IDD,
-        "Размер Рабочего Поля",
+        QT_TR_NOOP("Размер Рабочего Поля"),
         275,
         66,
         {
-            {DefaultPushButton, IDOK, "OK", 217, 23, 50, 14},
-            {PushButton, IDCANCEL, "Отмена", 217, 38, 50, 14},
+            {DefaultPushButton, IDOK, QT_TR_NOOP("OK"), 217, 23, 50, 14},
+            {PushButton, IDCANCEL, QT_TR_NOOP("Отмена"), 217, 38, 50, 14},
             {Edit, kEditXMin, "", 70, 10, 40, 14},
-            {Static, IDC_STATIC, "Xmin (м) =", 14, 14, 39, 8},
-            {Static, IDC_STATIC, "Xmax (м) =", 14, 41, 39, 8},
+            {Static, IDC_STATIC, QT_TR_NOOP("Xmin (м) ="), 14, 14, 39, 8},
+            {Static, IDC_STATIC, QT_TR_NOOP("Xmax (м) ="), 14, 41, 39, 8},
             {Edit, kEditXMax, "", 68, 38, 40, 14},
-            {Static, IDC_STATIC, "Ymin (м) =", 118, 14, 39, 8},
-            {Static, IDC_STATIC, "Ymax (м) =", 118, 41, 39, 8},
+            {Static, IDC_STATIC, QT_TR_NOOP("Ymin (м) ="), 118, 14, 39, 8},
+            {Static, IDC_STATIC, QT_TR_NOOP("Ymax (м) ="), 118, 41, 39, 8},
             {Edit, kEditYMin, "", 167, 10, 40, 14},
             {Edit, kEditYMax, "", 167, 38, 40, 14},
         },
+        staticMetaObject.className(),
     };
     return resource;
 }

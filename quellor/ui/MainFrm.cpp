@@ -103,11 +103,9 @@ void CMainFrame::UpdateUndoTexts() {
                QLatin1String(keys);
     };
     if (QAction* undo = actionFor(StandardCommand::EditUndo))
-        undo->setText(
-            name(QStringLiteral("Отменить"), stack.canUndo() ? stack.undoText() : QString(), "Ctrl+Z"));
+        undo->setText(name(tr("Отменить"), stack.canUndo() ? stack.undoText() : QString(), "Ctrl+Z"));
     if (QAction* redo = actionFor(StandardCommand::EditRedo))
-        redo->setText(
-            name(QStringLiteral("Повторить"), stack.canRedo() ? stack.redoText() : QString(), "Ctrl+Y"));
+        redo->setText(name(tr("Повторить"), stack.canRedo() ? stack.redoText() : QString(), "Ctrl+Y"));
 }
 
 void CMainFrame::OnDocumentClosed() {

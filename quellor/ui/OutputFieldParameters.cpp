@@ -10,20 +10,21 @@ using enum ControlKind;
 const DialogTemplate& COutputFieldParameters::Resource() {
     static const DialogTemplate resource{
         IDD,
-        "Параметры Поля и Линии",
+        QT_TR_NOOP("Параметры Поля и Линии"),
         407,
         210,
         {
-            {DefaultPushButton, IDOK, "Выход", 350, 193, 50, 10},
+            {DefaultPushButton, IDOK, QT_TR_NOOP("Выход"), 350, 193, 50, 10},
             {ReportList, kListConductance, "List2", 7, 17, 393, 56},
             {ReportList, kListCurrent, "List4", 7, 88, 393, 38},
             {Edit, kEditEnergy, "", 151, 131, 40, 14},
-            {Static, IDC_STATIC, "Энергия Поля  (Дж/м)", 19, 135, 114, 8},
-            {Static, IDC_STATIC, "Мощность Потерь (Вт/м)", 19, 160, 114, 8},
+            {Static, IDC_STATIC, QT_TR_NOOP("Энергия Поля  (Дж/м)"), 19, 135, 114, 8},
+            {Static, IDC_STATIC, QT_TR_NOOP("Мощность Потерь (Вт/м)"), 19, 160, 114, 8},
             {Edit, kEditLossPower, "", 151, 157, 40, 14},
             {Edit, kEditPointPotential, "", 151, 182, 40, 14},
-            {Static, IDC_STATIC, "Потенциал Заданной Точки (В)", 19, 185, 114, 8},
+            {Static, IDC_STATIC, QT_TR_NOOP("Потенциал Заданной Точки (В)"), 19, 185, 114, 8},
         },
+        staticMetaObject.className(),
     };
     return resource;
 }
@@ -42,8 +43,8 @@ bool COutputFieldParameters::OnInitDialog() {
     auto* conductance = Item<ListView>(kListConductance);
     auto* current = Item<ListView>(kListCurrent);
     const int width = conductance->ClientWidth() / 4;
-    ResultTable::AddColumns(conductance, "Проводимости", "G(i,j)", width);
-    ResultTable::AddColumns(current, "Токи Утечки", "I(i)", width);
+    ResultTable::AddColumns(conductance, tr("Проводимости"), "G(i,j)", width);
+    ResultTable::AddColumns(current, tr("Токи Утечки"), "I(i)", width);
     // Row 0 of both lists stays empty: no column numbers here.
     ResultTable::FillMatrix(conductance, m_G, false);
     ResultTable::FillVector(current, m_I, false);

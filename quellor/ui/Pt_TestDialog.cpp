@@ -14,12 +14,12 @@ using enum ControlKind;
 const DialogTemplate& CPt_TestDialog::Resource() {
     static const DialogTemplate resource{
         IDD,
-        "Потенциалы Линий (В)",
+        QT_TR_NOOP("Потенциалы Линий (В)"),
         120,
         306,
         {
-            {DefaultPushButton, IDOK, "OK", 98, 292, 19, 11},
-            {PushButton, IDCANCEL, "Cancel", 105, 206, 12, 14, StyleHidden},
+            {DefaultPushButton, IDOK, QT_TR_NOOP("OK"), 98, 292, 19, 11},
+            {PushButton, IDCANCEL, QT_TR_NOOP("Cancel"), 105, 206, 12, 14, StyleHidden},
             {Edit, kEditMaxPotential, "", 20, 252, 66, 12, StyleReadOnly},
             {Edit, kEditMinPotential, "", 20, 277, 66, 12, StyleReadOnly},
             {Edit, kEditLinePotential1, "", 20, 17, 66, 12, StyleReadOnly},
@@ -30,17 +30,18 @@ const DialogTemplate& CPt_TestDialog::Resource() {
             {Edit, kEditLinePotential1 + 5, "", 20, 149, 66, 12, StyleReadOnly},
             {Edit, kEditLinePotential1 + 6, "", 20, 176, 66, 12, StyleReadOnly},
             {Edit, kEditLinePotential8, "", 20, 204, 66, 12, StyleReadOnly},
-            {Static, IDC_STATIC, "Максимальный Потенциал", 10, 239, 98, 9},
-            {Static, IDC_STATIC, "Минимальный Потенциал", 10, 266, 98, 9},
-            {Static, IDC_STATIC, "Потенциал Линии 8", 20, 191, 73, 9},
-            {Static, IDC_STATIC, "Потенциал Линии 7", 20, 164, 73, 9},
-            {Static, IDC_STATIC, "Потенциал Линии 6", 20, 137, 73, 9},
-            {Static, IDC_STATIC, "Потенциал Линии 5", 20, 110, 73, 9},
-            {Static, IDC_STATIC, "Потенциал Линии 4", 20, 84, 73, 9},
-            {Static, IDC_STATIC, "Потенциал Линии 3", 20, 58, 73, 9},
-            {Static, IDC_STATIC, "Потенциал Линии 2", 20, 32, 73, 9},
-            {Static, IDC_STATIC, "Потенциал Линии 1", 20, 5, 73, 9},
+            {Static, IDC_STATIC, QT_TR_NOOP("Максимальный Потенциал"), 10, 239, 98, 9},
+            {Static, IDC_STATIC, QT_TR_NOOP("Минимальный Потенциал"), 10, 266, 98, 9},
+            {Static, IDC_STATIC, QT_TR_NOOP("Потенциал Линии 8"), 20, 191, 73, 9},
+            {Static, IDC_STATIC, QT_TR_NOOP("Потенциал Линии 7"), 20, 164, 73, 9},
+            {Static, IDC_STATIC, QT_TR_NOOP("Потенциал Линии 6"), 20, 137, 73, 9},
+            {Static, IDC_STATIC, QT_TR_NOOP("Потенциал Линии 5"), 20, 110, 73, 9},
+            {Static, IDC_STATIC, QT_TR_NOOP("Потенциал Линии 4"), 20, 84, 73, 9},
+            {Static, IDC_STATIC, QT_TR_NOOP("Потенциал Линии 3"), 20, 58, 73, 9},
+            {Static, IDC_STATIC, QT_TR_NOOP("Потенциал Линии 2"), 20, 32, 73, 9},
+            {Static, IDC_STATIC, QT_TR_NOOP("Потенциал Линии 1"), 20, 5, 73, 9},
         },
+        staticMetaObject.className(),
     };
     return resource;
 }
@@ -58,9 +59,9 @@ QString CPt_TestDialog::CopyText() const {
         lines.append(label + '\t' + (line ? line->text() : QString()));
     };
     for (int i = 0; i < 8; ++i)
-        add(QStringLiteral("Потенциал Линии %1").arg(i + 1), kEditLinePotential1 + i);
-    add(QStringLiteral("Максимальный Потенциал"), kEditMaxPotential);
-    add(QStringLiteral("Минимальный Потенциал"), kEditMinPotential);
+        add(tr("Потенциал Линии %1").arg(i + 1), kEditLinePotential1 + i);
+    add(tr("Максимальный Потенциал"), kEditMaxPotential);
+    add(tr("Минимальный Потенциал"), kEditMinPotential);
     return lines.join('\n') + '\n';
 }
 

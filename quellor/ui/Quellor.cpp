@@ -8,6 +8,7 @@
 #include "RecoveryStore.h"
 #include "StudyHistory.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -74,7 +75,7 @@ bool CQuellorApp::OfferRecovery() {
         const QString title = leftover.studyPath.isEmpty() ? docTemplate().UntitledName()
                                                            : QFileInfo(leftover.studyPath).fileName();
         const QString question =
-            QStringLiteral("Восстановить несохранённое исследование «%1» от %2?")
+            QCoreApplication::translate("CQuellorApp", "Восстановить несохранённое исследование «%1» от %2?")
                 .arg(title, leftover.written.toString(QStringLiteral("dd.MM.yyyy hh:mm")));
         if (m_askRestore(question) != QMessageBox::Yes) {
             m_recovery->Discard(leftover);

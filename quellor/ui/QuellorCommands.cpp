@@ -3,7 +3,16 @@
 #include "HighResolutionBitmaps.h"
 #include "StandardCommands.h"
 
+#include <QCoreApplication>
+
 namespace QuellorCommands {
+
+namespace {
+// The translation context of the menu texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(QuellorCommands)
+};
+} // namespace
 
 const char* const kDocumentString =
     "Quellor\n\nQuel\nQuel Files (*.qlr)\n.qlr\nQuellor.Document\nQuel Document";
@@ -11,36 +20,35 @@ const char* const kDocumentString =
 std::vector<MenuPopup> Menu() {
     using namespace StandardCommand;
     return {
-        {QStringLiteral("&Файл  "),
-         {{FileNew, QStringLiteral("&Новый\tCtrl+N")},
-          {FileOpen, QStringLiteral("&Открыть...\tCtrl+O")},
-          {FileSave, QStringLiteral("&Сохранить\tCtrl+S")},
-          {FileSaveAs, QStringLiteral("Сохранить &Как...")},
+        {Text::tr("&Файл  "),
+         {{FileNew, Text::tr("&Новый\tCtrl+N")},
+          {FileOpen, Text::tr("&Открыть...\tCtrl+O")},
+          {FileSave, Text::tr("&Сохранить\tCtrl+S")},
+          {FileSaveAs, Text::tr("Сохранить &Как...")},
           {0, {}},
-          {LabReport, QStringLiteral("Отчёт…\tCtrl+R")},
-          {SavePicture, QStringLiteral("Сохранить рисунок…")},
-          {ExportPoints, QStringLiteral("Экспорт точек (CSV)…")},
+          {LabReport, Text::tr("Отчёт…\tCtrl+R")},
+          {SavePicture, Text::tr("Сохранить рисунок…")},
+          {ExportPoints, Text::tr("Экспорт точек (CSV)…")},
           {0, {}},
-          {FileMruFirst, QStringLiteral("Recent File")},
+          {FileMruFirst, Text::tr("Recent File")},
           {0, {}},
-          {AppExit, QStringLiteral("Выход")}}},
-        {QStringLiteral("&Правка  "),
-         {{EditUndo, QStringLiteral("Отменить\tCtrl+Z")}, {EditRedo, QStringLiteral("Повторить\tCtrl+Y")}}},
-        {QStringLiteral("&Вид  "), {{WorkFieldSize, QStringLiteral("Размер Рабочего Поля")}}},
-        {QStringLiteral("Трехпроводная Линия  "), {{LineParameters, QStringLiteral("Параметры Линии")}}},
-        {QStringLiteral("Эквипотенциальные Линии  "),
-         {{SetPotentials, QStringLiteral("Задание Потенциалов")}}},
-        {QStringLiteral("Картина Поля  "),
-         {{DrawEquipotentials, QStringLiteral("Рисование Линий Равного Потенциала")},
-          {ChargeVectors, QStringLiteral("Векторы Напряженности в Точке (от зарядов)")},
-          {ImageVectors, QStringLiteral("Векторы Напряженности в Точке (от зеркальных изображений)")},
-          {ResultantVectors, QStringLiteral("Результирующие Векторы Напряженности в Точке")},
-          {RestorePicture, QStringLiteral("Восстановление Картины Поля")}}},
-        {QStringLiteral("Коэффициенты и Параметры Поля  "),
-         {{CoefficientTable, QStringLiteral("Таблица Коэффициентов")},
-          {FieldAndLineParameters, QStringLiteral("Параметры Поля и Линии")}}},
-        {QStringLiteral("&Авторы  "), {{AppAbout, QStringLiteral("&Авторы")}}},
-        {QStringLiteral("ПТ  "), {{LinePotentialValues, QStringLiteral("Значение Потенциалов Линий")}}},
+          {AppExit, Text::tr("Выход")}}},
+        {Text::tr("&Правка  "),
+         {{EditUndo, Text::tr("Отменить\tCtrl+Z")}, {EditRedo, Text::tr("Повторить\tCtrl+Y")}}},
+        {Text::tr("&Вид  "), {{WorkFieldSize, Text::tr("Размер Рабочего Поля")}}},
+        {Text::tr("Трехпроводная Линия  "), {{LineParameters, Text::tr("Параметры Линии")}}},
+        {Text::tr("Эквипотенциальные Линии  "), {{SetPotentials, Text::tr("Задание Потенциалов")}}},
+        {Text::tr("Картина Поля  "),
+         {{DrawEquipotentials, Text::tr("Рисование Линий Равного Потенциала")},
+          {ChargeVectors, Text::tr("Векторы Напряженности в Точке (от зарядов)")},
+          {ImageVectors, Text::tr("Векторы Напряженности в Точке (от зеркальных изображений)")},
+          {ResultantVectors, Text::tr("Результирующие Векторы Напряженности в Точке")},
+          {RestorePicture, Text::tr("Восстановление Картины Поля")}}},
+        {Text::tr("Коэффициенты и Параметры Поля  "),
+         {{CoefficientTable, Text::tr("Таблица Коэффициентов")},
+          {FieldAndLineParameters, Text::tr("Параметры Поля и Линии")}}},
+        {Text::tr("&Авторы  "), {{AppAbout, Text::tr("&Авторы")}}},
+        {Text::tr("ПТ  "), {{LinePotentialValues, Text::tr("Значение Потенциалов Линий")}}},
     };
 }
 

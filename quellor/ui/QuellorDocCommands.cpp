@@ -11,6 +11,7 @@
 
 #include <QuellorDoc.h>
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -65,12 +66,15 @@ bool AnyEntered(const CQuellorDoc& doc) {
 QString ClearedByNewLine(const CQuellorDoc& before) {
     QStringList cleared;
     if (before.m_markCount > 0)
-        cleared << QStringLiteral("отмеченные точки (%1)").arg(before.m_markCount);
+        cleared << QCoreApplication::translate("QuellorDocCommands", "отмеченные точки (%1)")
+                       .arg(before.m_markCount);
     if (AnyEntered(before))
-        cleared << QStringLiteral("введённые потенциалы и их оценки");
+        cleared << QCoreApplication::translate("QuellorDocCommands", "введённые потенциалы и их оценки");
     if (cleared.isEmpty())
         return {};
-    return QStringLiteral("Новые параметры линии: удалены %1. Ctrl+Z вернёт их.").arg(cleared.join(", "));
+    return QCoreApplication::translate("QuellorDocCommands",
+                                       "Новые параметры линии: удалены %1. Ctrl+Z вернёт их.")
+        .arg(cleared.join(", "));
 }
 
 } // namespace
@@ -91,7 +95,7 @@ void QuellorDocCommands::OnLineParameters() {
         const CQuellorDoc before = m_doc;
         const LineParameters line = ReadLine(dlg);
         const bool changed = StudyHistory::Record(
-            m_history, QStringLiteral("изменение параметров линии"),
+            m_history, QCoreApplication::translate("QuellorDocCommands", "изменение параметров линии"),
             [&] { return line != m_doc.GetLineParameters() && (m_doc.ApplyLineParameters(line), true); },
             [this] { Repaint(); }, [this] { Repaint(); });
         if (const QString note = ClearedByNewLine(before); changed && !note.isEmpty() && m_showStatus)
@@ -112,7 +116,7 @@ void QuellorDocCommands::OnWorkFieldSize() {
         return;
     const WorkField accepted = ReadField(dlg);
     if (StudyHistory::Record(
-            m_history, QStringLiteral("изменение размера рабочего поля"),
+            m_history, QCoreApplication::translate("QuellorDocCommands", "изменение размера рабочего поля"),
             [&] { return accepted != m_doc.GetWorkField() && (m_doc.ApplyWorkField(accepted), true); },
             [this] { Repaint(); }, [this] { Repaint(); }))
         Repaint();
@@ -131,7 +135,7 @@ void QuellorDocCommands::OnSetPotentials() {
     accepted.min = dlg.m_minPotential;
     std::copy(dlg.m_linePotential, dlg.m_linePotential + 8, accepted.level);
     StudyHistory::Record(
-        m_history, QStringLiteral("задание потенциалов"),
+        m_history, QCoreApplication::translate("QuellorDocCommands", "задание потенциалов"),
         [&] {
             m_doc.ApplyEnteredPotentials(accepted);
             return true;

@@ -8,6 +8,7 @@
 #include "ReportWindow.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -25,7 +26,8 @@ QuellorFileCommands::QuellorFileCommands(CQuellorDoc& doc, CQuellorView& view, M
 bool QuellorFileCommands::Written(const QString& path, const QString& reason) {
     if (reason.isEmpty())
         return true;
-    m_frame.prompts().showError(QStringLiteral("Не удалось записать %1: %2").arg(path, reason));
+    m_frame.prompts().showError(
+        QCoreApplication::translate("QuellorFileCommands", "Не удалось записать %1: %2").arg(path, reason));
     return false;
 }
 
@@ -36,20 +38,23 @@ void QuellorFileCommands::OnLabReport() {
 }
 
 bool QuellorFileCommands::OnSavePicture() {
-    const QString path =
-        WithSuffix(m_frame.prompts().askSavePath(
-                       QStringLiteral("Рисунок.png"),
-                       QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg);;Документ PDF (*.pdf)")),
-                   ".png");
+    const QString path = WithSuffix(
+        m_frame.prompts().askSavePath(
+            QCoreApplication::translate("QuellorFileCommands", "Рисунок.png"),
+            QCoreApplication::translate("QuellorFileCommands",
+                                        "Рисунок PNG (*.png);;Рисунок SVG (*.svg);;Документ PDF (*.pdf)")),
+        ".png");
     if (path.isEmpty())
         return false;
     return Written(path, PictureFile::Save(m_view.image(), m_view.drawing(), path));
 }
 
 bool QuellorFileCommands::OnExportPoints() {
-    const QString path = WithSuffix(
-        m_frame.prompts().askSavePath(QStringLiteral("Точки.csv"), QStringLiteral("Таблица CSV (*.csv)")),
-        ".csv");
+    const QString path =
+        WithSuffix(m_frame.prompts().askSavePath(
+                       QCoreApplication::translate("QuellorFileCommands", "Точки.csv"),
+                       QCoreApplication::translate("QuellorFileCommands", "Таблица CSV (*.csv)")),
+                   ".csv");
     if (path.isEmpty())
         return false;
     const std::string csv = QuellorMarks::Csv(m_doc);

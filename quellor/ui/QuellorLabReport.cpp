@@ -13,6 +13,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -23,6 +24,11 @@
 #include <new>
 
 namespace {
+
+// The translation context of the report's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(QuellorLabReport)
+};
 
 // The pictures are drawn on a view of this client size, then scaled onto the page.
 constexpr int kPictureWidth = 1280;
@@ -60,9 +66,9 @@ QString Paragraph(const QString& text) {
 
 // A result list of dialog 134 or 136: its heading column and three value columns, the cells as the
 // dialog shows them.
-QString ResultList(const char* heading, const char* valueHeading, const ResultTable::Cells& cells) {
+QString ResultList(const QString& heading, const char* valueHeading, const ResultTable::Cells& cells) {
     const QString value = QString::fromUtf8(valueHeading);
-    return Table({QString::fromUtf8(heading), value, value, value}, cells);
+    return Table({heading, value, value, value}, cells);
 }
 
 QString LineSection(const CQuellorDoc& doc) {
@@ -71,16 +77,17 @@ QString LineSection(const CQuellorDoc& doc) {
     for (int k = 0; k < 3; ++k)
         wires.push_back({QString::number(k + 1), NumberText::Format(line.wireX[k]),
                          NumberText::Format(line.wireY[k]), NumberText::Format(line.wirePotential[k])});
-    return Heading("Трехпроводная линия") + Table({"Провод", "X, м", "Y, м", "Потенциал, В"}, wires) +
-           Paragraph("Радиус проводов, м: " + NumberText::Format(line.radius)) +
-           Paragraph("Заданная точка: X = " + NumberText::Format(line.pointX) +
-                     " м, Y = " + NumberText::Format(line.pointY) + " м");
+    return Heading(Text::tr("Трехпроводная линия")) +
+           Table({Text::tr("Провод"), Text::tr("X, м"), Text::tr("Y, м"), Text::tr("Потенциал, В")}, wires) +
+           Paragraph(Text::tr("Радиус проводов, м: %1").arg(NumberText::Format(line.radius))) +
+           Paragraph(Text::tr("Заданная точка: X = %1 м, Y = %2 м")
+                         .arg(NumberText::Format(line.pointX), NumberText::Format(line.pointY)));
 }
 
 QString WorkFieldSection(const CQuellorDoc& doc) {
     const WorkField field = doc.GetWorkField();
-    return Heading("Рабочее поле") +
-           Table({"", "Минимум, м", "Максимум, м"},
+    return Heading(Text::tr("Рабочее поле")) +
+           Table({"", Text::tr("Минимум, м"), Text::tr("Максимум, м")},
                  {{"X", NumberText::Format(field.xMin), NumberText::Format(field.xMax)},
                   {"Y", NumberText::Format(field.yMin), NumberText::Format(field.yMax)}});
 }
@@ -88,65 +95,70 @@ QString WorkFieldSection(const CQuellorDoc& doc) {
 QString CoefficientSection(const CQuellorDoc& doc) {
     double capacitance[4][4] = {};
     CCoeffDialog::DerivePartialCapacitances(doc.m_betta, capacitance);
-    return Heading("Потенциальные Коэффициенты и Другие Параметры Линии") +
-           ResultList("Потенциальные Коэффициенты", "alpha(i,j)",
+    return Heading(Text::tr("Потенциальные Коэффициенты и Другие Параметры Линии")) +
+           ResultList(Text::tr("Потенциальные Коэффициенты"), "alpha(i,j)",
                       ResultTable::MatrixCells(doc.m_alpha, true)) +
            "<br>" +
-           ResultList("Емкостные Коэффициенты", "betta(i,j)", ResultTable::MatrixCells(doc.m_betta, true)) +
+           ResultList(Text::tr("Емкостные Коэффициенты"), "betta(i,j)",
+                      ResultTable::MatrixCells(doc.m_betta, true)) +
            "<br>" +
-           ResultList("Линейные Плотности Зарядов", "tau(i)", ResultTable::VectorCells(doc.m_tau, true)) +
+           ResultList(Text::tr("Линейные Плотности Зарядов"), "tau(i)",
+                      ResultTable::VectorCells(doc.m_tau, true)) +
            "<br>" +
-           ResultList("Собственные и Взаимные Емкости Проводов", "C(i,j)",
+           ResultList(Text::tr("Собственные и Взаимные Емкости Проводов"), "C(i,j)",
                       ResultTable::MatrixCells(capacitance, true));
 }
 
 QString FieldSection(const CQuellorDoc& doc) {
-    return Heading("Параметры Поля и Линии") +
-           ResultList("Проводимости", "G(i,j)", ResultTable::MatrixCells(doc.m_G, false)) + "<br>" +
-           ResultList("Токи Утечки", "I(i)", ResultTable::VectorCells(doc.m_I, false)) +
-           Table({"Величина", "Значение"},
-                 {{"Энергия Поля  (Дж/м)", NumberText::Format(doc.m_energy)},
-                  {"Мощность Потерь (Вт/м)", NumberText::Format(doc.m_lossPower)},
-                  {"Потенциал Заданной Точки (В)", NumberText::Format(doc.m_pointPotential)}});
+    return Heading(Text::tr("Параметры Поля и Линии")) +
+           ResultList(Text::tr("Проводимости"), "G(i,j)", ResultTable::MatrixCells(doc.m_G, false)) + "<br>" +
+           ResultList(Text::tr("Токи Утечки"), "I(i)", ResultTable::VectorCells(doc.m_I, false)) +
+           Table({Text::tr("Величина"), Text::tr("Значение")},
+                 {{Text::tr("Энергия Поля  (Дж/м)"), NumberText::Format(doc.m_energy)},
+                  {Text::tr("Мощность Потерь (Вт/м)"), NumberText::Format(doc.m_lossPower)},
+                  {Text::tr("Потенциал Заданной Точки (В)"), NumberText::Format(doc.m_pointPotential)}});
 }
 
 // A computed potential beside the student's entry: how far off the entry is, and its grade.
 QStringList GradedRow(const QString& label, float computed, float entered, int ok) {
     const double off = double(entered) - double(computed);
     return {label, NumberText::Format(computed), NumberText::Format(entered), QString::asprintf("%.6g", off),
-            ok == 1 ? "принято" : "не принято"};
+            ok == 1 ? Text::tr("принято") : Text::tr("не принято")};
 }
 
 QString PotentialSection(const CQuellorDoc& doc) {
     std::vector<QStringList> rows;
     for (int i = 0; i < 8; ++i)
-        rows.push_back(GradedRow(QString("Потенциал Линии %1").arg(i + 1), doc.m_potentialLevel[i],
+        rows.push_back(GradedRow(Text::tr("Потенциал Линии %1").arg(i + 1), doc.m_potentialLevel[i],
                                  doc.m_enteredLevel[i], doc.m_answerOk[i + 1]));
-    rows.push_back(
-        GradedRow("Максимальный Потенциал", doc.m_potentialMax, doc.m_enteredMax, doc.m_answerOk[0]));
-    rows.push_back(
-        GradedRow("Минимальный Потенциал", doc.m_potentialMin, doc.m_enteredMin, doc.m_answerOk[0]));
+    rows.push_back(GradedRow(Text::tr("Максимальный Потенциал"), doc.m_potentialMax, doc.m_enteredMax,
+                             doc.m_answerOk[0]));
+    rows.push_back(GradedRow(Text::tr("Минимальный Потенциал"), doc.m_potentialMin, doc.m_enteredMin,
+                             doc.m_answerOk[0]));
     int accepted = 0;
     for (int i = 1; i <= 8; ++i)
         accepted += doc.m_answerOk[i] == 1;
-    return Heading("Потенциалы Линий (В)") +
-           Table({"", "Вычислено, В", "Введено, В", "Отклонение, В", "Оценка"}, rows) +
-           Paragraph(QString("Принято линий: %1 из 8; максимум и минимум: %2.")
+    return Heading(Text::tr("Потенциалы Линий (В)")) +
+           Table({"", Text::tr("Вычислено, В"), Text::tr("Введено, В"), Text::tr("Отклонение, В"),
+                  Text::tr("Оценка")},
+                 rows) +
+           Paragraph(Text::tr("Принято линий: %1 из 8; максимум и минимум: %2.")
                          .arg(accepted)
-                         .arg(doc.m_answerOk[0] == 1 ? "приняты" : "не приняты"));
+                         .arg(doc.m_answerOk[0] == 1 ? Text::tr("приняты") : Text::tr("не приняты")));
 }
 
 // The marked points in the formats the parameter panel shows them.
 QString MarkSection(const CQuellorDoc& doc) {
-    QString section = Heading("Отмеченные точки");
+    QString section = Heading(Text::tr("Отмеченные точки"));
     if (doc.m_markCount == 0)
-        return section + Paragraph("Точки не отмечены.");
+        return section + Paragraph(Text::tr("Точки не отмечены."));
     std::vector<QStringList> rows;
     for (int i = 1; i <= doc.m_markCount; ++i)
         rows.push_back({QString::number(i), QString::asprintf("%3.2f", double(doc.m_markX[i])),
                         QString::asprintf("%3.2f", double(doc.m_markY[i])),
                         QString::asprintf("%4.1f", double(doc.m_markPotential[i]))});
-    return section + Table({"№", "X, м", "Y, м", "Потенциал, В"}, rows);
+    return section +
+           Table({Text::tr("№"), Text::tr("X, м"), Text::tr("Y, м"), Text::tr("Потенциал, В")}, rows);
 }
 
 // Draws one picture of the study into the rectangle (page units), scaled to fit, under its title.
@@ -164,7 +176,8 @@ void PaintPicture(QPainter& painter, const CQuellorDoc& doc, const QuellorPictur
     painter.setPen(Qt::black);
     const qreal titleHeight = 28;
     painter.drawText(QRectF(box.left(), box.top(), box.width(), titleHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, picture.title);
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     QCoreApplication::translate("QuellorPictures", picture.title));
     const qreal scale = std::min(box.width() / kPictureWidth, (box.height() - titleHeight) / kPictureHeight);
     painter.save();
     painter.translate(box.left(), box.top() + titleHeight);
@@ -185,10 +198,10 @@ void PaintPicture(QPainter& painter, const CQuellorDoc& doc, const QuellorPictur
 } // namespace
 
 QString QuellorLabReport::Html(const CQuellorDoc& doc, const QString& name) {
-    return "<html><body>" + Heading("Электростатическое поле трехпроводной линии", 1) +
-           Paragraph("Отчёт о лабораторной работе: " + name) + LineSection(doc) + WorkFieldSection(doc) +
-           CoefficientSection(doc) + FieldSection(doc) + PotentialSection(doc) + MarkSection(doc) +
-           "</body></html>";
+    return "<html><body>" + Heading(Text::tr("Электростатическое поле трехпроводной линии"), 1) +
+           Paragraph(Text::tr("Отчёт о лабораторной работе: %1").arg(name)) + LineSection(doc) +
+           WorkFieldSection(doc) + CoefficientSection(doc) + FieldSection(doc) + PotentialSection(doc) +
+           MarkSection(doc) + "</body></html>";
 }
 
 void QuellorLabReport::SetUpPages(QPagedPaintDevice& device) {

@@ -6,29 +6,33 @@
 
 const std::vector<QuellorPictures::Picture>& QuellorPictures::All() {
     static const std::vector<Picture> pictures = {
-        {"title", "Заставка", [](CQuellorView&) {}, false},
-        {"work", "Рабочее поле и отмеченные точки", [](CQuellorView& view) { view.OnStartWork(); }},
-        {"equipotentials", "Линии равного потенциала и силовые линии",
+        {"title", QT_TRANSLATE_NOOP("QuellorPictures", "Заставка"), [](CQuellorView&) {}, false},
+        {"work", QT_TRANSLATE_NOOP("QuellorPictures", "Рабочее поле и отмеченные точки"),
+         [](CQuellorView& view) { view.OnStartWork(); }},
+        {"equipotentials", QT_TRANSLATE_NOOP("QuellorPictures", "Линии равного потенциала и силовые линии"),
          [](CQuellorView& view) {
              view.OnStartWork();
              view.OnDrawEquipotentials();
          }},
-        {"point-equipotential", "Линия равного потенциала заданной точки",
+        {"point-equipotential",
+         QT_TRANSLATE_NOOP("QuellorPictures", "Линия равного потенциала заданной точки"),
          [](CQuellorView& view) {
              view.OnStartWork();
              view.DrawPointEquipotential();
          }},
-        {"charge-vectors", "Векторы Напряженности в Точке (от зарядов)",
+        {"charge-vectors", QT_TRANSLATE_NOOP("QuellorPictures", "Векторы Напряженности в Точке (от зарядов)"),
          [](CQuellorView& view) {
              view.OnStartWork();
              view.OnChargeVectors();
          }},
-        {"image-vectors", "Векторы Напряженности в Точке (от зеркальных изображений)",
+        {"image-vectors",
+         QT_TRANSLATE_NOOP("QuellorPictures", "Векторы Напряженности в Точке (от зеркальных изображений)"),
          [](CQuellorView& view) {
              view.OnStartWork();
              view.OnImageVectors();
          }},
-        {"resultant-vectors", "Результирующие Векторы Напряженности в Точке",
+        {"resultant-vectors",
+         QT_TRANSLATE_NOOP("QuellorPictures", "Результирующие Векторы Напряженности в Точке"),
          [](CQuellorView& view) {
              view.OnStartWork();
              view.OnResultantVectors();

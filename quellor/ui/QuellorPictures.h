@@ -13,7 +13,7 @@ class QuellorPictures {
 public:
     struct Picture {
         QString name;
-        QString title;
+        const char* title; // in the context "QuellorPictures"
         std::function<void(CQuellorView&)> draw;
         bool inReport = true;
     };

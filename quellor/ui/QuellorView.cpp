@@ -25,8 +25,10 @@ QString Format(const char* format, double value) {
 }
 
 constexpr int kPanelRows[9] = {2, 4, 6, 8, 11, 13, 15, 17, 19};
-const char* const kPanelLabels[4] = {"Координата курсора X, м ", "Координата курсора Y, м ",
-                                     "Потенциал курсора, В ", "Число отмеченных точек "};
+const char* const kPanelLabels[4] = {QT_TRANSLATE_NOOP("CQuellorView", "Координата курсора X, м "),
+                                     QT_TRANSLATE_NOOP("CQuellorView", "Координата курсора Y, м "),
+                                     QT_TRANSLATE_NOOP("CQuellorView", "Потенциал курсора, В "),
+                                     QT_TRANSLATE_NOOP("CQuellorView", "Число отмеченных точек ")};
 constexpr int kTitleWidth = 865;
 constexpr int kTitleHeight = 524;
 
@@ -123,8 +125,8 @@ void CQuellorView::DrawAxes() {
     if (!m_mapping.IsUsable())
         return;
     DrawGrid(*dc, true);
-    dc->TextOut(m_plotRect.left + 3, m_plotRect.top + 3, QStringLiteral("Y, m"));
-    dc->TextOut(m_plotRect.right - 40, m_plotRect.bottom - 22, QStringLiteral("X, m"));
+    dc->TextOut(m_plotRect.left + 3, m_plotRect.top + 3, tr("Y, m"));
+    dc->TextOut(m_plotRect.right - 40, m_plotRect.bottom - 22, tr("X, m"));
 }
 
 void CQuellorView::DrawGridLines() {
@@ -267,10 +269,10 @@ void CQuellorView::DrawParameterPanel() {
     const Rect& first = m_panelValueBox[0];
     const Rect titleBox{first.left, m_panelRect.top, first.right, first.top - 22};
     dc->SetBkColor(kRed);
-    FittedText::TextOut(*dc, {first.left, first.top - 54}, QStringLiteral("  ПАРАМЕТРЫ  "), titleBox);
+    FittedText::TextOut(*dc, {first.left, first.top - 54}, tr("  ПАРАМЕТРЫ  "), titleBox);
     dc->SetBkColor(kGrey);
     for (int b = 0; b < 4; ++b)
-        WritePanelLabel(*dc, b, QString::fromUtf8(kPanelLabels[b]));
+        WritePanelLabel(*dc, b, tr(kPanelLabels[b]));
     dc->SetBkColor(kWhite);
 }
 
@@ -358,14 +360,14 @@ void CQuellorView::DrawPotentialLegend() {
     };
     for (int b = 0; b < 8; ++b)
         if (d.m_answerOk[b + 1]) {
-            writeLabel(b, QStringLiteral("Потенциал линии %1").arg(b + 1));
+            writeLabel(b, tr("Потенциал линии %1").arg(b + 1));
             writeValue(b, d.m_enteredLevel[b]);
             dc->SetBkColor(kWhite);
         }
     // The extremes: both labels, then both values.
     if (d.m_answerOk[0]) {
-        writeLabel(8, QStringLiteral("Максимальный потенциал"));
-        writeLabel(9, QStringLiteral("Минимальный потенциал"));
+        writeLabel(8, tr("Максимальный потенциал"));
+        writeLabel(9, tr("Минимальный потенциал"));
         writeValue(8, d.m_enteredMax);
         writeValue(9, d.m_enteredMin);
         dc->SetBkColor(kWhite);
@@ -396,12 +398,12 @@ void CQuellorView::OnLButtonDown(Point point) {
     int n = 0;
     // The mark's potential is the document's, computed at the marked point itself.
     StudyHistory::Record(
-        m_history, QStringLiteral("отметка точки"),
+        m_history, tr("отметка точки"),
         [&] { return (n = d.AddMark(m_mapping.MetresX(point.x), m_mapping.MetresY(point.y))) != 0; },
         [this, point] { DrawNewMark(point); }, [this] { invalidate(); });
     if (n == 0) { // a full table; a point without a finite position is not marked either
         if (d.m_markCount >= CQuellorDoc::kMaxMarks)
-            m_showMessage(QStringLiteral("Можно отметить не более %1 точек.").arg(CQuellorDoc::kMaxMarks));
+            m_showMessage(tr("Можно отметить не более %1 точек.").arg(CQuellorDoc::kMaxMarks));
         return;
     }
     DrawNewMark(point);
@@ -436,14 +438,14 @@ void CQuellorView::OnStartWork() {
 
 void CQuellorView::OnDeletePoint() {
     if (StudyHistory::Record(
-            m_history, QStringLiteral("удаление точки"), [this] { return m_document.DeleteLastMark(); },
+            m_history, tr("удаление точки"), [this] { return m_document.DeleteLastMark(); },
             [this] { invalidate(); }, [this] { invalidate(); }))
         invalidate();
 }
 
 void CQuellorView::OnDeleteAllPoints() {
     if (StudyHistory::Record(
-            m_history, QStringLiteral("удаление всех точек"), [this] { return m_document.DeleteAllMarks(); },
+            m_history, tr("удаление всех точек"), [this] { return m_document.DeleteAllMarks(); },
             [this] { invalidate(); }, [this] { invalidate(); }))
         invalidate();
 }

@@ -8,6 +8,8 @@
 #include "QuellorDoc.h"
 #include "VectorPlot.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,23 +27,31 @@ void DrawDots(Canvas& dc, const std::vector<Point>& dots) {
 
 // The labels of panel boxes 4 to 8 per command; box 8 of the resultant command has none.
 const char* const kResultantLabels[VectorPlot::kBoxCount] = {
-    "Масштаб векторов E,  (В/м) / м", "Модуль cуммарного вектора E ", "Модуль E от зарядов",
-    "Модуль E от изображений", ""};
+    QT_TRANSLATE_NOOP("CQuellorView", "Масштаб векторов E,  (В/м) / м"),
+    QT_TRANSLATE_NOOP("CQuellorView", "Модуль cуммарного вектора E "),
+    QT_TRANSLATE_NOOP("CQuellorView", "Модуль E от зарядов"),
+    QT_TRANSLATE_NOOP("CQuellorView", "Модуль E от изображений"), ""};
 const char* const kChargeLabels[VectorPlot::kBoxCount] = {
-    "Масштаб векторов E,  (В/м) / м", "Модуль суммы E (В/м)", "Модуль E1 (первый заряд) (В/м)",
-    "Модуль E2 (второй заряд) (В/м)", "Модуль E3 (третий заряд) (В/м)"};
+    QT_TRANSLATE_NOOP("CQuellorView", "Масштаб векторов E,  (В/м) / м"),
+    QT_TRANSLATE_NOOP("CQuellorView", "Модуль суммы E (В/м)"),
+    QT_TRANSLATE_NOOP("CQuellorView", "Модуль E1 (первый заряд) (В/м)"),
+    QT_TRANSLATE_NOOP("CQuellorView", "Модуль E2 (второй заряд) (В/м)"),
+    QT_TRANSLATE_NOOP("CQuellorView", "Модуль E3 (третий заряд) (В/м)")};
 const char* const kImageLabels[VectorPlot::kBoxCount] = {
-    "Масштаб векторов E,  (В/м) / м", "Модуль суммы (все изображения)", "Модуль E1 (изображение 1го заряда)",
-    "Модуль E2 (изображение 2го заряда)", "Модуль E3 (изображение 3го заряда)"};
+    QT_TRANSLATE_NOOP("CQuellorView", "Масштаб векторов E,  (В/м) / м"),
+    QT_TRANSLATE_NOOP("CQuellorView", "Модуль суммы (все изображения)"),
+    QT_TRANSLATE_NOOP("CQuellorView", "Модуль E1 (изображение 1го заряда)"),
+    QT_TRANSLATE_NOOP("CQuellorView", "Модуль E2 (изображение 2го заряда)"),
+    QT_TRANSLATE_NOOP("CQuellorView", "Модуль E3 (изображение 3го заряда)")};
 
 QString BoxLabel(VectorPlot::Command command, int i) {
     switch (command) {
     case VectorPlot::Command::Resultant:
-        return QString::fromUtf8(kResultantLabels[i]);
+        return QCoreApplication::translate("CQuellorView", kResultantLabels[i]);
     case VectorPlot::Command::Charges:
-        return QString::fromUtf8(kChargeLabels[i]);
+        return QCoreApplication::translate("CQuellorView", kChargeLabels[i]);
     case VectorPlot::Command::Images:
-        return QString::fromUtf8(kImageLabels[i]);
+        return QCoreApplication::translate("CQuellorView", kImageLabels[i]);
     }
     return {};
 }

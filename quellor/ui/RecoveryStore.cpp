@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "QlrFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -96,7 +97,8 @@ QString RecoveryStore::SetAside(const QString& id, const QString& reason) {
     QFile::remove(aside);
     QFile::rename(studyFile, aside);
     QFile::remove(PathOf(id, ".name"));
-    return QStringLiteral("Файл восстановления не читается и отложен как %1: %2")
+    return QCoreApplication::translate("RecoveryStore",
+                                       "Файл восстановления не читается и отложен как %1: %2")
         .arg(QDir::toNativeSeparators(aside), reason);
 }
 

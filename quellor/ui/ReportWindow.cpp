@@ -17,7 +17,7 @@ ReportWindow::ReportWindow(const CQuellorDoc& doc, const QString& name, Prompts 
       m_prompts(std::move(prompts)) {
     m_doc->m_onLoaded = {}; // the copy belongs to no view
     m_doc->m_updateAllViews = {};
-    setWindowTitle(QStringLiteral("Отчёт - ") + name);
+    setWindowTitle(tr("Отчёт - ") + name);
     auto* printer = new QPrinter(QPrinter::ScreenResolution);
     QuellorLabReport::SetUpPages(*printer);
     m_preview = new QPrintPreviewWidget(printer, this);
@@ -25,10 +25,10 @@ ReportWindow::ReportWindow(const CQuellorDoc& doc, const QString& name, Prompts 
     connect(this, &QObject::destroyed, [printer] { delete printer; });
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* print = buttons->addButton(QStringLiteral("Печать…"), QDialogButtonBox::ActionRole);
+    QPushButton* print = buttons->addButton(tr("Печать…"), QDialogButtonBox::ActionRole);
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    QPushButton* pdf = buttons->addButton(QStringLiteral("Сохранить в PDF…"), QDialogButtonBox::ActionRole);
-    QPushButton* close = buttons->addButton(QStringLiteral("Закрыть"), QDialogButtonBox::RejectRole);
+    QPushButton* pdf = buttons->addButton(tr("Сохранить в PDF…"), QDialogButtonBox::ActionRole);
+    QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
     connect(print, &QPushButton::clicked, this, &ReportWindow::OnPrint);
     connect(pdf, &QPushButton::clicked, this, &ReportWindow::OnSavePdf);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -50,18 +50,18 @@ void ReportWindow::OnPrint() {
     QuellorLabReport::SetUpPages(printer);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted && !QuellorLabReport::Paint(*m_doc, m_name, printer))
-        m_prompts.showError(QStringLiteral("Не удалось напечатать отчёт."));
+        m_prompts.showError(tr("Не удалось напечатать отчёт."));
 }
 
 bool ReportWindow::OnSavePdf() {
     const QString suggested = QFileInfo(m_name).completeBaseName() + QStringLiteral(".pdf");
-    QString path = m_prompts.askSavePath(suggested, QStringLiteral("Документ PDF (*.pdf)"));
+    QString path = m_prompts.askSavePath(suggested, tr("Документ PDF (*.pdf)"));
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
     if (const QString reason = QuellorLabReport::SavePdf(*m_doc, m_name, path); !reason.isEmpty()) {
-        m_prompts.showError(QStringLiteral("Не удалось записать %1: %2").arg(path, reason));
+        m_prompts.showError(tr("Не удалось записать %1: %2").arg(path, reason));
         return false;
     }
     return true;

@@ -35,8 +35,7 @@ void Fill(ListView* list, const ResultTable::Cells& cells) {
 
 } // namespace
 
-void ResultTable::AddColumns(ListView* list, const char* heading, const char* valueHeading, int width) {
-    const QString text = QString::fromUtf8(heading);
+void ResultTable::AddColumns(ListView* list, const QString& text, const char* valueHeading, int width) {
     const int headingWidth = std::max(width, list->HeadingWidth(text));
     const int valueWidth = headingWidth == width ? width : (4 * width - headingWidth) / 3;
     list->InsertColumn(text, ListView::Align::Center, headingWidth);

@@ -15,7 +15,7 @@ public:
     // A heading column, then three columns with the same heading, all centred and of one width; a
     // heading too long for that width widens its column to show it whole, and the three value columns
     // share what is left of the four widths.
-    static void AddColumns(ListView* list, const char* heading, const char* valueHeading, int width);
+    static void AddColumns(ListView* list, const QString& heading, const char* valueHeading, int width);
     // Rows 0..3: row numbers in column 0, column numbers in row 0 when asked for, and in row i,
     // column j element (j, i) of the matrix.
     static Cells MatrixCells(const double (&matrix)[4][4], bool columnNumbers);

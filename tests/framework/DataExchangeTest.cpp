@@ -102,7 +102,6 @@ TEST(NumberTextTest, ParsesLikeTheOldPlatform) {
         {"   ", std::nullopt},
         {"abc", std::nullopt},
         {"12abc", std::nullopt},
-        {"1,5", std::nullopt},
         {"1e", std::nullopt},
         {"-0", std::nullopt},
         {".0", std::nullopt},
@@ -116,6 +115,41 @@ TEST(NumberTextTest, ParsesLikeTheOldPlatform) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(NumberText::ParseReal(c.text), c.value) << '"' << c.text << '"';
+}
+
+// The decimal comma stands where the point would: the rules of the point apply to it, and a text with
+// a second comma, or a comma and a point, is no number.
+TEST(NumberTextTest, ReadsTheDecimalComma) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"2,5", 2.5},
+        {" 2,5\t", 2.5},
+        {"-7,5", -7.5},
+        {"+0,25", 0.25},
+        {",5", 0.5},
+        {"5,", 5},
+        {"0,0", 0},
+        {"1,5e3", 1500},
+        {"2,5E-2", 0.025},
+        {",0", std::nullopt},
+        {"-0,0", std::nullopt},
+        {",", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"1.2,3", std::nullopt},
+        {"1,2.3", std::nullopt},
+        {"1e3,5", std::nullopt},
+        {"1, 5", std::nullopt},
+        {"1 ,5", std::nullopt},
+        {"1,5,", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NumberText::ParseReal(c.text), c.value) << '"' << c.text << '"';
+    // An integer has no decimal mark.
+    EXPECT_EQ(NumberText::ParseInt("1,5"), std::nullopt);
+    EXPECT_EQ(NumberText::ParseInt("1,0"), std::nullopt);
 }
 
 TEST(NumberTextTest, ParsesIntegers) {
@@ -172,6 +206,18 @@ TEST_F(DataExchangeTest, ReadsEveryMemberOnOk) {
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
+TEST_F(DataExchangeTest, EntriesTakeTheDecimalComma) {
+    dlg.SetDlgItemText(1000, "2,5");
+    dlg.SetDlgItemText(1001, "999,75");
+    dlg.SetDlgItemText(1002, "0,123456789012345");
+    dlg.ClickButton(IDOK);
+    EXPECT_TRUE(dlg.IsEnded());
+    EXPECT_EQ(dlg.m_float, 2.5f);
+    EXPECT_EQ(dlg.m_limited, 999.75f);
+    EXPECT_EQ(dlg.m_double, 0.123456789012345);
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
 TEST_F(DataExchangeTest, RangeBoundsAreIncluded) {
     for (const char* text : {"0", "1000", "500.25"}) {
         dlg.SetDlgItemText(1001, text);
@@ -211,7 +257,10 @@ INSTANTIATE_TEST_SUITE_P(Entries, DataExchangeRefusalTest,
                                          Refusal{1001, "1000.5", "Please enter a number between 0 and 1000."},
                                          Refusal{1001, "x", "Please enter a number."},
                                          Refusal{1002, "1e400", "Please enter a number."},
-                                         Refusal{1003, "1.5", "Please enter an integer."}));
+                                         Refusal{1003, "1.5", "Please enter an integer."},
+                                         Refusal{1000, "1,2,3", "Please enter a number."},
+                                         Refusal{1001, "1000,5", "Please enter a number between 0 and 1000."},
+                                         Refusal{1003, "1,5", "Please enter an integer."}));
 
 TEST_F(DataExchangeTest, MembersBeforeTheRefusedEditAreRead) {
     dlg.SetDlgItemText(1000, "42");

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QString>
+
+// The language of the texts a program shows: "ru", "en" or "C". In "C" (and any language without
+// catalogues) no translator is installed and every text stays its source text: Quellor's and the quiz's
+// Russian, the framework's and Mutavi's English.
+class Language {
+public:
+    // "--lang ru|en|C": overrides the setting and the desktop's locale.
+    static QCommandLineOption Option();
+    // The usage error of a "--lang" value, or an empty text.
+    static QString Check(const QString& value);
+    // The chosen language: the given override if not empty, else the setting General/Language of the
+    // program's settings (the organisation "Local AppWizard-Generated Applications", the application's
+    // name), else the desktop's locale.
+    static QString Choose(const QString& override = {});
+    // Installs Qt's own, the framework's and the program's catalogues of language ("quellor", "mutavi":
+    // the catalogues :/i18n/PROGRAM_LANG.qm) in place of those of an earlier call; "C" leaves none.
+    // Texts made before keep their language. Needs the application object.
+    static void Install(const QString& language, const QString& program);
+    // Chooses (with override) and installs in one step; returns the language chosen.
+    static QString Apply(const QString& program, const QString& override = {});
+};

@@ -1,0 +1,418 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Mutavi</source>
+        <translation>About Mutavi</translation>
+    </message>
+    <message>
+        <source>Mutavi Version 1.0</source>
+        <translation>Mutavi Version 1.0</translation>
+    </message>
+    <message>
+        <source>Laboratory work: mutual inductance of two coils</source>
+        <translation>Laboratory work: mutual inductance of two coils</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CMutaviDoc</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Delete Row</translation>
+    </message>
+    <message>
+        <source>Clear Journal</source>
+        <translation>Clear Journal</translation>
+    </message>
+</context>
+<context>
+    <name>CMutaviView</name>
+    <message>
+        <source>INVESTIGATION OF MUTUAL INDUCTIVITY</source>
+        <translation>INVESTIGATION OF MUTUAL INDUCTANCE</translation>
+    </message>
+    <message>
+        <source>The program is deactivated.</source>
+        <translation>The program is deactivated.</translation>
+    </message>
+    <message>
+        <source>To activate it you should answer the questions (menu &apos;File&apos;, item &apos;Start&apos;)</source>
+        <translation>To activate it, answer the questions (menu &apos;File&apos;, item &apos;Start&apos;)</translation>
+    </message>
+    <message>
+        <source>You should change the parameters</source>
+        <translation>Change the parameters</translation>
+    </message>
+</context>
+<context>
+    <name>CParamsDlg</name>
+    <message>
+        <source>Setting of Parameters</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>U1 (V) = </source>
+        <translation>U1 (V) = </translation>
+    </message>
+    <message>
+        <source>I1 (A) =</source>
+        <translation>I1 (A) =</translation>
+    </message>
+    <message>
+        <source>omega(rad/s) =</source>
+        <translation>omega(rad/s) =</translation>
+    </message>
+    <message>
+        <source>rad1=rad2(cm)= </source>
+        <translation>rad1=rad2(cm)= </translation>
+    </message>
+    <message>
+        <source>W1 = W2 = </source>
+        <translation>W1 = W2 = </translation>
+    </message>
+    <message>
+        <source>L1 =</source>
+        <translation>L1 =</translation>
+    </message>
+    <message>
+        <source>R1 =</source>
+        <translation>R1 =</translation>
+    </message>
+    <message>
+        <source>lenght (cm) = </source>
+        <translation>length (cm) = </translation>
+    </message>
+</context>
+<context>
+    <name>CStartDlg</name>
+    <message>
+        <source>1. Укажите вопрос, на который можно дать отрицательный ответ (нет) </source>
+        <translation>1. Choose the question to which the answer is negative (no) </translation>
+    </message>
+    <message>
+        <source>1.1. Зависит ли взаимная индуктивность от расстояния между катушками?</source>
+        <translation>1.1. Does the mutual inductance depend on the distance between the coils?</translation>
+    </message>
+    <message>
+        <source>1.2. Зависит ли взаимная индуктивность от магнитной проницаемости окружающей среды?</source>
+        <translation>1.2. Does the mutual inductance depend on the magnetic permeability of the surrounding medium?</translation>
+    </message>
+    <message>
+        <source>1.3. Зависит ли взаимная индуктивность двух катушек, расположенных в воздухе, от величины протекающих в них токов?</source>
+        <translation>1.3. Does the mutual inductance of two coils in air depend on the currents flowing in them?</translation>
+    </message>
+    <message>
+        <source>2. Укажите вопрос, на который можно дать утвердительный ответ (да)</source>
+        <translation>2. Choose the question to which the answer is positive (yes)</translation>
+    </message>
+    <message>
+        <source>2.1. Зависит ли взаимная индуктивность двух катушек от угла между их осями?</source>
+        <translation>2.1. Does the mutual inductance of two coils depend on the angle between their axes?</translation>
+    </message>
+    <message>
+        <source>2.2. Увеличивается ли взаимная индуктивность при увеличении расстояния между ними?</source>
+        <translation>2.2. Does the mutual inductance increase as the distance between the coils increases?</translation>
+    </message>
+    <message>
+        <source>2.3. Увеличивается ли взаимная индуктивность двух катушек с увеличением величин токов, протекающих в них?</source>
+        <translation>2.3. Does the mutual inductance of two coils increase as the currents flowing in them increase?</translation>
+    </message>
+    <message>
+        <source>3. Укажите вопрос, на который можно дать отрицательный ответ (нет) </source>
+        <translation>3. Choose the question to which the answer is negative (no) </translation>
+    </message>
+    <message>
+        <source>3.1. Зависит ли взаимное потокосцепление двух катушек от создающего их тока ?</source>
+        <translation>3.1. Does the mutual flux linkage of two coils depend on the current that creates it?</translation>
+    </message>
+    <message>
+        <source>3.2. Может ли быть взаимная индуктивность двух одинаковых катушек быть больше индуктивностей этих катушек?</source>
+        <translation>3.2. Can the mutual inductance of two identical coils be greater than the inductance of each coil?</translation>
+    </message>
+    <message>
+        <source>3.3. Является ли коэффициент пропорциональности между взаимным потокосцеплением и током, его создающим, взаимной индуктивностью?</source>
+        <translation>3.3. Is the ratio of the mutual flux linkage to the current that creates it the mutual inductance?</translation>
+    </message>
+    <message>
+        <source>4. Укажите вопрос, на который можно дать утвердительный ответ (да)</source>
+        <translation>4. Choose the question to which the answer is positive (yes)</translation>
+    </message>
+    <message>
+        <source>4.1. Является ли коэффициент связи между катушками их взаимной индуктивностью?</source>
+        <translation>4.1. Is the coupling coefficient of the coils their mutual inductance?</translation>
+    </message>
+    <message>
+        <source>4.2. Может ли коэффициент связи между катушками быть больше единицы?</source>
+        <translation>4.2. Can the coupling coefficient of the coils be greater than one?</translation>
+    </message>
+    <message>
+        <source>4.3. Зависит ли взаимная индуктивность от числа витков катушек?</source>
+        <translation>4.3. Does the mutual inductance depend on the numbers of turns of the coils?</translation>
+    </message>
+    <message>
+        <source>5. Укажите вопрос, на который можно дать отрицательный ответ (нет) </source>
+        <translation>5. Choose the question to which the answer is negative (no) </translation>
+    </message>
+    <message>
+        <source>5.1. Ответ</source>
+        <translation>5.1. Answer</translation>
+    </message>
+    <message>
+        <source>5.2. Ответ</source>
+        <translation>5.2. Answer</translation>
+    </message>
+    <message>
+        <source>5.3. Правильный ответ</source>
+        <translation>5.3. Correct answer</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Question:</translation>
+    </message>
+    <message>
+        <source>Variants of  answer:</source>
+        <translation>Answer options:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Next &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Previous</source>
+        <translation>&lt;&lt; Previous</translation>
+    </message>
+    <message>
+        <source>Вы ответили на все вопросы</source>
+        <translation>You have answered all the questions</translation>
+    </message>
+    <message>
+        <source>Диагноз:</source>
+        <translation>Result:</translation>
+    </message>
+    <message>
+        <source>Тестирование пройдено успешно</source>
+        <translation>You have passed the test</translation>
+    </message>
+    <message>
+        <source>нажмите на ОК</source>
+        <translation>press OK</translation>
+    </message>
+    <message>
+        <source>Ни чего-то Вы не знаете,</source>
+        <translation>You do not know the answers yet,</translation>
+    </message>
+    <message>
+        <source>давите на ОК, пробуйте еще раз</source>
+        <translation>press OK and try again</translation>
+    </message>
+</context>
+<context>
+    <name>JournalController</name>
+    <message>
+        <source>CSV (*.csv);;All files (*)</source>
+        <translation>CSV (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;All files (*)</source>
+        <translation>PDF (*.pdf);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>JournalPlotDrawing</name>
+    <message>
+        <source>X, distance between the coil centres (cm)</source>
+        <translation>X, distance between the coil centres (cm)</translation>
+    </message>
+    <message>
+        <source>M, mutual inductance (mH)</source>
+        <translation>M, mutual inductance (mH)</translation>
+    </message>
+</context>
+<context>
+    <name>JournalPrint</name>
+    <message>
+        <source>Mutavi: journal of measurements</source>
+        <translation>Mutavi: journal of measurements</translation>
+    </message>
+    <message>
+        <source>Mutavi journal</source>
+        <translation>Mutavi journal</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWindow</name>
+    <message>
+        <source>Journal - Mutavi</source>
+        <translation>Journal - Mutavi</translation>
+    </message>
+</context>
+<context>
+    <name>MutaviCommands</name>
+    <message>
+        <source>Mutavi journal (*.mtv);;All files (*)</source>
+        <translation>Mutavi journal (*.mtv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;New	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>&amp;Open...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Save	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>Export journal (CSV)...</source>
+        <translation>Export journal (CSV)...</translation>
+    </message>
+    <message>
+        <source>Export journal (PDF)...</source>
+        <translation>Export journal (PDF)...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>&amp;Print...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Recent File</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Undo	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>Cu&amp;t	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Copy	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>&amp;Paste	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Row	Del</source>
+        <translation>&amp;Delete Row	Del</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Journal</source>
+        <translation>C&amp;lear Journal</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Toolbar</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>Scheme</translation>
+    </message>
+    <message>
+        <source>GraphsAndFormulas</source>
+        <translation>Graphs and Formulas</translation>
+    </message>
+    <message>
+        <source>Close_All_Images</source>
+        <translation>Close All Images</translation>
+    </message>
+    <message>
+        <source>&amp;Journal</source>
+        <translation>&amp;Journal</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;About Mutavi...</source>
+        <translation>&amp;About Mutavi...</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>SetPatameters</source>
+        <translation>Set Parameters</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,418 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Mutavi</source>
+        <translation>О программе Mutavi</translation>
+    </message>
+    <message>
+        <source>Mutavi Version 1.0</source>
+        <translation>Mutavi, версия 1.0</translation>
+    </message>
+    <message>
+        <source>Laboratory work: mutual inductance of two coils</source>
+        <translation>Лабораторная работа: взаимная индуктивность двух катушек</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CMutaviDoc</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Не удаётся открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Не удаётся сохранить %1: %2</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Удаление строки</translation>
+    </message>
+    <message>
+        <source>Clear Journal</source>
+        <translation>Очистка журнала</translation>
+    </message>
+</context>
+<context>
+    <name>CMutaviView</name>
+    <message>
+        <source>INVESTIGATION OF MUTUAL INDUCTIVITY</source>
+        <translation>ИССЛЕДОВАНИЕ ВЗАИМНОЙ ИНДУКТИВНОСТИ</translation>
+    </message>
+    <message>
+        <source>The program is deactivated.</source>
+        <translation>Программа заблокирована.</translation>
+    </message>
+    <message>
+        <source>To activate it you should answer the questions (menu &apos;File&apos;, item &apos;Start&apos;)</source>
+        <translation>Чтобы разблокировать её, ответьте на вопросы (меню «Файл», пункт «Начать»)</translation>
+    </message>
+    <message>
+        <source>You should change the parameters</source>
+        <translation>Измените параметры</translation>
+    </message>
+</context>
+<context>
+    <name>CParamsDlg</name>
+    <message>
+        <source>Setting of Parameters</source>
+        <translation>Задание параметров</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>U1 (V) = </source>
+        <translation>U1 (В) = </translation>
+    </message>
+    <message>
+        <source>I1 (A) =</source>
+        <translation>I1 (А) =</translation>
+    </message>
+    <message>
+        <source>omega(rad/s) =</source>
+        <translation>omega(рад/с) =</translation>
+    </message>
+    <message>
+        <source>rad1=rad2(cm)= </source>
+        <translation>rad1=rad2(см)= </translation>
+    </message>
+    <message>
+        <source>W1 = W2 = </source>
+        <translation>W1 = W2 = </translation>
+    </message>
+    <message>
+        <source>L1 =</source>
+        <translation>L1 =</translation>
+    </message>
+    <message>
+        <source>R1 =</source>
+        <translation>R1 =</translation>
+    </message>
+    <message>
+        <source>lenght (cm) = </source>
+        <translation>длина (см) = </translation>
+    </message>
+</context>
+<context>
+    <name>CStartDlg</name>
+    <message>
+        <source>1. Укажите вопрос, на который можно дать отрицательный ответ (нет) </source>
+        <translation>1. Укажите вопрос, на который можно дать отрицательный ответ (нет) </translation>
+    </message>
+    <message>
+        <source>1.1. Зависит ли взаимная индуктивность от расстояния между катушками?</source>
+        <translation>1.1. Зависит ли взаимная индуктивность от расстояния между катушками?</translation>
+    </message>
+    <message>
+        <source>1.2. Зависит ли взаимная индуктивность от магнитной проницаемости окружающей среды?</source>
+        <translation>1.2. Зависит ли взаимная индуктивность от магнитной проницаемости окружающей среды?</translation>
+    </message>
+    <message>
+        <source>1.3. Зависит ли взаимная индуктивность двух катушек, расположенных в воздухе, от величины протекающих в них токов?</source>
+        <translation>1.3. Зависит ли взаимная индуктивность двух катушек, расположенных в воздухе, от величины протекающих в них токов?</translation>
+    </message>
+    <message>
+        <source>2. Укажите вопрос, на который можно дать утвердительный ответ (да)</source>
+        <translation>2. Укажите вопрос, на который можно дать утвердительный ответ (да)</translation>
+    </message>
+    <message>
+        <source>2.1. Зависит ли взаимная индуктивность двух катушек от угла между их осями?</source>
+        <translation>2.1. Зависит ли взаимная индуктивность двух катушек от угла между их осями?</translation>
+    </message>
+    <message>
+        <source>2.2. Увеличивается ли взаимная индуктивность при увеличении расстояния между ними?</source>
+        <translation>2.2. Увеличивается ли взаимная индуктивность при увеличении расстояния между ними?</translation>
+    </message>
+    <message>
+        <source>2.3. Увеличивается ли взаимная индуктивность двух катушек с увеличением величин токов, протекающих в них?</source>
+        <translation>2.3. Увеличивается ли взаимная индуктивность двух катушек с увеличением величин токов, протекающих в них?</translation>
+    </message>
+    <message>
+        <source>3. Укажите вопрос, на который можно дать отрицательный ответ (нет) </source>
+        <translation>3. Укажите вопрос, на который можно дать отрицательный ответ (нет) </translation>
+    </message>
+    <message>
+        <source>3.1. Зависит ли взаимное потокосцепление двух катушек от создающего их тока ?</source>
+        <translation>3.1. Зависит ли взаимное потокосцепление двух катушек от создающего их тока ?</translation>
+    </message>
+    <message>
+        <source>3.2. Может ли быть взаимная индуктивность двух одинаковых катушек быть больше индуктивностей этих катушек?</source>
+        <translation>3.2. Может ли быть взаимная индуктивность двух одинаковых катушек быть больше индуктивностей этих катушек?</translation>
+    </message>
+    <message>
+        <source>3.3. Является ли коэффициент пропорциональности между взаимным потокосцеплением и током, его создающим, взаимной индуктивностью?</source>
+        <translation>3.3. Является ли коэффициент пропорциональности между взаимным потокосцеплением и током, его создающим, взаимной индуктивностью?</translation>
+    </message>
+    <message>
+        <source>4. Укажите вопрос, на который можно дать утвердительный ответ (да)</source>
+        <translation>4. Укажите вопрос, на который можно дать утвердительный ответ (да)</translation>
+    </message>
+    <message>
+        <source>4.1. Является ли коэффициент связи между катушками их взаимной индуктивностью?</source>
+        <translation>4.1. Является ли коэффициент связи между катушками их взаимной индуктивностью?</translation>
+    </message>
+    <message>
+        <source>4.2. Может ли коэффициент связи между катушками быть больше единицы?</source>
+        <translation>4.2. Может ли коэффициент связи между катушками быть больше единицы?</translation>
+    </message>
+    <message>
+        <source>4.3. Зависит ли взаимная индуктивность от числа витков катушек?</source>
+        <translation>4.3. Зависит ли взаимная индуктивность от числа витков катушек?</translation>
+    </message>
+    <message>
+        <source>5. Укажите вопрос, на который можно дать отрицательный ответ (нет) </source>
+        <translation>5. Укажите вопрос, на который можно дать отрицательный ответ (нет) </translation>
+    </message>
+    <message>
+        <source>5.1. Ответ</source>
+        <translation>5.1. Ответ</translation>
+    </message>
+    <message>
+        <source>5.2. Ответ</source>
+        <translation>5.2. Ответ</translation>
+    </message>
+    <message>
+        <source>5.3. Правильный ответ</source>
+        <translation>5.3. Правильный ответ</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Вопросы</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Вопрос:</translation>
+    </message>
+    <message>
+        <source>Variants of  answer:</source>
+        <translation>Варианты ответа:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Далее &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Previous</source>
+        <translation>&lt;&lt; Назад</translation>
+    </message>
+    <message>
+        <source>Вы ответили на все вопросы</source>
+        <translation>Вы ответили на все вопросы</translation>
+    </message>
+    <message>
+        <source>Диагноз:</source>
+        <translation>Диагноз:</translation>
+    </message>
+    <message>
+        <source>Тестирование пройдено успешно</source>
+        <translation>Тестирование пройдено успешно</translation>
+    </message>
+    <message>
+        <source>нажмите на ОК</source>
+        <translation>нажмите на ОК</translation>
+    </message>
+    <message>
+        <source>Ни чего-то Вы не знаете,</source>
+        <translation>Ни чего-то Вы не знаете,</translation>
+    </message>
+    <message>
+        <source>давите на ОК, пробуйте еще раз</source>
+        <translation>давите на ОК, пробуйте еще раз</translation>
+    </message>
+</context>
+<context>
+    <name>JournalController</name>
+    <message>
+        <source>CSV (*.csv);;All files (*)</source>
+        <translation>CSV (*.csv);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;All files (*)</source>
+        <translation>PDF (*.pdf);;Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>JournalPlotDrawing</name>
+    <message>
+        <source>X, distance between the coil centres (cm)</source>
+        <translation>X, расстояние между центрами катушек (см)</translation>
+    </message>
+    <message>
+        <source>M, mutual inductance (mH)</source>
+        <translation>M, взаимная индуктивность (мГн)</translation>
+    </message>
+</context>
+<context>
+    <name>JournalPrint</name>
+    <message>
+        <source>Mutavi: journal of measurements</source>
+        <translation>Mutavi: журнал измерений</translation>
+    </message>
+    <message>
+        <source>Mutavi journal</source>
+        <translation>Журнал Mutavi</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWindow</name>
+    <message>
+        <source>Journal - Mutavi</source>
+        <translation>Журнал - Mutavi</translation>
+    </message>
+</context>
+<context>
+    <name>MutaviCommands</name>
+    <message>
+        <source>Mutavi journal (*.mtv);;All files (*)</source>
+        <translation>Журнал Mutavi (*.mtv);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>&amp;Начать</translation>
+    </message>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Создать	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>&amp;Открыть...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>Со&amp;хранить	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Сохранить &amp;как...</translation>
+    </message>
+    <message>
+        <source>Export journal (CSV)...</source>
+        <translation>&amp;Экспорт журнала (CSV)...</translation>
+    </message>
+    <message>
+        <source>Export journal (PDF)...</source>
+        <translation>Экспорт &amp;журнала (PDF)...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>&amp;Печать...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Последний файл</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Отменить	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>&amp;Вырезать	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Копировать	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>Вст&amp;авить	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Row	Del</source>
+        <translation>&amp;Удалить строку	Del</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Journal</source>
+        <translation>О&amp;чистить журнал</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Панель инструментов</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>&amp;Строка состояния</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Фото</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>Схема</translation>
+    </message>
+    <message>
+        <source>GraphsAndFormulas</source>
+        <translation>Графики и формулы</translation>
+    </message>
+    <message>
+        <source>Close_All_Images</source>
+        <translation>Закрыть все изображения</translation>
+    </message>
+    <message>
+        <source>&amp;Journal</source>
+        <translation>&amp;Журнал</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;About Mutavi...</source>
+        <translation>&amp;О программе Mutavi...</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>SetPatameters</source>
+        <translation>Задать параметры</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,819 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>О Программе...</source>
+        <translation>О Программе...</translation>
+    </message>
+    <message>
+        <source>Quellor. Версия 2.0</source>
+        <translation>Quellor. Версия 2.0</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа по ТОЭ</source>
+        <translation>Лабораторная работа по ТОЭ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CCoeffDialog</name>
+    <message>
+        <source>Потенциальные Коэффициенты и Другие Параметры Линии</source>
+        <translation>Потенциальные Коэффициенты и Другие Параметры Линии</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Потенциальные Коэффициенты</source>
+        <translation>Потенциальные Коэффициенты</translation>
+    </message>
+    <message>
+        <source>Емкостные Коэффициенты</source>
+        <translation>Емкостные Коэффициенты</translation>
+    </message>
+    <message>
+        <source>Линейные Плотности Зарядов</source>
+        <translation>Линейные Плотности Зарядов</translation>
+    </message>
+    <message>
+        <source>Собственные и Взаимные Емкости Проводов</source>
+        <translation>Собственные и Взаимные Емкости Проводов</translation>
+    </message>
+</context>
+<context>
+    <name>CFW</name>
+    <message>
+        <source>Размер Рабочего Поля</source>
+        <translation>Размер Рабочего Поля</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Xmin (м) =</source>
+        <translation>Xmin (м) =</translation>
+    </message>
+    <message>
+        <source>Xmax (м) =</source>
+        <translation>Xmax (м) =</translation>
+    </message>
+    <message>
+        <source>Ymin (м) =</source>
+        <translation>Ymin (м) =</translation>
+    </message>
+    <message>
+        <source>Ymax (м) =</source>
+        <translation>Ymax (м) =</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>Отменить</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Повторить</translation>
+    </message>
+</context>
+<context>
+    <name>COutputFieldParameters</name>
+    <message>
+        <source>Параметры Поля и Линии</source>
+        <translation>Параметры Поля и Линии</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Энергия Поля  (Дж/м)</source>
+        <translation>Энергия Поля  (Дж/м)</translation>
+    </message>
+    <message>
+        <source>Мощность Потерь (Вт/м)</source>
+        <translation>Мощность Потерь (Вт/м)</translation>
+    </message>
+    <message>
+        <source>Потенциал Заданной Точки (В)</source>
+        <translation>Потенциал Заданной Точки (В)</translation>
+    </message>
+    <message>
+        <source>Проводимости</source>
+        <translation>Проводимости</translation>
+    </message>
+    <message>
+        <source>Токи Утечки</source>
+        <translation>Токи Утечки</translation>
+    </message>
+</context>
+<context>
+    <name>CParametersOfWiresDialog</name>
+    <message>
+        <source>Параметры Линии</source>
+        <translation>Параметры Линии</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Первый Провод</source>
+        <translation>Первый Провод</translation>
+    </message>
+    <message>
+        <source>Второй Провод</source>
+        <translation>Второй Провод</translation>
+    </message>
+    <message>
+        <source>Третий Провод</source>
+        <translation>Третий Провод</translation>
+    </message>
+    <message>
+        <source>X (м) = </source>
+        <translation>X (м) = </translation>
+    </message>
+    <message>
+        <source>Y (м) = </source>
+        <translation>Y (м) = </translation>
+    </message>
+    <message>
+        <source>Y (м) =</source>
+        <translation>Y (м) =</translation>
+    </message>
+    <message>
+        <source>X (м) =</source>
+        <translation>X (м) =</translation>
+    </message>
+    <message>
+        <source>Pt (В) = </source>
+        <translation>Pt (В) = </translation>
+    </message>
+    <message>
+        <source>Pt (В) =</source>
+        <translation>Pt (В) =</translation>
+    </message>
+    <message>
+        <source>Радиус Проводов (м) = </source>
+        <translation>Радиус Проводов (м) = </translation>
+    </message>
+    <message>
+        <source>Координаты Заданной Точки</source>
+        <translation>Координаты Заданной Точки</translation>
+    </message>
+</context>
+<context>
+    <name>CPotentialDialog</name>
+    <message>
+        <source>Задание Потенциалов Линий</source>
+        <translation>Задание Потенциалов Линий</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Используя данный диалог Вы должны задать максимальный и минимальный потенциалы поля </source>
+        <translation>Используя данный диалог Вы должны задать максимальный и минимальный потенциалы поля </translation>
+    </message>
+    <message>
+        <source>Максимальный потенциал</source>
+        <translation>Максимальный потенциал</translation>
+    </message>
+    <message>
+        <source>Минимальный потенциал</source>
+        <translation>Минимальный потенциал</translation>
+    </message>
+    <message>
+        <source>Потенциалы Линий</source>
+        <translation>Потенциалы Линий</translation>
+    </message>
+    <message>
+        <source>1 (Min)</source>
+        <translation>1 (Min)</translation>
+    </message>
+    <message>
+        <source>8 (Max)</source>
+        <translation>8 (Max)</translation>
+    </message>
+    <message>
+        <source>Для вычисления DELTA разделите разность между максимальным и минимальным потенциалом на 7</source>
+        <translation>Для вычисления DELTA разделите разность между максимальным и минимальным потенциалом на 7</translation>
+    </message>
+    <message>
+        <source>и потенциалы каждой из линий.</source>
+        <translation>и потенциалы каждой из линий.</translation>
+    </message>
+</context>
+<context>
+    <name>CPt_TestDialog</name>
+    <message>
+        <source>Потенциалы Линий (В)</source>
+        <translation>Потенциалы Линий (В)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Максимальный Потенциал</source>
+        <translation>Максимальный Потенциал</translation>
+    </message>
+    <message>
+        <source>Минимальный Потенциал</source>
+        <translation>Минимальный Потенциал</translation>
+    </message>
+    <message>
+        <source>Потенциал Линии 8</source>
+        <translation>Потенциал Линии 8</translation>
+    </message>
+    <message>
+        <source>Потенциал Линии 7</source>
+        <translation>Потенциал Линии 7</translation>
+    </message>
+    <message>
+        <source>Потенциал Линии 6</source>
+        <translation>Потенциал Линии 6</translation>
+    </message>
+    <message>
+        <source>Потенциал Линии 5</source>
+        <translation>Потенциал Линии 5</translation>
+    </message>
+    <message>
+        <source>Потенциал Линии 4</source>
+        <translation>Потенциал Линии 4</translation>
+    </message>
+    <message>
+        <source>Потенциал Линии 3</source>
+        <translation>Потенциал Линии 3</translation>
+    </message>
+    <message>
+        <source>Потенциал Линии 2</source>
+        <translation>Потенциал Линии 2</translation>
+    </message>
+    <message>
+        <source>Потенциал Линии 1</source>
+        <translation>Потенциал Линии 1</translation>
+    </message>
+    <message>
+        <source>Потенциал Линии %1</source>
+        <translation>Потенциал Линии %1</translation>
+    </message>
+</context>
+<context>
+    <name>CQuellorApp</name>
+    <message>
+        <source>Восстановить несохранённое исследование «%1» от %2?</source>
+        <translation>Восстановить несохранённое исследование «%1» от %2?</translation>
+    </message>
+</context>
+<context>
+    <name>CQuellorView</name>
+    <message>
+        <source>Координата курсора X, м </source>
+        <translation>Координата курсора X, м </translation>
+    </message>
+    <message>
+        <source>Координата курсора Y, м </source>
+        <translation>Координата курсора Y, м </translation>
+    </message>
+    <message>
+        <source>Потенциал курсора, В </source>
+        <translation>Потенциал курсора, В </translation>
+    </message>
+    <message>
+        <source>Число отмеченных точек </source>
+        <translation>Число отмеченных точек </translation>
+    </message>
+    <message>
+        <source>Y, m</source>
+        <translation>Y, m</translation>
+    </message>
+    <message>
+        <source>X, m</source>
+        <translation>X, m</translation>
+    </message>
+    <message>
+        <source>  ПАРАМЕТРЫ  </source>
+        <translation>  ПАРАМЕТРЫ  </translation>
+    </message>
+    <message>
+        <source>Потенциал линии %1</source>
+        <translation>Потенциал линии %1</translation>
+    </message>
+    <message>
+        <source>Максимальный потенциал</source>
+        <translation>Максимальный потенциал</translation>
+    </message>
+    <message>
+        <source>Минимальный потенциал</source>
+        <translation>Минимальный потенциал</translation>
+    </message>
+    <message>
+        <source>отметка точки</source>
+        <translation>отметка точки</translation>
+    </message>
+    <message>
+        <source>Можно отметить не более %1 точек.</source>
+        <translation>Можно отметить не более %1 точек.</translation>
+    </message>
+    <message>
+        <source>удаление точки</source>
+        <translation>удаление точки</translation>
+    </message>
+    <message>
+        <source>удаление всех точек</source>
+        <translation>удаление всех точек</translation>
+    </message>
+    <message>
+        <source>Масштаб векторов E,  (В/м) / м</source>
+        <translation>Масштаб векторов E,  (В/м) / м</translation>
+    </message>
+    <message>
+        <source>Модуль cуммарного вектора E </source>
+        <translation>Модуль cуммарного вектора E </translation>
+    </message>
+    <message>
+        <source>Модуль E от зарядов</source>
+        <translation>Модуль E от зарядов</translation>
+    </message>
+    <message>
+        <source>Модуль E от изображений</source>
+        <translation>Модуль E от изображений</translation>
+    </message>
+    <message>
+        <source>Модуль суммы E (В/м)</source>
+        <translation>Модуль суммы E (В/м)</translation>
+    </message>
+    <message>
+        <source>Модуль E1 (первый заряд) (В/м)</source>
+        <translation>Модуль E1 (первый заряд) (В/м)</translation>
+    </message>
+    <message>
+        <source>Модуль E2 (второй заряд) (В/м)</source>
+        <translation>Модуль E2 (второй заряд) (В/м)</translation>
+    </message>
+    <message>
+        <source>Модуль E3 (третий заряд) (В/м)</source>
+        <translation>Модуль E3 (третий заряд) (В/м)</translation>
+    </message>
+    <message>
+        <source>Модуль суммы (все изображения)</source>
+        <translation>Модуль суммы (все изображения)</translation>
+    </message>
+    <message>
+        <source>Модуль E1 (изображение 1го заряда)</source>
+        <translation>Модуль E1 (изображение 1го заряда)</translation>
+    </message>
+    <message>
+        <source>Модуль E2 (изображение 2го заряда)</source>
+        <translation>Модуль E2 (изображение 2го заряда)</translation>
+    </message>
+    <message>
+        <source>Модуль E3 (изображение 3го заряда)</source>
+        <translation>Модуль E3 (изображение 3го заряда)</translation>
+    </message>
+</context>
+<context>
+    <name>QuellorCommands</name>
+    <message>
+        <source>&amp;Файл  </source>
+        <translation>&amp;Файл  </translation>
+    </message>
+    <message>
+        <source>&amp;Новый	Ctrl+N</source>
+        <translation>&amp;Новый	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть...	Ctrl+O</source>
+        <translation>&amp;Открыть...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить	Ctrl+S</source>
+        <translation>&amp;Сохранить	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;Как...</source>
+        <translation>Сохранить &amp;Как...</translation>
+    </message>
+    <message>
+        <source>Отчёт…	Ctrl+R</source>
+        <translation>Отчёт…	Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок…</source>
+        <translation>Сохранить рисунок…</translation>
+    </message>
+    <message>
+        <source>Экспорт точек (CSV)…</source>
+        <translation>Экспорт точек (CSV)…</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Последний файл</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Правка  </source>
+        <translation>&amp;Правка  </translation>
+    </message>
+    <message>
+        <source>Отменить	Ctrl+Z</source>
+        <translation>Отменить	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Повторить	Ctrl+Y</source>
+        <translation>Повторить	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Вид  </source>
+        <translation>&amp;Вид  </translation>
+    </message>
+    <message>
+        <source>Размер Рабочего Поля</source>
+        <translation>Размер Рабочего Поля</translation>
+    </message>
+    <message>
+        <source>Трехпроводная Линия  </source>
+        <translation>Трехпроводная Линия  </translation>
+    </message>
+    <message>
+        <source>Параметры Линии</source>
+        <translation>Параметры Линии</translation>
+    </message>
+    <message>
+        <source>Эквипотенциальные Линии  </source>
+        <translation>Эквипотенциальные Линии  </translation>
+    </message>
+    <message>
+        <source>Задание Потенциалов</source>
+        <translation>Задание Потенциалов</translation>
+    </message>
+    <message>
+        <source>Картина Поля  </source>
+        <translation>Картина Поля  </translation>
+    </message>
+    <message>
+        <source>Рисование Линий Равного Потенциала</source>
+        <translation>Рисование Линий Равного Потенциала</translation>
+    </message>
+    <message>
+        <source>Векторы Напряженности в Точке (от зарядов)</source>
+        <translation>Векторы Напряженности в Точке (от зарядов)</translation>
+    </message>
+    <message>
+        <source>Векторы Напряженности в Точке (от зеркальных изображений)</source>
+        <translation>Векторы Напряженности в Точке (от зеркальных изображений)</translation>
+    </message>
+    <message>
+        <source>Результирующие Векторы Напряженности в Точке</source>
+        <translation>Результирующие Векторы Напряженности в Точке</translation>
+    </message>
+    <message>
+        <source>Восстановление Картины Поля</source>
+        <translation>Восстановление Картины Поля</translation>
+    </message>
+    <message>
+        <source>Коэффициенты и Параметры Поля  </source>
+        <translation>Коэффициенты и Параметры Поля  </translation>
+    </message>
+    <message>
+        <source>Таблица Коэффициентов</source>
+        <translation>Таблица Коэффициентов</translation>
+    </message>
+    <message>
+        <source>Параметры Поля и Линии</source>
+        <translation>Параметры Поля и Линии</translation>
+    </message>
+    <message>
+        <source>&amp;Авторы  </source>
+        <translation>&amp;Авторы  </translation>
+    </message>
+    <message>
+        <source>&amp;Авторы</source>
+        <translation>&amp;Авторы</translation>
+    </message>
+    <message>
+        <source>ПТ  </source>
+        <translation>ПТ  </translation>
+    </message>
+    <message>
+        <source>Значение Потенциалов Линий</source>
+        <translation>Значение Потенциалов Линий</translation>
+    </message>
+</context>
+<context>
+    <name>QuellorDocCommands</name>
+    <message>
+        <source>отмеченные точки (%1)</source>
+        <translation>отмеченные точки (%1)</translation>
+    </message>
+    <message>
+        <source>введённые потенциалы и их оценки</source>
+        <translation>введённые потенциалы и их оценки</translation>
+    </message>
+    <message>
+        <source>Новые параметры линии: удалены %1. Ctrl+Z вернёт их.</source>
+        <translation>Новые параметры линии: удалены %1. Ctrl+Z вернёт их.</translation>
+    </message>
+    <message>
+        <source>изменение параметров линии</source>
+        <translation>изменение параметров линии</translation>
+    </message>
+    <message>
+        <source>изменение размера рабочего поля</source>
+        <translation>изменение размера рабочего поля</translation>
+    </message>
+    <message>
+        <source>задание потенциалов</source>
+        <translation>задание потенциалов</translation>
+    </message>
+</context>
+<context>
+    <name>QuellorFileCommands</name>
+    <message>
+        <source>Не удалось записать %1: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>Рисунок.png</source>
+        <translation>Рисунок.png</translation>
+    </message>
+    <message>
+        <source>Рисунок PNG (*.png);;Рисунок SVG (*.svg);;Документ PDF (*.pdf)</source>
+        <translation>Рисунок PNG (*.png);;Рисунок SVG (*.svg);;Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Точки.csv</source>
+        <translation>Точки.csv</translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>Таблица CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>QuellorLabReport</name>
+    <message>
+        <source>Трехпроводная линия</source>
+        <translation>Трехпроводная линия</translation>
+    </message>
+    <message>
+        <source>Провод</source>
+        <translation>Провод</translation>
+    </message>
+    <message>
+        <source>X, м</source>
+        <translation>X, м</translation>
+    </message>
+    <message>
+        <source>Y, м</source>
+        <translation>Y, м</translation>
+    </message>
+    <message>
+        <source>Потенциал, В</source>
+        <translation>Потенциал, В</translation>
+    </message>
+    <message>
+        <source>Радиус проводов, м: %1</source>
+        <translation>Радиус проводов, м: %1</translation>
+    </message>
+    <message>
+        <source>Заданная точка: X = %1 м, Y = %2 м</source>
+        <translation>Заданная точка: X = %1 м, Y = %2 м</translation>
+    </message>
+    <message>
+        <source>Рабочее поле</source>
+        <translation>Рабочее поле</translation>
+    </message>
+    <message>
+        <source>Минимум, м</source>
+        <translation>Минимум, м</translation>
+    </message>
+    <message>
+        <source>Максимум, м</source>
+        <translation>Максимум, м</translation>
+    </message>
+    <message>
+        <source>Потенциальные Коэффициенты и Другие Параметры Линии</source>
+        <translation>Потенциальные Коэффициенты и Другие Параметры Линии</translation>
+    </message>
+    <message>
+        <source>Потенциальные Коэффициенты</source>
+        <translation>Потенциальные Коэффициенты</translation>
+    </message>
+    <message>
+        <source>Емкостные Коэффициенты</source>
+        <translation>Емкостные Коэффициенты</translation>
+    </message>
+    <message>
+        <source>Линейные Плотности Зарядов</source>
+        <translation>Линейные Плотности Зарядов</translation>
+    </message>
+    <message>
+        <source>Собственные и Взаимные Емкости Проводов</source>
+        <translation>Собственные и Взаимные Емкости Проводов</translation>
+    </message>
+    <message>
+        <source>Параметры Поля и Линии</source>
+        <translation>Параметры Поля и Линии</translation>
+    </message>
+    <message>
+        <source>Проводимости</source>
+        <translation>Проводимости</translation>
+    </message>
+    <message>
+        <source>Токи Утечки</source>
+        <translation>Токи Утечки</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Величина</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Энергия Поля  (Дж/м)</source>
+        <translation>Энергия Поля  (Дж/м)</translation>
+    </message>
+    <message>
+        <source>Мощность Потерь (Вт/м)</source>
+        <translation>Мощность Потерь (Вт/м)</translation>
+    </message>
+    <message>
+        <source>Потенциал Заданной Точки (В)</source>
+        <translation>Потенциал Заданной Точки (В)</translation>
+    </message>
+    <message>
+        <source>принято</source>
+        <translation>принято</translation>
+    </message>
+    <message>
+        <source>не принято</source>
+        <translation>не принято</translation>
+    </message>
+    <message>
+        <source>Потенциал Линии %1</source>
+        <translation>Потенциал Линии %1</translation>
+    </message>
+    <message>
+        <source>Максимальный Потенциал</source>
+        <translation>Максимальный Потенциал</translation>
+    </message>
+    <message>
+        <source>Минимальный Потенциал</source>
+        <translation>Минимальный Потенциал</translation>
+    </message>
+    <message>
+        <source>Потенциалы Линий (В)</source>
+        <translation>Потенциалы Линий (В)</translation>
+    </message>
+    <message>
+        <source>Вычислено, В</source>
+        <translation>Вычислено, В</translation>
+    </message>
+    <message>
+        <source>Введено, В</source>
+        <translation>Введено, В</translation>
+    </message>
+    <message>
+        <source>Отклонение, В</source>
+        <translation>Отклонение, В</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>Принято линий: %1 из 8; максимум и минимум: %2.</source>
+        <translation>Принято линий: %1 из 8; максимум и минимум: %2.</translation>
+    </message>
+    <message>
+        <source>приняты</source>
+        <translation>приняты</translation>
+    </message>
+    <message>
+        <source>не приняты</source>
+        <translation>не приняты</translation>
+    </message>
+    <message>
+        <source>Отмеченные точки</source>
+        <translation>Отмеченные точки</translation>
+    </message>
+    <message>
+        <source>Точки не отмечены.</source>
+        <translation>Точки не отмечены.</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Электростатическое поле трехпроводной линии</source>
+        <translation>Электростатическое поле трехпроводной линии</translation>
+    </message>
+    <message>
+        <source>Отчёт о лабораторной работе: %1</source>
+        <translation>Отчёт о лабораторной работе: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuellorPictures</name>
+    <message>
+        <source>Заставка</source>
+        <translation>Заставка</translation>
+    </message>
+    <message>
+        <source>Рабочее поле и отмеченные точки</source>
+        <translation>Рабочее поле и отмеченные точки</translation>
+    </message>
+    <message>
+        <source>Линии равного потенциала и силовые линии</source>
+        <translation>Линии равного потенциала и силовые линии</translation>
+    </message>
+    <message>
+        <source>Линия равного потенциала заданной точки</source>
+        <translation>Линия равного потенциала заданной точки</translation>
+    </message>
+    <message>
+        <source>Векторы Напряженности в Точке (от зарядов)</source>
+        <translation>Векторы Напряженности в Точке (от зарядов)</translation>
+    </message>
+    <message>
+        <source>Векторы Напряженности в Точке (от зеркальных изображений)</source>
+        <translation>Векторы Напряженности в Точке (от зеркальных изображений)</translation>
+    </message>
+    <message>
+        <source>Результирующие Векторы Напряженности в Точке</source>
+        <translation>Результирующие Векторы Напряженности в Точке</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryStore</name>
+    <message>
+        <source>Файл восстановления не читается и отложен как %1: %2</source>
+        <translation>Файл восстановления не читается и отложен как %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWindow</name>
+    <message>
+        <source>Отчёт - </source>
+        <translation>Отчёт - </translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Печать…</translation>
+    </message>
+    <message>
+        <source>Сохранить в PDF…</source>
+        <translation>Сохранить в PDF…</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Не удалось напечатать отчёт.</source>
+        <translation>Не удалось напечатать отчёт.</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Не удалось записать %1: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The language of quellor's texts, read out of the lab report: the desktop's locale chooses, the setting
+# General/Language overrides it and --lang overrides both; C and any other locale keep the source texts.
+set -u
+quellor=$1
+common=$(dirname "$0")/../common
+# shellcheck source=../common/cli_outputs.sh
+. "$common/cli_outputs.sh"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+export XDG_CONFIG_HOME=$dir/config XDG_RUNTIME_DIR=$dir/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+settings="$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Quellor.conf"
+
+# The setting General/Language (QSettings writes the group General of an INI file as [%General]).
+setting() { # LANGUAGE, or nothing for none
+    rm -f "$settings"
+    [ -z "${1:-}" ] && return 0
+    mkdir -p "$(dirname "$settings")"
+    printf '[%%General]\nLanguage=%s\n' "$1" >"$settings"
+}
+
+# report LOCALE WANTED [OPTIONS...]: the report under that locale is in language WANTED (ru or en).
+report() {
+    local locale=$1 want=$2
+    shift 2
+    local what="locale $locale, setting '$(cat "$settings" 2>/dev/null | tail -1)', options '$*'"
+    expect 0 "$what" env LC_ALL="$locale" LANG="$locale" LANGUAGE= "$quellor" --pdf "$dir/r.pdf" "$@"
+    pdftotext "$dir/r.pdf" "$dir/r.txt" || fail "$what: pdftotext"
+    local title
+    title=$([ "$want" = en ] && echo "Lab report: Quel" || echo "Отчёт о лабораторной работе: Quel")
+    grep -qF "$title" "$dir/r.txt" || fail "$what: not in '$want': $(head -5 "$dir/r.txt")"
+    [ "$want" = en ] && grep -q 'Потенциал' "$dir/r.txt" && fail "$what: Russian texts in the English report"
+    return 0
+}
+
+setting
+report C ru
+report en_US.UTF-8 en
+report ru_RU.UTF-8 ru
+report de_DE.UTF-8 ru
+report en_US.UTF-8 ru --lang C
+report C en --lang en
+setting en
+report C en
+report C ru --lang ru
+setting C
+report en_US.UTF-8 ru
+report en_US.UTF-8 en --lang en
+setting
+
+expect 2 "--lang de" "$quellor" --lang de --report
+grep -q "^quellor: --lang wants ru, en or C, not 'de'$" "$dir/err" || fail "--lang de: $(cat "$dir/err")"
+expect 2 "--lang twice" "$quellor" --lang en --lang ru --report
+echo "languages: ok"

@@ -1,0 +1,160 @@
+// Quellor in each language, as its catalogues make it: Russian and C show the source texts, English
+// their translation; the framework's texts and Qt's own follow the language; every dialog stays sound
+// (its texts whole in their controls) in each language.
+#include "AboutDlg.h"
+#include "CoeffDialog.h"
+#include "DialogChecks.h"
+#include "FW.h"
+#include "Language.h"
+#include "MainFrm.h"
+#include "MessageBox.h"
+#include "OutputFieldParameters.h"
+#include "ParametersOfWiresDialog.h"
+#include "PotentialDialog.h"
+#include "Pt_TestDialog.h"
+#include "Quellor.h"
+#include "QuellorView.h"
+#include "StandardCommands.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct LanguageCase {
+    const char* language;
+    const char* fieldCaption; // the work field dialog
+    const char* xMinLabel;    // its first label
+    const char* notANumber;   // the message of an entry that is no number
+    const char* outOfRange;   // the message of an Xmin beyond 0..1000
+    QStringList menus;        // the first three menu titles
+    const char* newItem;      // the first item of the file menu
+    const char* saveQuestion; // the save prompt of a modified untitled study
+    const char* qtButton;     // Qt's own "Cancel" button
+};
+
+const LanguageCase kLanguages[] = {
+    {"C",
+     "Размер Рабочего Поля",
+     "Xmin (м) =",
+     "Please enter a number.",
+     "Please enter a number between 0 and 1000.",
+     {"&Файл  ", "&Правка  ", "&Вид  "},
+     "&Новый\tCtrl+N",
+     "Save changes to Untitled?",
+     "Cancel"},
+    {"ru",
+     "Размер Рабочего Поля",
+     "Xmin (м) =",
+     "Введите число.",
+     "Введите число от 0 до 1000.",
+     {"&Файл  ", "&Правка  ", "&Вид  "},
+     "&Новый\tCtrl+N",
+     "Сохранить изменения в Безымянный?",
+     "Отмена"},
+    {"en",
+     "Work Field Size",
+     "Xmin (m) =",
+     "Please enter a number.",
+     "Please enter a number between 0 and 1000.",
+     {"&File  ", "&Edit  ", "&View  "},
+     "&New\tCtrl+N",
+     "Save changes to Untitled?",
+     "Cancel"},
+};
+
+class LanguageTest : public testing::TestWithParam<LanguageCase> {
+protected:
+    void SetUp() override {
+        QCoreApplication::setOrganizationName("Local AppWizard-Generated Applications");
+        QCoreApplication::setApplicationName("Quellor");
+        QSettings().clear();
+        Language::Install(GetParam().language, "quellor");
+    }
+    void TearDown() override { Language::Install("C", "quellor"); }
+};
+
+QStringList Labels(const Dialog& dialog) {
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        texts.append(label->text());
+    return texts;
+}
+
+TEST_P(LanguageTest, DialogAndItsMessages) {
+    const LanguageCase& c = GetParam();
+    MessageBoxLog messages;
+    CFW dlg;
+    dlg.Open();
+    EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8(c.fieldCaption));
+    EXPECT_TRUE(Labels(dlg).contains(QString::fromUtf8(c.xMinLabel))) << Labels(dlg).join('|').toStdString();
+    dlg.SetDlgItemText(CFW::kEditXMin, "x");
+    dlg.ClickButton(IDOK);
+    dlg.SetDlgItemText(CFW::kEditXMin, "1000,5");
+    dlg.ClickButton(IDOK);
+    EXPECT_EQ(messages.Messages(),
+              (QStringList{QString::fromUtf8(c.notANumber), QString::fromUtf8(c.outOfRange)}));
+    dlg.SetDlgItemText(CFW::kEditXMin, "2,5"); // the decimal comma in every language
+    dlg.ClickButton(IDOK);
+    EXPECT_TRUE(dlg.IsEnded());
+    EXPECT_EQ(dlg.m_xMin, 2.5f);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(c.qtButton));
+}
+
+TEST_P(LanguageTest, MenusAndSavePrompt) {
+    const LanguageCase& c = GetParam();
+    CQuellorApp app{QStringList()};
+    app.CreateFrame();
+    QStringList questions;
+    app.frame()->prompts().askSave = [&questions](const QString& text) {
+        questions.append(text);
+        return QMessageBox::Cancel;
+    };
+    QStringList titles;
+    for (QMenu* menu : app.frame()->popups())
+        titles.append(menu->title());
+    ASSERT_GE(titles.size(), 3);
+    EXPECT_EQ(titles.mid(0, 3), c.menus);
+    EXPECT_EQ(app.frame()->popups().first()->actions().first()->text(), QString::fromUtf8(c.newItem));
+    CQuellorView& view = *app.view();
+    view.setClientSize(1000, 700);
+    view.OnStartWork();
+    view.simulateLButtonDown({400, 300});
+    app.frame()->ExecuteCommand(StandardCommand::FileNew);
+    EXPECT_EQ(questions, QStringList{QString::fromUtf8(c.saveQuestion)});
+}
+
+template <class D> std::function<std::unique_ptr<Dialog>()> Maker() {
+    return [] { return std::make_unique<D>(); };
+}
+
+TEST_P(LanguageTest, EveryDialogSound) {
+    const std::function<std::unique_ptr<Dialog>()> makers[] = {Maker<CAboutDlg>(),
+                                                               Maker<CParametersOfWiresDialog>(),
+                                                               Maker<CFW>(),
+                                                               Maker<CPotentialDialog>(),
+                                                               Maker<CPt_TestDialog>(),
+                                                               Maker<CCoeffDialog>(),
+                                                               Maker<COutputFieldParameters>()};
+    for (const auto& make : makers) {
+        const std::unique_ptr<Dialog> dialog = make();
+        dialog->Open();
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        ExpectSoundDialog(*dialog);
+        dialog->ClickButton(IDCANCEL);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<LanguageCase>& info) {
+                             return std::string(info.param.language);
+                         });
+
+} // namespace
