@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Laboratory work: mutual inductance of two coils</source>
-        <translation>Лабораторная работа: взаимная индуктивность двух катушек</translation>
+        <translation>Лабораторная: взаимная индуктивность катушек</translation>
     </message>
     <message>
         <source>OK</source>

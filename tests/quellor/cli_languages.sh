@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The language of quellor's texts, read out of the lab report: the desktop's locale chooses, the setting
-# General/Language overrides it and --lang overrides both; C and any other locale keep the source texts.
+# The language of quellor's texts, read out of the lab report and the panel: the desktop's locale
+# chooses, the setting General/Language overrides it and --lang overrides both; C and any other locale
+# keep the source texts.
 set -u
 quellor=$1
 common=$(dirname "$0")/../common
@@ -48,6 +49,16 @@ setting C
 report en_US.UTF-8 ru
 report en_US.UTF-8 en --lang en
 setting
+
+# The panel of the work picture, drawn as vectors: its title and labels in the language of --lang.
+panel() { # LANGUAGE TITLE LABEL
+    expect 0 "--render work --lang $1" "$quellor" --lang "$1" --render work --size 1000x700 -o "$dir/w.svg"
+    grep -qF "$2" "$dir/w.svg" && grep -qF "$3" "$dir/w.svg" || fail "--lang $1: the panel has no '$2', '$3'"
+}
+panel C "ПАРАМЕТРЫ" "Координата курсора"
+panel ru "ПАРАМЕТРЫ" "Координата курсора"
+panel en "PARAMETERS" "Cursor X coordinate, m"
+grep -q "Координата" "$dir/w.svg" && fail "--lang en: Russian labels on the panel"
 
 expect 2 "--lang de" "$quellor" --lang de --report
 grep -q "^quellor: --lang wants ru, en or C, not 'de'$" "$dir/err" || fail "--lang de: $(cat "$dir/err")"

@@ -1,0 +1,153 @@
+// Mutavi in each language, as its catalogues make it: C shows the source texts (the framework's and
+// Mutavi's English, the quiz's Russian), Russian translates the English ones and English the quiz's;
+// every dialog stays sound (its texts whole in their controls) in each language.
+#include "AboutDlg.h"
+#include "DialogChecks.h"
+#include "Language.h"
+#include "MainFrm.h"
+#include "MessageBox.h"
+#include "Mutavi.h"
+#include "MutaviView.h"
+#include "Params.h"
+#include "RecordingCanvas.h"
+#include "Start.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct LanguageCase {
+    const char* language;
+    const char* lockedTitle;   // the view's title while the quiz is not passed
+    QStringList menus;         // the first two menu titles
+    const char* startItem;     // the first item of the file menu
+    const char* question;      // the quiz's first heading
+    const char* option;        // its first option
+    const char* paramsCaption; // the parameter dialog
+    const char* lengthLabel;   // its coil length label
+    const char* message;       // the message of parameters that give no reading
+};
+
+const LanguageCase kLanguages[] = {
+    {"C",
+     "INVESTIGATION OF MUTUAL INDUCTIVITY",
+     {"&File", "&Edit"},
+     "Start",
+     "1. Укажите вопрос, на который можно дать отрицательный ответ (нет) ",
+     "1.1. Зависит ли взаимная индуктивность от расстояния между катушками?",
+     "Setting of Parameters",
+     "lenght (cm) = ",
+     "You should change the parameters"},
+    {"ru",
+     "ИССЛЕДОВАНИЕ ВЗАИМНОЙ ИНДУКТИВНОСТИ",
+     {"&Файл", "&Правка"},
+     "&Начать",
+     "1. Укажите вопрос, на который можно дать отрицательный ответ (нет) ",
+     "1.1. Зависит ли взаимная индуктивность от расстояния между катушками?",
+     "Задание параметров",
+     "длина (см) = ",
+     "Измените параметры"},
+    {"en",
+     "INVESTIGATION OF MUTUAL INDUCTANCE",
+     {"&File", "&Edit"},
+     "Start",
+     "1. Choose the question to which the answer is negative (no) ",
+     "1.1. Does the mutual inductance depend on the distance between the coils?",
+     "Parameters",
+     "length (cm) = ",
+     "Change the parameters"},
+};
+
+class LanguageTest : public testing::TestWithParam<LanguageCase> {
+protected:
+    void SetUp() override { Language::Install(GetParam().language, "mutavi"); }
+    void TearDown() override { Language::Install("C", "mutavi"); }
+
+    static const DrawCall* TextAt(const Recording& recording, int x, int y) {
+        for (const DrawCall& call : recording)
+            if (call.kind == DrawCall::Kind::Text && call.rect.left == x && call.rect.top == y)
+                return &call;
+        return nullptr;
+    }
+};
+
+QStringList Labels(const Dialog& dialog) {
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        texts.append(label->text());
+    return texts;
+}
+
+TEST_P(LanguageTest, MenusAndTheLockedView) {
+    const LanguageCase& c = GetParam();
+    CMutaviApp app;
+    ASSERT_TRUE(app.InitInstance());
+    const QList<QMenu*> popups = app.frame()->popups();
+    ASSERT_GE(popups.size(), 2);
+    EXPECT_EQ((QStringList{popups[0]->title(), popups[1]->title()}), c.menus);
+    EXPECT_EQ(popups[0]->actions().first()->text(), QString::fromUtf8(c.startItem));
+    app.frame()->hide();
+
+    CMutaviView view;
+    view.setClientSize(900, 600);
+    Recording recording;
+    view.setRecording(&recording);
+    view.invalidate();
+    view.setRecording(nullptr);
+    const DrawCall* title = TextAt(recording, 200, 60);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text, QString::fromUtf8(c.lockedTitle));
+}
+
+TEST_P(LanguageTest, QuizParametersAndMessage) {
+    const LanguageCase& c = GetParam();
+    CStartDlg quiz;
+    quiz.Open();
+    EXPECT_EQ(quiz.Item<QLineEdit>(CStartDlg::kEditQuestion)->text(), QString::fromUtf8(c.question));
+    EXPECT_EQ(quiz.Item<QLineEdit>(CStartDlg::kEditVariant1)->text(), QString::fromUtf8(c.option));
+    quiz.ClickButton(IDCANCEL);
+
+    CMutaviView view;
+    view.setClientSize(900, 600);
+    CParamsDlg params(nullptr, &view);
+    params.Open();
+    EXPECT_EQ(params.windowTitle(), QString::fromUtf8(c.paramsCaption));
+    EXPECT_TRUE(Labels(params).contains(QString::fromUtf8(c.lengthLabel)))
+        << Labels(params).join('|').toStdString();
+    params.ClickButton(IDCANCEL);
+
+    MessageBoxLog log;
+    view.SetActivated(1);
+    view.model().m_radius1 = 0;
+    view.model().m_radius2 = 0;
+    view.invalidate();
+    view.OnKeyDown(CMutaviView::kVirtualKeyRight);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(log.Messages().isEmpty());
+    EXPECT_EQ(log.Messages().first(), QString::fromUtf8(c.message));
+}
+
+TEST_P(LanguageTest, EveryDialogSound) {
+    CMutaviView view;
+    std::unique_ptr<Dialog> dialogs[] = {std::make_unique<CAboutDlg>(nullptr), std::make_unique<CStartDlg>(),
+                                         std::make_unique<CParamsDlg>(nullptr, &view)};
+    for (const std::unique_ptr<Dialog>& dialog : dialogs) {
+        dialog->Open();
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        ExpectSoundDialog(*dialog);
+        dialog->ClickButton(IDCANCEL);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<LanguageCase>& info) {
+                             return std::string(info.param.language);
+                         });
+
+} // namespace
