@@ -3,6 +3,7 @@
 //   --report [--json] [FILE]                        the computed quantities
 //   --save OUT [FILE]                               the study written to OUT
 //   --render MODE --size WxH -o OUT.png [FILE]      what the view of that client size shows
+//   --exact                                         with --report or --render: the exact model of the field
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "PictureFile.h"
@@ -84,6 +85,10 @@ QString RenderModeNames() {
     return names.join('|');
 }
 
+FieldModel ModelOf(const QCommandLineParser& parser) {
+    return parser.isSet("exact") ? FieldModel::Exact : FieldModel::Course;
+}
+
 int Render(const QCommandLineParser& parser, const QStringList& files) {
     const auto mode = RenderModes().find(parser.value("render"));
     if (mode == RenderModes().end())
@@ -102,6 +107,7 @@ int Render(const QCommandLineParser& parser, const QStringList& files) {
         return Fail(problem, 1);
     // The view is made after loading, so a loaded study does not leave the title picture by itself.
     CQuellorView view(doc);
+    view.SetFieldModel(ModelOf(parser));
     view.setDevicePixelRatio(scale);
     try {
         if (!view.setClientSize(width, height))
@@ -125,6 +131,7 @@ QList<QCommandLineOption> Options() {
         {"size", "With --render: the view's client size.", "WxH"},
         {{"o", "output"}, "With --render: the PNG to write.", "OUT.png"},
         {"scale", "With --render: S device pixels per pixel (1 to 4), a picture S times as large.", "S"},
+        {"exact", "With --report or --render: the exact model of the field instead of the course's."},
     };
 }
 
@@ -169,6 +176,10 @@ int main(int argc, char* argv[]) {
         if (const QString problem = CommandLine::CheckUnused(parser, {"size", "o", "scale"}, "--render");
             !problem.isEmpty())
             return Fail(problem, 2);
+    if (!parser.isSet("render") && !parser.isSet("report"))
+        if (const QString problem = CommandLine::CheckUnused(parser, {"exact"}, "--report or --render");
+            !problem.isEmpty())
+            return Fail(problem, 2);
 
     if (parser.isSet("report") || parser.isSet("save")) {
         QCoreApplication app(argc, argv);
@@ -178,8 +189,11 @@ int main(int argc, char* argv[]) {
         if (!LoadStudy(files, doc, problem))
             return Fail(problem, 1);
         if (parser.isSet("report")) {
-            std::fputs((parser.isSet("json") ? QuellorReport::Json(doc) : QuellorReport::Text(doc)).c_str(),
-                       stdout);
+            const FieldModel model = ModelOf(parser);
+            std::fputs(
+                (parser.isSet("json") ? QuellorReport::Json(doc, model) : QuellorReport::Text(doc, model))
+                    .c_str(),
+                stdout);
             const QString problem = CommandLine::FlushStandardOutput();
             return problem.isEmpty() ? 0 : Fail(problem, 1);
         }
