@@ -83,6 +83,16 @@ void CMutaviView::DrawBench(Canvas& dc) {
     if (m_model.ShouldChangeParameters())
         QueueChangeParametersMessage();
     dc.TextOut(m_layout.m_v2TextPos.x, m_layout.m_v2TextPos.y, Text(BenchTexts::Voltage2(u2)));
+    if (m_model.m_exact)
+        dc.TextOut(clientRect().left + 10, clientRect().top + 10, QStringLiteral("Exact model"));
+}
+
+void CMutaviView::SetExactModel(bool exact) {
+    if (m_model.m_exact == exact)
+        return;
+    m_model.m_exact = exact;
+    invalidate();
+    emit benchChanged();
 }
 
 void CMutaviView::DrawRuler(Canvas& dc) {
