@@ -71,7 +71,8 @@ TEST_F(ShellTest, MenuWithEveryItem) {
     EXPECT_EQ(Texts(popups[1]), (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
                                              "&Paste\tCtrl+V", "-", "&Delete Row\tDel", "C&lear Journal"}));
     EXPECT_EQ(Texts(popups[2]), (QStringList{"&Toolbar", "&Status Bar", "Image", "Scheme",
-                                             "GraphsAndFormulas", "Close_All_Images", "-", "&Journal"}));
+                                             "GraphsAndFormulas", "Close_All_Images", "-", "&Journal", "-",
+                                             "Exact model"}));
     EXPECT_EQ(Texts(popups[3]), QStringList{"&About Mutavi..."});
     EXPECT_EQ(Texts(popups[4]), QStringList{"SetPatameters"});
     emit popups[1]->aboutToShow();
