@@ -46,7 +46,9 @@ CMainFrame::CMainFrame(CQuellorDoc& doc, Document& document, CQuellorView* view,
 }
 
 void CMainFrame::SetExactModel(bool exact) {
-    m_quellorView->SetFieldModel(exact ? FieldModel::Exact : FieldModel::Course);
+    const FieldModel model = exact ? FieldModel::Exact : FieldModel::Course;
+    m_quellorView->SetFieldModel(model);
+    m_docCommands->m_fieldModel = model;
     if (QAction* action = actionFor(QuellorCommands::ExactModel))
         action->setChecked(exact);
     SetCaptionNote(exact ? QStringLiteral(" — точная модель") : QString());
