@@ -563,7 +563,7 @@ QImage DocumentIcon(int size) {
 bool SaveSvg(const std::function<void(QPainter&)>& draw, const QDir& dir, const QString& name,
              const QString& title) {
     const QString path = dir.filePath(name);
-    if (!dir.mkpath(QFileInfo(path).path())) {
+    if (!dir.mkpath(QFileInfo(name).path())) {
         std::fprintf(stderr, "mutavi_resources: cannot create %s\n", qPrintable(QFileInfo(path).path()));
         return false;
     }
@@ -583,7 +583,7 @@ bool SaveSvg(const std::function<void(QPainter&)>& draw, const QDir& dir, const 
 
 bool Save(const QImage& image, const QDir& dir, const QString& name) {
     const QString path = dir.filePath(name);
-    if (!dir.mkpath(QFileInfo(path).path()) || !image.save(path, "PNG")) {
+    if (!dir.mkpath(QFileInfo(name).path()) || !image.save(path, "PNG")) {
         std::fprintf(stderr, "mutavi_resources: cannot write %s\n", qPrintable(path));
         return false;
     }
