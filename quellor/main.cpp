@@ -2,7 +2,10 @@
 // Without options it opens the window (with FILE, if given). Headless use:
 //   --report [--json] [FILE]                        the computed quantities
 //   --save OUT [FILE]                               the study written to OUT
-//   --render MODE --size WxH -o OUT.png [FILE]      what the view of that client size shows
+//   --render MODE --size WxH -o OUT.png|svg|pdf [FILE]  what the view of that client size shows
+//   --pdf OUT.pdf [FILE]                            the lab report
+//   --csv OUT.csv [FILE]                            the marked points
+//   --grades [--csv] FILE...                        one row of entries and grades per study
 //   --exact                                         with --report or --render: the exact model of the field
 #include "CommandLine.h"
 #include "DisplayCheck.h"
@@ -10,22 +13,27 @@
 #include "QlrFile.h"
 #include "Quellor.h"
 #include "QuellorDoc.h"
+#include "QuellorGrades.h"
+#include "QuellorLabReport.h"
+#include "QuellorMarks.h"
+#include "QuellorPictures.h"
 #include "QuellorReport.h"
 #include "QuellorView.h"
+
+#include <AtomicFile.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
-#include <functional>
-#include <map>
 #include <new>
 
 namespace {
 
-constexpr const char* kHeadlessOptions = "--report, --save or --render (see --help)";
+constexpr const char* kHeadlessOptions = "--report, --save, --render, --pdf, --csv or --grades (see --help)";
 
 // A rendered plot square maps to finite metres for every work field that the dialog accepts.
 static_assert(WorkField::kLargestPlotSide >= CommandLine::kLargestSide);
@@ -49,40 +57,10 @@ bool LoadStudy(const QStringList& files, CQuellorDoc& doc, std::string& problem)
     return problem.empty();
 }
 
-// What each render mode does to a freshly painted view (title picture shown).
-const std::map<QString, std::function<void(CQuellorView&)>>& RenderModes() {
-    static const std::map<QString, std::function<void(CQuellorView&)>> modes = {
-        {"title", [](CQuellorView&) {}},
-        {"work", [](CQuellorView& view) { view.OnStartWork(); }},
-        {"equipotentials",
-         [](CQuellorView& view) {
-             view.OnStartWork();
-             view.OnDrawEquipotentials();
-         }},
-        {"charge-vectors",
-         [](CQuellorView& view) {
-             view.OnStartWork();
-             view.OnChargeVectors();
-         }},
-        {"image-vectors",
-         [](CQuellorView& view) {
-             view.OnStartWork();
-             view.OnImageVectors();
-         }},
-        {"resultant-vectors",
-         [](CQuellorView& view) {
-             view.OnStartWork();
-             view.OnResultantVectors();
-         }},
-    };
-    return modes;
-}
-
-QString RenderModeNames() {
-    QStringList names;
-    for (const auto& [name, action] : RenderModes())
-        names.append(name);
-    return names.join('|');
+// An SVG or PDF picture is drawn as vectors.
+bool VectorSuffix(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == "svg" || suffix == "pdf";
 }
 
 FieldModel ModelOf(const QCommandLineParser& parser) {
@@ -90,9 +68,10 @@ FieldModel ModelOf(const QCommandLineParser& parser) {
 }
 
 int Render(const QCommandLineParser& parser, const QStringList& files) {
-    const auto mode = RenderModes().find(parser.value("render"));
-    if (mode == RenderModes().end())
-        return Fail("unknown render mode \"" + parser.value("render") + "\" (" + RenderModeNames() + ")", 2);
+    const QuellorPictures::Picture* picture = QuellorPictures::Find(parser.value("render"));
+    if (!picture)
+        return Fail(
+            "unknown render mode \"" + parser.value("render") + "\" (" + QuellorPictures::Names() + ")", 2);
     double scale = 1;
     if (const QString problem = CommandLine::ParseScale(parser, "scale", scale); !problem.isEmpty())
         return Fail(problem, 2);
@@ -101,6 +80,12 @@ int Render(const QCommandLineParser& parser, const QStringList& files) {
         return Fail(problem, 2);
     if (!parser.isSet("output"))
         return Fail(QString("--render needs -o OUT.png"), 2);
+    const QString output = parser.value("output");
+    const bool vectors = VectorSuffix(output);
+    if (vectors)
+        if (const QString problem = CommandLine::CheckUnused(parser, {"scale"}, "-o OUT.png");
+            !problem.isEmpty())
+            return Fail(problem, 2);
     CQuellorDoc doc;
     std::string problem;
     if (!LoadStudy(files, doc, problem))
@@ -112,27 +97,89 @@ int Render(const QCommandLineParser& parser, const QStringList& files) {
     try {
         if (!view.setClientSize(width, height))
             return Fail(CommandLine::OutOfMemory(qRound(width * scale), qRound(height * scale)), 1);
-        mode->second(view);
+        picture->draw(view);
     } catch (const std::bad_alloc&) {
         return Fail(CommandLine::OutOfMemory(qRound(width * scale), qRound(height * scale)), 1);
     }
-    const QString output = parser.value("output");
-    if (const QString reason = PictureFile::SavePng(view.image(), output); !reason.isEmpty())
+    if (const QString reason = PictureFile::Save(view.image(), view.drawing(), output); !reason.isEmpty())
         return Fail("cannot write " + output + ": " + reason, 1);
     return 0;
 }
 
-QList<QCommandLineOption> Options() {
-    return {
+// With --grades, --csv is a switch (the table as CSV); otherwise it names the file of marked points.
+QList<QCommandLineOption> Options(bool grades) {
+    QList<QCommandLineOption> options = {
         {"report", "Print the computed quantities of the study."},
         {"json", "With --report: one JSON object."},
         {"save", "Write the study to OUT.", "OUT"},
-        {"render", "Draw what the view shows into a PNG: " + RenderModeNames() + ".", "MODE"},
+        {"render",
+         "Draw what the view shows into a PNG, or as vectors into an SVG or PDF: " +
+             QuellorPictures::Names() + ".",
+         "MODE"},
         {"size", "With --render: the view's client size.", "WxH"},
-        {{"o", "output"}, "With --render: the PNG to write.", "OUT.png"},
-        {"scale", "With --render: S device pixels per pixel (1 to 4), a picture S times as large.", "S"},
+        {{"o", "output"}, "With --render: the picture to write (.png, .svg or .pdf).", "OUT"},
+        {"scale", "With --render to a PNG: S device pixels per pixel (1 to 4), a picture S times as large.",
+         "S"},
+        {"pdf", "Write the lab report of the study to OUT.pdf.", "OUT.pdf"},
+        {"grades", "Print one row of entries and grades for each study FILE."},
         {"exact", "With --report or --render: the exact model of the field instead of the course's."},
     };
+    if (grades)
+        options.append(QCommandLineOption("csv", "With --grades: the rows as CSV."));
+    else
+        options.append(
+            {"csv", "Write the marked points to OUT.csv (with --grades: the rows as CSV).", "OUT.csv"});
+    return options;
+}
+
+// The name a report gives the study: its file's name, or the program's name for an untitled study.
+QString StudyName(const QStringList& files) {
+    return files.isEmpty() ? QStringLiteral("Quel") : QFileInfo(files.first()).fileName();
+}
+
+int WriteReport(const QString& output, const QStringList& files) {
+    CQuellorDoc doc;
+    std::string problem;
+    if (!LoadStudy(files, doc, problem))
+        return Fail(problem, 1);
+    if (const QString reason = QuellorLabReport::SavePdf(doc, StudyName(files), output); !reason.isEmpty())
+        return Fail("cannot write " + output + ": " + reason, 1);
+    return 0;
+}
+
+int WriteMarks(const QString& output, const QStringList& files) {
+    CQuellorDoc doc;
+    std::string problem;
+    if (!LoadStudy(files, doc, problem))
+        return Fail(problem, 1);
+    const std::string csv = QuellorMarks::Csv(doc);
+    const AtomicFile::Result result =
+        AtomicFile::Write(QFile::encodeName(output).toStdString(), csv.data(), csv.size());
+    if (!result.Ok())
+        return Fail("cannot write " + output + ": " + QString::fromStdString(AtomicFile::Describe(result)),
+                    1);
+    return 0;
+}
+
+// Every study gets its row; one that cannot be read gets the reason in it, and the status is 1.
+int PrintGrades(bool csv, const QStringList& files) {
+    const auto format = csv ? QuellorGrades::Format::Csv : QuellorGrades::Format::Text;
+    std::string table = QuellorGrades::Header(format);
+    int status = 0;
+    for (const QString& file : files) {
+        CQuellorDoc doc;
+        std::string problem;
+        const std::string name = file.toStdString();
+        if (LoadStudy({file}, doc, problem)) {
+            table += QuellorGrades::Row(format, name, doc);
+        } else {
+            table += QuellorGrades::FailedRow(format, name, problem);
+            status = 1;
+        }
+    }
+    std::fputs(table.c_str(), stdout);
+    const QString problem = CommandLine::FlushStandardOutput();
+    return problem.isEmpty() ? status : Fail(problem, 1);
 }
 
 QStringList Arguments(int argc, char* argv[]) {
@@ -149,10 +196,11 @@ int main(int argc, char* argv[]) {
     parser.setApplicationDescription(
         "Electrostatic field of a three-wire line above a conducting ground plane.");
     parser.addHelpOption();
-    const QList<QCommandLineOption> options = Options();
+    const QStringList arguments = Arguments(argc, argv);
+    const QList<QCommandLineOption> options = Options(arguments.contains("--grades"));
     parser.addOptions(options);
     parser.addPositionalArgument("FILE", "A study (.qlr) to open.");
-    if (!parser.parse(Arguments(argc, argv)))
+    if (!parser.parse(arguments))
         return Fail(parser.errorText(), 2);
     if (parser.isSet("help")) {
         const QCoreApplication app(argc, argv); // the usage line names the program as it was started
@@ -162,16 +210,20 @@ int main(int argc, char* argv[]) {
     if (const QString problem = CommandLine::CheckOnce(parser, options); !problem.isEmpty())
         return Fail(problem, 2);
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1)
+    const bool grades = parser.isSet("grades");
+    if (grades && files.isEmpty())
+        return Fail(QString("--grades needs at least one study file"), 2);
+    if (!grades && files.size() > 1)
         return Fail(QString("one study file at most"), 2);
     if (!parser.isSet("report"))
         if (const QString problem = CommandLine::CheckUnused(parser, {"json"}, "--report");
             !problem.isEmpty())
             return Fail(problem, 2);
-    const int headless =
-        int(parser.isSet("report")) + int(parser.isSet("save")) + int(parser.isSet("render"));
+    const bool marks = parser.isSet("csv") && !grades;
+    const int headless = int(parser.isSet("report")) + int(parser.isSet("save")) +
+                         int(parser.isSet("render")) + int(parser.isSet("pdf")) + int(marks) + int(grades);
     if (headless > 1)
-        return Fail(QString("--report, --save and --render go one at a time"), 2);
+        return Fail(QString("--report, --save, --render, --pdf, --csv and --grades go one at a time"), 2);
     if (!parser.isSet("render"))
         if (const QString problem = CommandLine::CheckUnused(parser, {"size", "o", "scale"}, "--render");
             !problem.isEmpty())
@@ -181,6 +233,11 @@ int main(int argc, char* argv[]) {
             !problem.isEmpty())
             return Fail(problem, 2);
 
+    if (grades || marks) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName("Quellor");
+        return grades ? PrintGrades(parser.isSet("csv"), files) : WriteMarks(parser.value("csv"), files);
+    }
     if (parser.isSet("report") || parser.isSet("save")) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName("Quellor");
@@ -200,14 +257,14 @@ int main(int argc, char* argv[]) {
         problem = QlrFile::Save(doc, QFile::encodeName(parser.value("save")).toStdString());
         return problem.empty() ? 0 : Fail(problem, 1);
     }
-    if (parser.isSet("render")) {
+    if (parser.isSet("render") || parser.isSet("pdf")) {
         if (!DisplayCheck::HasDisplay())
             qputenv("QT_QPA_PLATFORM", "offscreen");
         DisplayCheck::GuardPlatformStart("quellor", "QT_QPA_PLATFORM=offscreen");
         QApplication app(argc, argv);
         DisplayCheck::PlatformStarted();
         QCoreApplication::setApplicationName("Quellor");
-        return Render(parser, files);
+        return parser.isSet("pdf") ? WriteReport(parser.value("pdf"), files) : Render(parser, files);
     }
 
     if (!DisplayCheck::HasDisplay())

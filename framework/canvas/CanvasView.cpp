@@ -77,7 +77,7 @@ CanvasView::CanvasView(QWidget* parent) : QWidget(parent), m_image(1, 1, QImage:
 }
 
 std::unique_ptr<Canvas> CanvasView::CanvasOnImage() {
-    std::unique_ptr<Canvas> canvas = std::make_unique<WindowCanvas>(m_image, this);
+    std::unique_ptr<Canvas> canvas = m_drawing.Tee(std::make_unique<WindowCanvas>(m_image, this));
     if (m_recording)
         canvas = std::make_unique<RecordingCanvas>(*m_recording, std::move(canvas));
     return canvas;
@@ -88,6 +88,7 @@ std::unique_ptr<Canvas> CanvasView::windowDC() {
 }
 
 void CanvasView::invalidate() {
+    m_drawing.Clear();
     m_image.fill(QColor(kBackground.r, kBackground.g, kBackground.b));
     {
         std::unique_ptr<Canvas> canvas = CanvasOnImage();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "CanvasRecording.h"
 #include "RecordingCanvas.h"
 
 #include <QImage>
@@ -11,8 +12,8 @@
 // A view over a backing image: what the window shows is the image, and everything is drawn into it.
 // windowDC() gives a fresh device context on that image for immediate drawing (the widget is
 // scheduled to show the rectangle it drew on); invalidate() erases the image to the background and
-// runs OnDraw at once. The paint event only copies the image, so what commands draw stays until the
-// next invalidation.
+// runs OnDraw at once. What is drawn is also recorded until the next erasing. The paint event only copies the
+// image, so what commands draw stays until the next invalidation.
 //
 // The image has the device pixel ratio of the screen the window is on (or the one set for rendering):
 // the views draw in logical pixels and the window shows them at the screen's own resolution.
@@ -36,6 +37,9 @@ public:
     qreal imageRatio() const { return m_image.devicePixelRatio(); }
     // The backing image: clientRect() times the device pixel ratio in pixels.
     const QImage& image() const { return m_image; }
+    // Everything drawn on the image since its last erasing, in order: what the window shows, to be
+    // drawn again as vectors (saving the picture as SVG or PDF).
+    const CanvasRecording& drawing() const { return m_drawing; }
 
     // Tests: record every primitive drawn from now on (still drawing it), or stop with nullptr.
     void setRecording(Recording* recording) { m_recording = recording; }
@@ -79,4 +83,5 @@ private:
     Size m_clientSize{1, 1};
     qreal m_fixedRatio = 0;
     Recording* m_recording = nullptr;
+    CanvasRecording m_drawing;
 };

@@ -1,36 +1,11 @@
 #include "ImageCanvas.h"
 
-#include "FontResolver.h"
 #include "HighResolutionBitmaps.h"
-
-#include <QFontMetrics>
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
-
-QColor ToQColor(Rgb c) {
-    return QColor(c.r, c.g, c.b);
-}
-
-QPen ToQPen(const Pen& pen) {
-    if (pen.style == PenStyle::Null)
-        return QPen(Qt::NoPen);
-    QPen qpen(ToQColor(pen.color));
-    qpen.setWidth(std::max(1, pen.width));
-    qpen.setCapStyle(pen.width > 1 ? Qt::RoundCap : Qt::FlatCap);
-    qpen.setJoinStyle(Qt::RoundJoin);
-    if (pen.style == PenStyle::Dash) {
-        qpen.setWidth(1); // dashes are one pixel wide, whatever the width
-        qpen.setDashPattern({18, 6});
-    }
-    return qpen;
-}
-
-QBrush ToQBrush(const Brush& brush) {
-    return brush.style == BrushStyle::Null ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.color));
-}
 
 bool DirectPixels(const QImage& image) {
     return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
@@ -47,21 +22,12 @@ ImageCanvas::~ImageCanvas() {
     EndPainting();
 }
 
-QPainter& ImageCanvas::painter() {
+QPainter& ImageCanvas::RawPainter() {
     if (!m_painter) {
         m_painter = std::make_unique<QPainter>(&m_image);
         m_painter->setRenderHint(QPainter::Antialiasing, false);
         m_painter->setRenderHint(QPainter::TextAntialiasing, false);
         m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-        m_painterClip.reset();
-    }
-    if (m_painterClip != clipRect()) {
-        m_painterClip = clipRect();
-        if (m_painterClip)
-            m_painter->setClipRect(QRect(m_painterClip->left, m_painterClip->top, m_painterClip->width(),
-                                         m_painterClip->height()));
-        else
-            m_painter->setClipping(false);
     }
     return *m_painter;
 }
@@ -75,39 +41,11 @@ Rect ImageCanvas::PixelBounds() const {
 }
 
 void ImageCanvas::EndPainting() {
+    EndPainter();
     if (m_painter) {
         m_painter->end();
         m_painter.reset();
     }
-}
-
-void ImageCanvas::DrawFill(const Rect& r, const Brush& brush) {
-    if (brush.style == BrushStyle::Null || r.width() <= 0 || r.height() <= 0)
-        return;
-    painter().fillRect(QRect(r.left, r.top, r.width(), r.height()), ToQColor(brush.color));
-}
-
-void ImageCanvas::DrawRectangle(const Rect& r) {
-    if (pen().style == PenStyle::Null) {
-        DrawFill({r.left, r.top, r.right - 1, r.bottom - 1}, brush());
-        return;
-    }
-    const int w = std::max(1, pen().width);
-    DrawFill({r.left + w, r.top + w, r.right - w, r.bottom - w}, brush());
-    if (r.width() <= 0 || r.height() <= 0)
-        return;
-    if (pen().style == PenStyle::Solid) {
-        const Brush outline = Stock::SolidBrush(pen().color);
-        DrawFill({r.left, r.top, r.right, std::min(r.bottom, r.top + w)}, outline);
-        DrawFill({r.left, std::max(r.top, r.bottom - w), r.right, r.bottom}, outline);
-        DrawFill({r.left, r.top, std::min(r.right, r.left + w), r.bottom}, outline);
-        DrawFill({std::max(r.left, r.right - w), r.top, r.right, r.bottom}, outline);
-        return;
-    }
-    QPainter& p = painter();
-    p.setPen(ToQPen(pen()));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
 }
 
 void ImageCanvas::PaintEllipse(QPainter& p, const Rect& r) const {
@@ -274,21 +212,6 @@ void ImageCanvas::DrawLine(Point from, Point to) {
     QPainter& p = painter();
     p.setPen(ToQPen(pen()));
     p.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
-}
-
-void ImageCanvas::DrawText(Point topLeft, const QString& text) {
-    if (text.isEmpty())
-        return;
-    QPainter& p = painter();
-    const QFont qfont = FontResolver::Resolve(font());
-    const QFontMetrics metrics(qfont);
-    if (bkMode() == BkMode::Opaque)
-        p.fillRect(
-            QRect(topLeft.x, topLeft.y, metrics.horizontalAdvance(text), FontResolver::CellHeight(font())),
-            ToQColor(bkColor()));
-    p.setFont(qfont);
-    p.setPen(ToQColor(textColor()));
-    p.drawText(QPoint(topLeft.x, topLeft.y + metrics.ascent()), text);
 }
 
 void ImageCanvas::DrawBitmap(const Rect& destination, const QImage& bitmap, const Rect& source) {

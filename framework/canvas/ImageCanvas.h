@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Canvas.h"
+#include "PainterCanvas.h"
 
 #include <QPainter>
 
@@ -17,8 +17,8 @@
 // per logical pixel: text, wide lines and bitmaps are drawn at the device resolution (a bitmap with a
 // registered high-resolution variant is drawn from that), while a logical pixel written directly (a
 // dot, a thin line's pixel) covers its whole block of device pixels, so a 1 × picture reappears at its
-// scaled place.
-class ImageCanvas : public Canvas {
+// scaled place. Fills, rectangles and text are the painter canvas's.
+class ImageCanvas : public PainterCanvas {
 public:
     explicit ImageCanvas(QImage& image);
     ~ImageCanvas() override;
@@ -26,12 +26,10 @@ public:
     QImage& image() { return m_image; }
 
 protected:
-    void DrawRectangle(const Rect& r) override;
+    QPainter& RawPainter() override;
     void DrawEllipse(const Rect& r) override;
     void DrawEllipses(const std::vector<Rect>& rects) override;
-    void DrawFill(const Rect& r, const Brush& brush) override;
     void DrawLine(Point from, Point to) override;
-    void DrawText(Point topLeft, const QString& text) override;
     void DrawBitmap(const Rect& destination, const QImage& bitmap, const Rect& source) override;
 
 private:
@@ -45,8 +43,6 @@ private:
         int minX = 0, minY = 0, maxX = 0, maxY = 0; // bounds of the offsets
     };
 
-    // The painter, clipped to the current clip rectangle.
-    QPainter& painter();
     // The logical pixels that may be written: the image within the clip rectangle.
     Rect PixelBounds() const;
     void EndPainting();
@@ -61,7 +57,6 @@ private:
     const qreal m_ratio; // device pixels per logical pixel
     const int m_logicalWidth, m_logicalHeight;
     std::unique_ptr<QPainter> m_painter;
-    std::optional<Rect> m_painterClip; // the clip rectangle the painter has
     // Stamps for the pen and brush they were made with.
     Pen m_stampPen;
     Brush m_stampBrush;

@@ -1,13 +1,44 @@
 #include "PictureFile.h"
 
+#include "CanvasRecording.h"
+#include "CanvasView.h"
+#include "PainterCanvas.h"
+
 #include <AtomicFile.h>
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
 
 #include <new>
+
+namespace {
+
+constexpr qreal kPointsPerPixel = 72.0 / 96.0;
+
+const char* const kTooLarge = "the picture holds too much drawing to be saved as vectors";
+
+// The drawing on white, one painter unit a pixel.
+void PaintDrawing(QPainter& painter, const CanvasRecording& drawing, Size size) {
+    const Rgb white = CanvasView::kBackground;
+    painter.fillRect(QRect(0, 0, size.width, size.height), QColor(white.r, white.g, white.b));
+    PainterCanvas canvas(painter);
+    drawing.Replay(canvas);
+}
+
+} // namespace
+
+QString PictureFile::SaveBytes(const QByteArray& bytes, const QString& path) {
+    const AtomicFile::Result result = AtomicFile::Write(QFile::encodeName(path).toStdString(),
+                                                        bytes.constData(), std::size_t(bytes.size()));
+    return result.Ok() ? QString() : QString::fromStdString(AtomicFile::Describe(result));
+}
 
 QString PictureFile::SavePng(const QImage& image, const QString& path) {
     QByteArray bytes;
@@ -18,7 +49,60 @@ QString PictureFile::SavePng(const QImage& image, const QString& path) {
     } catch (const std::bad_alloc&) {
         return "not enough memory to encode the picture";
     }
-    const AtomicFile::Result result = AtomicFile::Write(QFile::encodeName(path).toStdString(),
-                                                        bytes.constData(), std::size_t(bytes.size()));
-    return result.Ok() ? QString() : QString::fromStdString(AtomicFile::Describe(result));
+    return SaveBytes(bytes, path);
+}
+
+QString PictureFile::SaveSvg(const CanvasRecording& drawing, Size size, const QString& path) {
+    if (!drawing.Complete())
+        return kTooLarge;
+    QByteArray bytes;
+    try {
+        QBuffer buffer(&bytes);
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(QSize(size.width, size.height));
+        svg.setViewBox(QRect(0, 0, size.width, size.height));
+        svg.setResolution(96);
+        QPainter painter;
+        if (!painter.begin(&svg))
+            return "the picture could not be encoded as SVG";
+        PaintDrawing(painter, drawing, size);
+        painter.end();
+    } catch (const std::bad_alloc&) {
+        return "not enough memory to encode the picture";
+    }
+    return SaveBytes(bytes, path);
+}
+
+QString PictureFile::SavePdf(const CanvasRecording& drawing, Size size, const QString& path) {
+    if (!drawing.Complete())
+        return kTooLarge;
+    QByteArray bytes;
+    try {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(96);
+        pdf.setPageSize(QPageSize(QSizeF(size.width, size.height) * kPointsPerPixel, QPageSize::Point));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter;
+        if (!painter.begin(&pdf))
+            return "the picture could not be encoded as PDF";
+        PaintDrawing(painter, drawing, size);
+        painter.end();
+    } catch (const std::bad_alloc&) {
+        return "not enough memory to encode the picture";
+    }
+    return SaveBytes(bytes, path);
+}
+
+QString PictureFile::Save(const QImage& image, const CanvasRecording& drawing, const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const Size size{qRound(image.width() / image.devicePixelRatio()),
+                    qRound(image.height() / image.devicePixelRatio())};
+    if (suffix == "svg")
+        return SaveSvg(drawing, size, path);
+    if (suffix == "pdf")
+        return SavePdf(drawing, size, path);
+    return SavePng(image, path);
 }

@@ -1,7 +1,12 @@
 #include "ListView.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QStyle>
+
+#include <map>
 
 namespace {
 
@@ -99,4 +104,39 @@ Qt::Alignment ListView::QtAlign(int column) const {
         break;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QString ListView::CopyText() const {
+    std::map<int, std::map<int, QString>> rows; // row, column, text
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        rows[index.row()][index.column()] = ItemText(index.row(), index.column()).trimmed();
+    QStringList lines;
+    if (rows.empty()) {
+        QStringList headings;
+        for (int column = 0; column < columnCount(); ++column)
+            headings.append(ColumnHeading(column));
+        lines.append(headings.join('\t'));
+        for (int row = 0; row < topLevelItemCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < columnCount(); ++column)
+                cells.append(ItemText(row, column).trimmed());
+            lines.append(cells.join('\t'));
+        }
+    }
+    for (const auto& [row, cells] : rows) {
+        QStringList texts;
+        for (const auto& [column, text] : cells)
+            texts.append(text);
+        lines.append(texts.join('\t'));
+    }
+    return lines.join('\n') + '\n';
+}
+
+void ListView::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(CopyText());
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }

@@ -5,7 +5,8 @@
 
 // A report-style list: a header row of column headings over rows of text cells. Rows and columns are
 // numbered from 0; the first column is the row's label column. A heading wider than its column is
-// cut at its end with an ellipsis, as the old header control showed it.
+// cut at its end with an ellipsis, as the old header control showed it. Ctrl+C copies cells to the
+// clipboard (CopyText).
 class ListView : public QTreeWidget {
     Q_OBJECT
 public:
@@ -33,6 +34,13 @@ public:
     // Cell (row, column); out-of-range cells are ignored on writing and empty on reading.
     void SetItemText(int row, int column, const QString& text);
     QString ItemText(int row, int column) const;
+
+    // The selected cells as tab-separated text, a line per row; with none selected, every cell under
+    // a line of the full headings. Cells as they show, without their padding blanks.
+    QString CopyText() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Qt::Alignment QtAlign(int column) const;

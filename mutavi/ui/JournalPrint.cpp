@@ -1,8 +1,8 @@
 #include "JournalPrint.h"
 
-#include "JournalPainterCanvas.h"
 #include "JournalPlotDrawing.h"
 #include "JournalTable.h"
+#include "PainterCanvas.h"
 
 #include "AtomicFile.h"
 
@@ -53,7 +53,8 @@ void DrawLine(Canvas& dc, const std::vector<std::string>& fields, const std::vec
 
 void JournalPrint::Draw(QPagedPaintDevice& device, const Journal& journal, const JournalPlot& plot) {
     QPainter painter(&device);
-    JournalPainterCanvas dc(painter);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PainterCanvas dc(painter);
     const int width = device.width(), height = device.height();
     const int unit = std::max(8, height / 90); // a text line
     const int small = std::max(6, width / 110);

@@ -25,24 +25,23 @@ const DialogTemplate& CCoeffDialog::Resource() {
 
 CCoeffDialog::CCoeffDialog(QWidget* pParent) : Dialog(Resource(), pParent) {}
 
-void CCoeffDialog::DerivePartialCapacitances() {
+void CCoeffDialog::DerivePartialCapacitances(const double (&b)[4][4], double (&C)[4][4]) {
     // Own capacitances are the row sums of betta; mutual ones come from its upper triangle only,
     // so C is symmetric even when betta is not exactly.
-    const double(&b)[4][4] = m_betta;
-    m_C[1][1] = b[1][1] + b[1][2] + b[1][3];
-    m_C[2][2] = b[2][2] + b[2][1] + b[2][3];
-    m_C[3][3] = b[3][3] + b[3][1] + b[3][2];
-    m_C[2][1] = -b[1][2];
-    m_C[1][2] = m_C[2][1];
-    m_C[3][1] = -b[1][3];
-    m_C[1][3] = m_C[3][1];
-    m_C[3][2] = -b[2][3];
-    m_C[2][3] = m_C[3][2];
+    C[1][1] = b[1][1] + b[1][2] + b[1][3];
+    C[2][2] = b[2][2] + b[2][1] + b[2][3];
+    C[3][3] = b[3][3] + b[3][1] + b[3][2];
+    C[2][1] = -b[1][2];
+    C[1][2] = C[2][1];
+    C[3][1] = -b[1][3];
+    C[1][3] = C[3][1];
+    C[3][2] = -b[2][3];
+    C[2][3] = C[3][2];
 }
 
 bool CCoeffDialog::OnInitDialog() {
     Dialog::OnInitDialog();
-    DerivePartialCapacitances();
+    DerivePartialCapacitances(m_betta, m_C);
     auto* alpha = Item<ListView>(kListAlpha);
     auto* betta = Item<ListView>(kListBetta);
     auto* tau = Item<ListView>(kListTau);

@@ -3,6 +3,7 @@
 #include "AboutDlg.h"
 #include "QuellorCommands.h"
 #include "QuellorDocCommands.h"
+#include "QuellorFileCommands.h"
 #include "QuellorView.h"
 #include "StandardCommands.h"
 #include "StudyHistory.h"
@@ -59,6 +60,7 @@ void CMainFrame::SetExactModel(bool exact) {
 
 CMainFrame::~CMainFrame() {
     delete m_docCommands;
+    delete m_fileCommands;
 }
 
 // Each identifier gets exactly one handler: the view's drawing and toolbar commands, the document's
@@ -90,6 +92,12 @@ void CMainFrame::BindCommands(CQuellorDoc& doc) {
     QUndoStack& stack = m_history.stack();
     table.Bind(StandardCommand::EditUndo, [&stack] { stack.undo(); });
     table.Bind(StandardCommand::EditRedo, [&stack] { stack.redo(); });
+
+    m_fileCommands = new QuellorFileCommands(doc, *v, *this);
+    QuellorFileCommands* f = m_fileCommands;
+    table.Bind(Q::LabReport, [f] { f->OnLabReport(); });
+    table.Bind(Q::SavePicture, [f] { f->OnSavePicture(); });
+    table.Bind(Q::ExportPoints, [f] { f->OnExportPoints(); });
 
     table.Bind(StandardCommand::AppAbout, [this] {
         CAboutDlg about(this);

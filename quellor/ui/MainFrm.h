@@ -7,6 +7,7 @@
 class CQuellorDoc;
 class CQuellorView;
 class QuellorDocCommands;
+class QuellorFileCommands;
 class StudyHistory;
 
 // Quellor's main frame: the menu bar, the standard accelerators and the docked three-button toolbar,
@@ -46,4 +47,5 @@ private:
     CQuellorView* m_quellorView;
     StudyHistory& m_history;
     QuellorDocCommands* m_docCommands = nullptr;
+    QuellorFileCommands* m_fileCommands = nullptr;
 };

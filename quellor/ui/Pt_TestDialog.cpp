@@ -2,6 +2,13 @@
 
 #include <DataExchange.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QStringList>
+
 using enum ControlKind;
 
 const DialogTemplate& CPt_TestDialog::Resource() {
@@ -38,7 +45,24 @@ const DialogTemplate& CPt_TestDialog::Resource() {
     return resource;
 }
 
-CPt_TestDialog::CPt_TestDialog(QWidget* pParent) : Dialog(Resource(), pParent) {}
+CPt_TestDialog::CPt_TestDialog(QWidget* pParent) : Dialog(Resource(), pParent) {
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    copy->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QShortcut::activated, this, [this] { QGuiApplication::clipboard()->setText(CopyText()); });
+}
+
+QString CPt_TestDialog::CopyText() const {
+    QStringList lines;
+    auto add = [&](const QString& label, int edit) {
+        const QLineEdit* line = Item<QLineEdit>(edit);
+        lines.append(label + '\t' + (line ? line->text() : QString()));
+    };
+    for (int i = 0; i < 8; ++i)
+        add(QStringLiteral("Потенциал Линии %1").arg(i + 1), kEditLinePotential1 + i);
+    add(QStringLiteral("Максимальный Потенциал"), kEditMaxPotential);
+    add(QStringLiteral("Минимальный Потенциал"), kEditMinPotential);
+    return lines.join('\n') + '\n';
+}
 
 void CPt_TestDialog::DoDataExchange(DataExchange* pDX) {
     Dialog::DoDataExchange(pDX);

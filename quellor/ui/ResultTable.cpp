@@ -16,12 +16,21 @@ QString Value(double value) {
     return QString::asprintf("%.3e ", value);
 }
 
-void AddRows(ListView* list, int count, bool columnNumbers) {
-    for (int row = 0; row < count; ++row)
-        list->InsertItem();
+ResultTable::Cells EmptyRows(int count, bool columnNumbers) {
+    ResultTable::Cells cells(count, QStringList(4));
     if (columnNumbers)
         for (int j = 1; j <= 3; ++j)
-            list->SetItemText(0, j, Number(j));
+            cells[0][j] = Number(j);
+    return cells;
+}
+
+void Fill(ListView* list, const ResultTable::Cells& cells) {
+    for (std::size_t row = 0; row < cells.size(); ++row) {
+        list->InsertItem();
+        for (int column = 0; column < cells[row].size(); ++column)
+            if (!cells[row][column].isEmpty())
+                list->SetItemText(int(row), column, cells[row][column]);
+    }
 }
 
 } // namespace
@@ -35,18 +44,28 @@ void ResultTable::AddColumns(ListView* list, const char* heading, const char* va
         list->InsertColumn(QString::fromUtf8(valueHeading), ListView::Align::Center, valueWidth);
 }
 
-void ResultTable::FillMatrix(ListView* list, const double (&matrix)[4][4], bool columnNumbers) {
-    AddRows(list, 4, columnNumbers);
+ResultTable::Cells ResultTable::MatrixCells(const double (&matrix)[4][4], bool columnNumbers) {
+    Cells cells = EmptyRows(4, columnNumbers);
     for (int i = 1; i <= 3; ++i) {
-        list->SetItemText(i, 0, Number(i));
+        cells[i][0] = Number(i);
         for (int j = 1; j <= 3; ++j)
-            list->SetItemText(i, j, Value(matrix[j][i]));
+            cells[i][j] = Value(matrix[j][i]);
     }
+    return cells;
+}
+
+ResultTable::Cells ResultTable::VectorCells(const double (&vector)[4], bool columnNumbers) {
+    Cells cells = EmptyRows(2, columnNumbers);
+    cells[1][0] = Number(1);
+    for (int j = 1; j <= 3; ++j)
+        cells[1][j] = Value(vector[j]);
+    return cells;
+}
+
+void ResultTable::FillMatrix(ListView* list, const double (&matrix)[4][4], bool columnNumbers) {
+    Fill(list, MatrixCells(matrix, columnNumbers));
 }
 
 void ResultTable::FillVector(ListView* list, const double (&vector)[4], bool columnNumbers) {
-    AddRows(list, 2, columnNumbers);
-    list->SetItemText(1, 0, Number(1));
-    for (int j = 1; j <= 3; ++j)
-        list->SetItemText(1, j, Value(vector[j]));
+    Fill(list, VectorCells(vector, columnNumbers));
 }

@@ -127,6 +127,24 @@ TEST_P(ScreensTest, PanelAndLegendTextsWholeInTheirBoxes) {
     ExpectTextsInBoxes(recording);
 }
 
+// Drawn on the window as it is (no recording canvas in between): every label box of the panel and the
+// legend holds some of its text's black pixels.
+TEST_P(ScreensTest, EveryLabelIsWrittenOnTheWindow) {
+    view.OnRestorePicture();
+    const QImage& image = view.image();
+    auto hasText = [&](const Rect& box) {
+        for (int y = box.top; y < box.bottom - 1; ++y)
+            for (int x = box.left; x < box.right - 1; ++x)
+                if (image.pixelColor(x, y) == QColor(0, 0, 0))
+                    return true;
+        return false;
+    };
+    for (int b = 0; b < 4; ++b)
+        EXPECT_TRUE(hasText(view.m_panelLabelBox[b])) << "panel label " << b;
+    for (int b = 0; b < 10; ++b)
+        EXPECT_TRUE(hasText(view.m_legendLabelBox[b])) << "legend label " << b;
+}
+
 // A picture command leaves every pixel outside the plot square as it was (the panel boxes 4 to 8 of the
 // vector plots aside, which the command writes).
 TEST_P(ScreensTest, FieldPicturesStayInsideThePlotSquare) {

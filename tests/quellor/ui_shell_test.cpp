@@ -98,6 +98,9 @@ TEST_F(ShellTest, MenuTextsAndIdentifiers) {
         {32784, "Параметры Поля и Линии"},
         {57664, "&Авторы"},
         {32776, "Значение Потенциалов Линий"},
+        {QuellorCommands::LabReport, "Отчёт…\tCtrl+R"},
+        {QuellorCommands::SavePicture, "Сохранить рисунок…"},
+        {QuellorCommands::ExportPoints, "Экспорт точек (CSV)…"},
     };
     for (const auto& [id, text] : items) {
         QAction* action = frame.actionFor(id);
@@ -111,7 +114,8 @@ TEST_F(ShellTest, MenuTextsAndIdentifiers) {
         fileItems.append(action->isSeparator() ? "-"
                                                : action->text() + (action->isEnabled() ? "" : " (grey)"));
     EXPECT_EQ(fileItems, (QStringList{"&Новый\tCtrl+N", "&Открыть...\tCtrl+O", "&Сохранить\tCtrl+S",
-                                      "Сохранить &Как...", "-", "Recent File (grey)", "-", "Выход"}));
+                                      "Сохранить &Как...", "-", "Отчёт…\tCtrl+R", "Сохранить рисунок…",
+                                      "Экспорт точек (CSV)…", "-", "Recent File (grey)", "-", "Выход"}));
     // The other edit accelerators have no handler and do nothing.
     for (int id : {StandardCommand::EditCut, StandardCommand::EditCopy, StandardCommand::EditPaste,
                    StandardCommand::NextPane})

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Canvas.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QPen>
+
+#include <optional>
+
+class QPainter;
+
+// A canvas over any QPainter: a printer's page, a PDF or SVG generator, a widget, an image. The drawing
+// is vector drawing in the painter's coordinates, one unit a canvas pixel (a caller scales the painter
+// to place a picture on a page): lines and outlines run through the centres of their pixels, fills
+// cover whole pixels, text is text and bitmaps keep their best resolution.
+//
+// The painter must outlive the canvas; its pen, brush and font are changed by the drawing. A clip
+// rectangle is set within a saved painter state that the canvas restores when it ends, so the canvas
+// must end before the caller restores a state it saved earlier.
+class PainterCanvas : public Canvas {
+public:
+    explicit PainterCanvas(QPainter& painter);
+    ~PainterCanvas() override;
+
+    // The Qt forms of the canvas's objects, shared by every canvas that paints with QPainter.
+    static QColor ToQColor(Rgb color);
+    static QPen ToQPen(const Pen& pen);
+    static QBrush ToQBrush(const Brush& brush);
+
+protected:
+    // For canvases that make their painter on demand.
+    PainterCanvas() = default;
+    // The painter to draw with, clipped to the canvas's clip rectangle (within any clip it came with).
+    QPainter& painter();
+    // The painter itself; a canvas that makes its own ends it through EndPainter.
+    virtual QPainter& RawPainter() { return *m_painter; }
+    // Before a canvas's own painter ends: its clip state is given up with it.
+    void EndPainter();
+
+    void DrawRectangle(const Rect& r) override;
+    void DrawEllipse(const Rect& r) override;
+    // One pen and brush for the whole batch: an SVG or PDF states them once, not at every dot.
+    void DrawEllipses(const std::vector<Rect>& rects) override;
+    void DrawFill(const Rect& r, const Brush& brush) override;
+    void DrawLine(Point from, Point to) override;
+    void DrawText(Point topLeft, const QString& text) override;
+    void DrawBitmap(const Rect& destination, const QImage& bitmap, const Rect& source) override;
+
+private:
+    QPainter* m_painter = nullptr;
+    QPainter* m_clipped = nullptr;     // the painter whose state was saved for the clip, if any
+    std::optional<Rect> m_painterClip; // the clip rectangle that painter has
+};

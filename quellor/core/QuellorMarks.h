@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+class CQuellorDoc;
+
+// The marked points of a study as a spreadsheet reads them: the header "n,x_m,y_m,potential_V", then
+// one record per point in marking order, values to full precision (CsvText).
+class QuellorMarks {
+public:
+    static std::string Csv(const CQuellorDoc& doc);
+};

@@ -1,0 +1,57 @@
+#include "QuellorFileCommands.h"
+
+#include "MainFrame.h"
+#include "PictureFile.h"
+#include "QuellorDoc.h"
+#include "QuellorMarks.h"
+#include "QuellorView.h"
+#include "ReportWindow.h"
+
+#include <QByteArray>
+#include <QFileInfo>
+
+namespace {
+
+// The path as chosen, with the default suffix when it has none.
+QString WithSuffix(const QString& path, const char* suffix) {
+    return path.isEmpty() || !QFileInfo(path).suffix().isEmpty() ? path : path + suffix;
+}
+
+} // namespace
+
+QuellorFileCommands::QuellorFileCommands(CQuellorDoc& doc, CQuellorView& view, MainFrame& frame)
+    : m_doc(doc), m_view(view), m_frame(frame) {}
+
+bool QuellorFileCommands::Written(const QString& path, const QString& reason) {
+    if (reason.isEmpty())
+        return true;
+    m_frame.prompts().showError(QStringLiteral("Не удалось записать %1: %2").arg(path, reason));
+    return false;
+}
+
+void QuellorFileCommands::OnLabReport() {
+    const FramePrompts& prompts = m_frame.prompts();
+    ReportWindow window(m_doc, m_frame.documentTitle(), {prompts.askSavePath, prompts.showError}, &m_frame);
+    window.exec();
+}
+
+bool QuellorFileCommands::OnSavePicture() {
+    const QString path =
+        WithSuffix(m_frame.prompts().askSavePath(
+                       QStringLiteral("Рисунок.png"),
+                       QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg);;Документ PDF (*.pdf)")),
+                   ".png");
+    if (path.isEmpty())
+        return false;
+    return Written(path, PictureFile::Save(m_view.image(), m_view.drawing(), path));
+}
+
+bool QuellorFileCommands::OnExportPoints() {
+    const QString path = WithSuffix(
+        m_frame.prompts().askSavePath(QStringLiteral("Точки.csv"), QStringLiteral("Таблица CSV (*.csv)")),
+        ".csv");
+    if (path.isEmpty())
+        return false;
+    const std::string csv = QuellorMarks::Csv(m_doc);
+    return Written(path, PictureFile::SaveBytes(QByteArray(csv.data(), qsizetype(csv.size())), path));
+}

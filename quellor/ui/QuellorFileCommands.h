@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class CQuellorDoc;
+class CQuellorView;
+class MainFrame;
+
+// The file menu's report and export commands: the lab report window, the picture the view shows as
+// PNG, SVG or PDF, and the marked points as CSV. Files are written whole or not at all; a failure is
+// shown in one line and leaves an old file as it was.
+class QuellorFileCommands {
+public:
+    QuellorFileCommands(CQuellorDoc& doc, CQuellorView& view, MainFrame& frame);
+
+    void OnLabReport();
+    // False when nothing was written (given up or failed).
+    bool OnSavePicture();
+    bool OnExportPoints();
+
+private:
+    bool Written(const QString& path, const QString& reason);
+
+    CQuellorDoc& m_doc;
+    CQuellorView& m_view;
+    MainFrame& m_frame;
+};

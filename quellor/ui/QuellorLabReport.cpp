@@ -1,0 +1,260 @@
+#include "QuellorLabReport.h"
+
+#include "CoeffDialog.h"
+#include "PainterCanvas.h"
+#include "PictureFile.h"
+#include "QuellorDoc.h"
+#include "QuellorPictures.h"
+#include "QuellorView.h"
+#include "ResultTable.h"
+
+#include <DataExchange.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QByteArray>
+#include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+#include <new>
+
+namespace {
+
+// The pictures are drawn on a view of this client size, then scaled onto the page.
+constexpr int kPictureWidth = 1280;
+constexpr int kPictureHeight = 800;
+// Units of the picture pages: pixels of 1/96 inch, as on a screen.
+constexpr qreal kUnitsPerInch = 96;
+constexpr qreal kMarginMm = 15;
+
+// Runs of spaces kept, as the dialogs show them ("Энергия Поля  (Дж/м)").
+QString Cell(const QString& text, const char* tag = "td") {
+    return QString("<%1>%2</%1>").arg(tag, text.toHtmlEscaped().replace("  ", "&nbsp; "));
+}
+
+QString Row(const QStringList& cells, const char* tag = "td") {
+    QString row = "<tr>";
+    for (const QString& cell : cells)
+        row += Cell(cell, tag);
+    return row + "</tr>";
+}
+
+QString Table(const QStringList& headings, const std::vector<QStringList>& rows) {
+    QString table = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">" + Row(headings, "th");
+    for (const QStringList& row : rows)
+        table += Row(row);
+    return table + "</table>";
+}
+
+QString Heading(const QString& text, int level = 2) {
+    return QString("<h%1>%2</h%1>").arg(level).arg(text.toHtmlEscaped());
+}
+
+QString Paragraph(const QString& text) {
+    return "<p>" + text.toHtmlEscaped() + "</p>";
+}
+
+// A result list of dialog 134 or 136: its heading column and three value columns, the cells as the
+// dialog shows them.
+QString ResultList(const char* heading, const char* valueHeading, const ResultTable::Cells& cells) {
+    const QString value = QString::fromUtf8(valueHeading);
+    return Table({QString::fromUtf8(heading), value, value, value}, cells);
+}
+
+QString LineSection(const CQuellorDoc& doc) {
+    const LineParameters line = doc.GetLineParameters();
+    std::vector<QStringList> wires;
+    for (int k = 0; k < 3; ++k)
+        wires.push_back({QString::number(k + 1), NumberText::Format(line.wireX[k]),
+                         NumberText::Format(line.wireY[k]), NumberText::Format(line.wirePotential[k])});
+    return Heading("Трехпроводная линия") + Table({"Провод", "X, м", "Y, м", "Потенциал, В"}, wires) +
+           Paragraph("Радиус проводов, м: " + NumberText::Format(line.radius)) +
+           Paragraph("Заданная точка: X = " + NumberText::Format(line.pointX) +
+                     " м, Y = " + NumberText::Format(line.pointY) + " м");
+}
+
+QString WorkFieldSection(const CQuellorDoc& doc) {
+    const WorkField field = doc.GetWorkField();
+    return Heading("Рабочее поле") +
+           Table({"", "Минимум, м", "Максимум, м"},
+                 {{"X", NumberText::Format(field.xMin), NumberText::Format(field.xMax)},
+                  {"Y", NumberText::Format(field.yMin), NumberText::Format(field.yMax)}});
+}
+
+QString CoefficientSection(const CQuellorDoc& doc) {
+    double capacitance[4][4] = {};
+    CCoeffDialog::DerivePartialCapacitances(doc.m_betta, capacitance);
+    return Heading("Потенциальные Коэффициенты и Другие Параметры Линии") +
+           ResultList("Потенциальные Коэффициенты", "alpha(i,j)",
+                      ResultTable::MatrixCells(doc.m_alpha, true)) +
+           "<br>" +
+           ResultList("Емкостные Коэффициенты", "betta(i,j)", ResultTable::MatrixCells(doc.m_betta, true)) +
+           "<br>" +
+           ResultList("Линейные Плотности Зарядов", "tau(i)", ResultTable::VectorCells(doc.m_tau, true)) +
+           "<br>" +
+           ResultList("Собственные и Взаимные Емкости Проводов", "C(i,j)",
+                      ResultTable::MatrixCells(capacitance, true));
+}
+
+QString FieldSection(const CQuellorDoc& doc) {
+    return Heading("Параметры Поля и Линии") +
+           ResultList("Проводимости", "G(i,j)", ResultTable::MatrixCells(doc.m_G, false)) + "<br>" +
+           ResultList("Токи Утечки", "I(i)", ResultTable::VectorCells(doc.m_I, false)) +
+           Table({"Величина", "Значение"},
+                 {{"Энергия Поля  (Дж/м)", NumberText::Format(doc.m_energy)},
+                  {"Мощность Потерь (Вт/м)", NumberText::Format(doc.m_lossPower)},
+                  {"Потенциал Заданной Точки (В)", NumberText::Format(doc.m_pointPotential)}});
+}
+
+// A computed potential beside the student's entry: how far off the entry is, and its grade.
+QStringList GradedRow(const QString& label, float computed, float entered, int ok) {
+    const double off = double(entered) - double(computed);
+    return {label, NumberText::Format(computed), NumberText::Format(entered), QString::asprintf("%.6g", off),
+            ok == 1 ? "принято" : "не принято"};
+}
+
+QString PotentialSection(const CQuellorDoc& doc) {
+    std::vector<QStringList> rows;
+    for (int i = 0; i < 8; ++i)
+        rows.push_back(GradedRow(QString("Потенциал Линии %1").arg(i + 1), doc.m_potentialLevel[i],
+                                 doc.m_enteredLevel[i], doc.m_answerOk[i + 1]));
+    rows.push_back(
+        GradedRow("Максимальный Потенциал", doc.m_potentialMax, doc.m_enteredMax, doc.m_answerOk[0]));
+    rows.push_back(
+        GradedRow("Минимальный Потенциал", doc.m_potentialMin, doc.m_enteredMin, doc.m_answerOk[0]));
+    int accepted = 0;
+    for (int i = 1; i <= 8; ++i)
+        accepted += doc.m_answerOk[i] == 1;
+    return Heading("Потенциалы Линий (В)") +
+           Table({"", "Вычислено, В", "Введено, В", "Отклонение, В", "Оценка"}, rows) +
+           Paragraph(QString("Принято линий: %1 из 8; максимум и минимум: %2.")
+                         .arg(accepted)
+                         .arg(doc.m_answerOk[0] == 1 ? "приняты" : "не приняты"));
+}
+
+// The marked points in the formats the parameter panel shows them.
+QString MarkSection(const CQuellorDoc& doc) {
+    QString section = Heading("Отмеченные точки");
+    if (doc.m_markCount == 0)
+        return section + Paragraph("Точки не отмечены.");
+    std::vector<QStringList> rows;
+    for (int i = 1; i <= doc.m_markCount; ++i)
+        rows.push_back({QString::number(i), QString::asprintf("%3.2f", double(doc.m_markX[i])),
+                        QString::asprintf("%3.2f", double(doc.m_markY[i])),
+                        QString::asprintf("%4.1f", double(doc.m_markPotential[i]))});
+    return section + Table({"№", "X, м", "Y, м", "Потенциал, В"}, rows);
+}
+
+// Draws one picture of the study into the rectangle (page units), scaled to fit, under its title.
+void PaintPicture(QPainter& painter, const CQuellorDoc& doc, const QuellorPictures::Picture& picture,
+                  const QRectF& box) {
+    CQuellorDoc copy = doc;
+    CQuellorView view(copy);
+    view.setDevicePixelRatio(1);
+    view.setClientSize(kPictureWidth, kPictureHeight);
+    picture.draw(view);
+
+    QFont titleFont("Liberation Serif");
+    titleFont.setPixelSize(16);
+    painter.setFont(titleFont);
+    painter.setPen(Qt::black);
+    const qreal titleHeight = 28;
+    painter.drawText(QRectF(box.left(), box.top(), box.width(), titleHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, picture.title);
+    const qreal scale = std::min(box.width() / kPictureWidth, (box.height() - titleHeight) / kPictureHeight);
+    painter.save();
+    painter.translate(box.left(), box.top() + titleHeight);
+    painter.scale(scale, scale);
+    painter.setClipRect(QRect(0, 0, kPictureWidth, kPictureHeight));
+    painter.fillRect(QRect(0, 0, kPictureWidth, kPictureHeight), Qt::white);
+    {
+        PainterCanvas canvas(painter); // ends, and gives back its clip, before the state is restored
+        view.drawing().Replay(canvas);
+    }
+    painter.restore();
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(
+        QRectF(box.left(), box.top() + titleHeight, kPictureWidth * scale, kPictureHeight * scale));
+}
+
+} // namespace
+
+QString QuellorLabReport::Html(const CQuellorDoc& doc, const QString& name) {
+    return "<html><body>" + Heading("Электростатическое поле трехпроводной линии", 1) +
+           Paragraph("Отчёт о лабораторной работе: " + name) + LineSection(doc) + WorkFieldSection(doc) +
+           CoefficientSection(doc) + FieldSection(doc) + PotentialSection(doc) + MarkSection(doc) +
+           "</body></html>";
+}
+
+void QuellorLabReport::SetUpPages(QPagedPaintDevice& device) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                     QPageLayout::Millimeter));
+}
+
+bool QuellorLabReport::Paint(const CQuellorDoc& doc, const QString& name, QPagedPaintDevice& device) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // The text laid out for the device itself, so that its fonts have their sizes in points there.
+    const QRect paintRect = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    QTextDocument text;
+    text.documentLayout()->setPaintDevice(&device);
+    QFont font("Liberation Serif");
+    font.setPointSizeF(10);
+    text.setDefaultFont(font);
+    text.setDocumentMargin(0);
+    text.setPageSize(paintRect.size());
+    text.setHtml(Html(doc, name));
+    const qreal pageHeight = paintRect.height();
+    for (int p = 0; p < text.pageCount(); ++p) {
+        if (p > 0)
+            device.newPage();
+        painter.save();
+        painter.translate(0, -p * pageHeight);
+        text.drawContents(&painter, QRectF(QPointF(0, p * pageHeight), QSizeF(paintRect.size())));
+        painter.restore();
+    }
+
+    // The pictures in units of 1/96 inch.
+    const qreal scale = device.logicalDpiX() / kUnitsPerInch;
+    const QSizeF page(paintRect.width() / scale, paintRect.height() / scale);
+    painter.scale(scale, scale);
+    int slot = 0;
+    const qreal gap = 24;
+    const qreal slotHeight = (page.height() - gap) / 2;
+    for (const QuellorPictures::Picture& picture : QuellorPictures::All()) {
+        if (!picture.inReport)
+            continue;
+        if (slot % 2 == 0)
+            device.newPage();
+        const qreal top = slot % 2 == 0 ? 0 : slotHeight + gap;
+        PaintPicture(painter, doc, picture, QRectF(0, top, page.width(), slotHeight));
+        ++slot;
+    }
+    painter.end();
+    return true;
+}
+
+QString QuellorLabReport::SavePdf(const CQuellorDoc& doc, const QString& name, const QString& path) {
+    QByteArray bytes;
+    try {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle("Quellor: " + name);
+        pdf.setCreator("Quellor");
+        pdf.setResolution(600);
+        SetUpPages(pdf);
+        if (!Paint(doc, name, pdf))
+            return "the report could not be drawn as PDF";
+    } catch (const std::bad_alloc&) {
+        return "not enough memory to draw the report";
+    }
+    return PictureFile::SaveBytes(bytes, path);
+}

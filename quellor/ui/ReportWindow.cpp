@@ -1,0 +1,68 @@
+#include "ReportWindow.h"
+
+#include "QuellorDoc.h"
+#include "QuellorLabReport.h"
+
+#include <QBoxLayout>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+
+ReportWindow::ReportWindow(const CQuellorDoc& doc, const QString& name, Prompts prompts, QWidget* parent)
+    : QDialog(parent), m_doc(std::make_unique<CQuellorDoc>(doc)), m_name(name),
+      m_prompts(std::move(prompts)) {
+    m_doc->m_onLoaded = {}; // the copy belongs to no view
+    m_doc->m_updateAllViews = {};
+    setWindowTitle(QStringLiteral("Отчёт - ") + name);
+    auto* printer = new QPrinter(QPrinter::ScreenResolution);
+    QuellorLabReport::SetUpPages(*printer);
+    m_preview = new QPrintPreviewWidget(printer, this);
+    connect(m_preview, &QPrintPreviewWidget::paintRequested, this, &ReportWindow::Paint);
+    connect(this, &QObject::destroyed, [printer] { delete printer; });
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* print = buttons->addButton(QStringLiteral("Печать…"), QDialogButtonBox::ActionRole);
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    QPushButton* pdf = buttons->addButton(QStringLiteral("Сохранить в PDF…"), QDialogButtonBox::ActionRole);
+    QPushButton* close = buttons->addButton(QStringLiteral("Закрыть"), QDialogButtonBox::RejectRole);
+    connect(print, &QPushButton::clicked, this, &ReportWindow::OnPrint);
+    connect(pdf, &QPushButton::clicked, this, &ReportWindow::OnSavePdf);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_preview, 1);
+    layout->addWidget(buttons);
+    resize(900, 1000);
+}
+
+ReportWindow::~ReportWindow() = default;
+
+void ReportWindow::Paint(QPrinter* printer) {
+    QuellorLabReport::Paint(*m_doc, m_name, *printer);
+}
+
+void ReportWindow::OnPrint() {
+    QPrinter printer(QPrinter::HighResolution);
+    QuellorLabReport::SetUpPages(printer);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted && !QuellorLabReport::Paint(*m_doc, m_name, printer))
+        m_prompts.showError(QStringLiteral("Не удалось напечатать отчёт."));
+}
+
+bool ReportWindow::OnSavePdf() {
+    const QString suggested = QFileInfo(m_name).completeBaseName() + QStringLiteral(".pdf");
+    QString path = m_prompts.askSavePath(suggested, QStringLiteral("Документ PDF (*.pdf)"));
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    if (const QString reason = QuellorLabReport::SavePdf(*m_doc, m_name, path); !reason.isEmpty()) {
+        m_prompts.showError(QStringLiteral("Не удалось записать %1: %2").arg(path, reason));
+        return false;
+    }
+    return true;
+}

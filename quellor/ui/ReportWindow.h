@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class CQuellorDoc;
+class QPrintPreviewWidget;
+class QPrinter;
+
+// "Отчёт": the lab report of the study as its pages will print, with "Печать…" (Ctrl+P, the print
+// dialog) and "Сохранить в PDF…". It shows the study as it was when the window was opened.
+class ReportWindow : public QDialog {
+    Q_OBJECT
+public:
+    // What the window asks the student; tests replace these so that nothing blocks.
+    struct Prompts {
+        std::function<QString(const QString& suggested, const QString& filter)> askSavePath;
+        std::function<void(const QString& text)> showError;
+    };
+
+    ReportWindow(const CQuellorDoc& doc, const QString& name, Prompts prompts, QWidget* parent = nullptr);
+    ~ReportWindow() override;
+
+    void OnPrint();
+    // Asks for a file and writes the report; false when nothing was written.
+    bool OnSavePdf();
+
+private:
+    void Paint(QPrinter* printer);
+
+    std::unique_ptr<CQuellorDoc> m_doc;
+    QString m_name;
+    Prompts m_prompts;
+    QPrintPreviewWidget* m_preview;
+};

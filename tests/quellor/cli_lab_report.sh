@@ -1,0 +1,193 @@
+#!/usr/bin/env bash
+# The lab report, the marks and the grades out of the quellor program: --pdf read back with the PDF
+# tools, --csv read back to the marks, vector renders, --grades over a class with a file that cannot be
+# read, and failed writes that leave an old file as it was.
+set -u
+quellor=$1
+data=$(dirname "$0")/data
+common=$(dirname "$0")/../common
+# shellcheck source=../common/cli_outputs.sh
+. "$common/cli_outputs.sh"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+export XDG_CONFIG_HOME=$dir/config XDG_RUNTIME_DIR=$dir/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+study=$data/study.qlr
+
+# The report of the distinct-value study: A4 pages, no raster image, and every number of the tables as
+# the dialogs and the panel show it.
+expect 0 "--pdf" "$quellor" --pdf "$dir/report.pdf" "$study"
+expect 0 "--report --json" "$quellor" --report --json "$study"
+cp "$dir/out" "$dir/study.json"
+pages=$(pdfinfo "$dir/report.pdf" | awk '/^Pages:/ {print $2}')
+[ "${pages:-0}" -ge 3 ] || fail "report pages: $pages"
+pdfinfo -f 1 -l "$pages" "$dir/report.pdf" | grep '^Page.*size:' >"$dir/sizes"
+[ "$(grep -c '595.* x 841.* pts\|595.* x 842 pts' "$dir/sizes")" = "$pages" ] || fail "not all pages A4: $(cat "$dir/sizes")"
+[ "$(pdfimages -list "$dir/report.pdf" | tail -n +3 | wc -l)" = 0 ] || fail "the report holds raster images"
+pdftotext -layout "$dir/report.pdf" "$dir/report.txt" || fail "pdftotext"
+python3 - "$dir/study.json" "$dir/report.txt" <<'PY' || fail "report text"
+import json, re, sys
+from decimal import Decimal, ROUND_HALF_UP
+
+d = json.load(open(sys.argv[1]))
+text = open(sys.argv[2], encoding="utf-8").read()
+missing = []
+
+def found(shown, what):
+    if not re.search(r"(?<![\d.e+-])" + re.escape(shown) + r"(?![\d])", text):
+        missing.append(f"{what}: {shown}")
+
+# The programs' printf formats round an exact tie away from zero ("%.6g" of 1410.125 is 1410.13).
+def fixed(value, digits):
+    return str(Decimal(value).quantize(Decimal(1).scaleb(-digits), rounding=ROUND_HALF_UP))
+
+def mantissa(value, digits):  # (digits after the point, exponent) of value rounded to digits + 1 figures
+    d = Decimal(value)
+    if d == 0:
+        return Decimal(0).quantize(Decimal(1).scaleb(-digits)), 0
+    exp = d.adjusted()
+    m = d.scaleb(-exp).quantize(Decimal(1).scaleb(-digits), rounding=ROUND_HALF_UP)
+    if abs(m) >= 10:
+        exp += 1
+        m = d.scaleb(-exp).quantize(Decimal(1).scaleb(-digits), rounding=ROUND_HALF_UP)
+    return m, exp
+
+def e(value, digits=3):
+    m, exp = mantissa(value, digits)
+    return f"{m}e{exp:+03d}"
+
+def g(value, figures):
+    m, exp = mantissa(value, figures - 1)
+    if -4 <= exp < figures:
+        text = fixed(value, figures - 1 - exp)
+        return text.rstrip("0").rstrip(".") if "." in text else text
+    digits = str(m).rstrip("0").rstrip(".") if "." in str(m) else str(m)
+    return f"{digits}e{exp:+03d}"
+
+def matrix(name, m):
+    for i in range(3):
+        for j in range(3):
+            found(e(m[j][i]), f"{name}({j + 1},{i + 1})")
+
+betta = d["betta"]
+C = [[0.0] * 3 for _ in range(3)]
+for i in range(3):
+    C[i][i] = sum(betta[i])
+    for j in range(3):
+        if i != j:
+            C[i][j] = -betta[min(i, j)][max(i, j)]
+for name in ("alpha", "betta", "G"):
+    matrix(name, d[name])
+matrix("C", C)
+for name in ("tau", "I"):
+    for k, v in enumerate(d[name]):
+        found(e(v), f"{name}({k + 1})")
+found(g(d["energy"], 15), "energy")
+found(g(d["lossPower"], 15), "loss power")
+found(g(d["pointPotential"], 6), "point potential")
+for k in range(3):
+    found(g(d["wire"][k]["x"], 6), f"wire {k + 1} x")
+    found(g(d["wire"][k]["y"], 6), f"wire {k + 1} y")
+    found(g(d["wirePotential"][k], 6), f"wire {k + 1} potential")
+for key in ("wireRadius", "pointX", "pointY", "xMin", "xMax", "yMin", "yMax"):
+    found(g(d[key], 6), key)
+grade = lambda ok: "не принято" if ok != 1 else "принято"
+rows = [(f"Потенциал Линии {i + 1}", d["potentialLevel"][i], d["enteredLevel"][i], d["answerOk"][i + 1])
+        for i in range(8)]
+rows += [("Максимальный Потенциал", d["potentialMax"], d["enteredMax"], d["answerOk"][0]),
+         ("Минимальный Потенциал", d["potentialMin"], d["enteredMin"], d["answerOk"][0])]
+for label, computed, entered, ok in rows:
+    line = next((l for l in text.splitlines() if l.strip().startswith(label)), None)
+    cells = re.split(r"\s{2,}", line[len(label):].strip()) if line else []
+    want = [g(computed, 6), g(entered, 6), g(entered - computed, 6), grade(ok)]
+    if cells != want:
+        missing.append(f"{label}: {cells} instead of {want}")
+marks = [l.split() for l in text.splitlines() if re.match(r"^\s*\d+\s+-?\d+\.\d\d\s+-?\d+\.\d\d\s+-?\d+\.\d\s*$", l)]
+want = [[str(i + 1), fixed(x, 2), fixed(y, 2), fixed(p, 1)] for i, (x, y, p) in enumerate(d["marks"])]
+if marks != want:
+    missing.append(f"marks {marks} instead of {want}")
+if len(d["marks"]) != 3:
+    missing.append("the fixture has three marks")
+if missing:
+    sys.exit("\n".join(missing))
+PY
+
+# The default study's report is made the same way.
+expect 0 "--pdf of the default study" "$quellor" --pdf "$dir/default.pdf"
+grep -q "Точки не отмечены" <(pdftotext "$dir/default.pdf" -) || fail "the default study has no marks"
+
+# The marks to full precision, as a spreadsheet reads them.
+expect 0 "--csv" "$quellor" --csv "$dir/marks.csv" "$study"
+python3 - "$dir/marks.csv" "$dir/study.json" <<'PY' || fail "marks CSV"
+import csv, json, struct, sys
+raw = open(sys.argv[1], "rb").read()
+assert raw.startswith(b"n,x_m,y_m,potential_V\r\n"), raw[:40]
+assert raw.count(b"\r\n") == raw.count(b"\n"), "records end with CR LF"
+rows = list(csv.reader(open(sys.argv[1], newline="", encoding="utf-8")))
+marks = json.load(open(sys.argv[2]))["marks"]
+f32 = lambda v: struct.unpack("<f", struct.pack("<f", float(v)))[0]
+assert [r[0] for r in rows[1:]] == [str(i + 1) for i in range(len(marks))]
+for row, mark in zip(rows[1:], marks):
+    assert [f32(v) for v in row[1:]] == [f32(v) for v in mark], (row, mark)
+assert len(rows) == 1 + len(marks) == 4
+PY
+
+# Pictures as vectors, at the size asked for.
+for type in svg pdf; do
+    expect 0 "--render to $type" "$quellor" --render equipotentials --size 640x480 -o "$dir/e.$type" "$study"
+done
+grep -q 'viewBox="0 0 640 480"' "$dir/e.svg" || fail "SVG size: $(head -c 300 "$dir/e.svg")"
+pdfinfo "$dir/e.pdf" | grep -q '^Page size: *480 x 360 pts' || fail "PDF picture size: $(pdfinfo "$dir/e.pdf")"
+[ "$(pdfimages -list "$dir/e.pdf" | tail -n +3 | wc -l)" = 0 ] || fail "the PDF picture is a raster image"
+expect 2 "--scale with a vector render" "$quellor" --render work --size 640x480 --scale 2 -o "$dir/x.svg"
+
+# A class: one row per study, the unreadable one with its reason, status 1.
+: >"$dir/empty.qlr"
+expect 0 "--save" "$quellor" --save "$dir/default.qlr"
+"$quellor" --grades "$study" "$dir/empty.qlr" "$dir/default.qlr" >"$dir/grades" 2>"$dir/err"
+[ $? = 1 ] || fail "--grades with an unreadable file: not status 1"
+[ ! -s "$dir/err" ] || fail "--grades reasons belong in the rows: $(cat "$dir/err")"
+"$quellor" --grades --csv "$study" "$dir/empty.qlr" "$dir/default.qlr" >"$dir/grades.csv" 2>/dev/null
+[ $? = 1 ] || fail "--grades --csv with an unreadable file: not status 1"
+python3 - "$dir/grades" "$dir/grades.csv" "$dir/study.json" "$study" "$dir" <<'PY' || fail "grades"
+import csv, json, sys
+text, table, d, study, folder = sys.argv[1:]
+d = json.load(open(d))
+lines = [l.split("\t") for l in open(text, encoding="utf-8").read().splitlines()]
+rows = list(csv.reader(open(table, newline="", encoding="utf-8")))
+for got in (lines, rows):
+    assert len(got) == 4 and all(len(r) == 23 for r in got), got
+    assert [r[0] for r in got[1:]] == [study, folder + "/empty.qlr", folder + "/default.qlr"]
+    row = got[1]
+    assert row[11:20] == [str(v) for v in d["answerOk"]], row
+    assert row[20] == str(sum(v == 1 for v in d["answerOk"][1:])) and row[21] == "3" and row[22] == ""
+    assert got[2][22] and all(v == "" for v in got[2][1:22]), got[2]
+    assert got[3][21] == "0"
+for got in (lines, rows):
+    assert [float(v) for v in got[1][1:11]] == [d["enteredMax"], d["enteredMin"]] + d["enteredLevel"], got[1]
+PY
+expect 2 "--grades without files" "$quellor" --grades
+expect 2 "--grades with --pdf" "$quellor" --grades --pdf "$dir/x.pdf" "$study"
+expect 2 "two studies for --pdf" "$quellor" --pdf "$dir/x.pdf" "$study" "$study"
+expect 2 "--csv twice" "$quellor" --csv "$dir/a.csv" --csv "$dir/b.csv"
+expect 1 "--pdf of an unreadable study" "$quellor" --pdf "$dir/x.pdf" "$dir/empty.qlr"
+[ ! -e "$dir/x.pdf" ] || fail "a report of an unreadable study was written"
+
+# A failed write says so in one line and leaves the old file as it was.
+for output in report.pdf marks.csv e.svg; do
+    cp "$dir/$output" "$dir/$output.copy"
+    chmod a-w "$dir/$output"
+done
+if [ "$(id -u)" != 0 ]; then
+    expect 1 "--pdf over a read-only file" "$quellor" --pdf "$dir/report.pdf" "$study"
+    unchanged "$dir/report.pdf" "$dir/report.pdf.copy" "--pdf over a read-only file"
+fi
+mkdir "$dir/folder.pdf" "$dir/folder.csv" "$dir/folder.svg"
+expect 1 "--pdf onto a folder" "$quellor" --pdf "$dir/folder.pdf" "$study"
+expect 1 "--csv onto a folder" "$quellor" --csv "$dir/folder.csv" "$study"
+expect 1 "--render onto a folder" "$quellor" --render work --size 64x48 -o "$dir/folder.svg" "$study"
+expect 1 "--csv into a missing folder" "$quellor" --csv "$dir/missing/m.csv" "$study"
+for output in report.pdf marks.csv e.svg; do
+    unchanged "$dir/$output" "$dir/$output.copy" "$output"
+done
+echo "cli lab report: ok"

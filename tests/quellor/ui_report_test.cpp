@@ -1,0 +1,243 @@
+// The lab report and the exports of the window: the picture saved as SVG holds the dots the PNG shows,
+// the file commands write their files or say in one line why not, the report window saves its PDF,
+// and Ctrl+C copies the result tables as the text they show.
+#include "CoeffDialog.h"
+#include "ListView.h"
+#include "MainFrm.h"
+#include "PictureFile.h"
+#include "Pt_TestDialog.h"
+#include "QlrFile.h"
+#include "Quellor.h"
+#include "QuellorCommands.h"
+#include "QuellorDoc.h"
+#include "QuellorMarks.h"
+#include "QuellorPictures.h"
+#include "QuellorView.h"
+#include "RecordingCanvas.h"
+#include "ReportWindow.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Dot = std::pair<int, int>; // centre in pixels
+
+CQuellorDoc Study() {
+    CQuellorDoc doc;
+    doc.OnNewDocument();
+    EXPECT_EQ(QlrFile::Load(LAB_TEST_DATA "/quellor/data/study.qlr", doc), "");
+    return doc;
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The dots of an SVG: circles of radius 0.5 around a pixel's centre, by colour of their group.
+std::map<QString, std::vector<Dot>> SvgDots(const QByteArray& svg) {
+    std::map<QString, std::vector<Dot>> dots;
+    static const QRegularExpression group(R"re(<g fill="(#[0-9a-f]{6})"[^>]*>((?:\s*<circle[^>]*/>)+))re");
+    static const QRegularExpression circle(R"re(<circle cx="(-?\d+)" cy="(-?\d+)" r="0.5"/>)re");
+    for (auto g = group.globalMatch(QString::fromUtf8(svg)); g.hasNext();) {
+        const auto match = g.next();
+        for (auto c = circle.globalMatch(match.captured(2)); c.hasNext();) {
+            const auto dot = c.next();
+            dots[match.captured(1)].emplace_back(dot.captured(1).toInt(), dot.captured(2).toInt());
+        }
+    }
+    return dots;
+}
+
+QString Hex(Rgb c) {
+    return QString::asprintf("#%02x%02x%02x", c.r, c.g, c.b);
+}
+
+TEST(ReportPicturesTest, SvgOfTheEquipotentialsHoldsTheDotsOfThePng) {
+    CQuellorDoc doc = Study();
+    CQuellorView view(doc);
+    view.setDevicePixelRatio(1);
+    ASSERT_TRUE(view.setClientSize(640, 480));
+    Recording recording;
+    view.setRecording(&recording);
+    QuellorPictures::Find("equipotentials")->draw(view);
+    view.setRecording(nullptr);
+
+    // The dots as drawn: the two-pixel ellipses of the scans, by brush colour.
+    std::map<QString, std::vector<Dot>> drawn;
+    for (const DrawCall& call : recording)
+        if (call.kind == DrawCall::Kind::Ellipse && call.rect.width() == 2 && call.rect.height() == 2)
+            drawn[Hex(call.brush.color)].emplace_back(call.rect.left + 1, call.rect.top + 1);
+    ASSERT_GT(drawn[Hex({0, 0, 255})].size(), 500u);
+    ASSERT_GT(drawn[Hex({255, 0, 0})].size(), 500u);
+
+    const QTemporaryDir folder;
+    const QString png = folder.filePath("e.png"), svg = folder.filePath("e.svg");
+    ASSERT_EQ(PictureFile::Save(view.image(), view.drawing(), png), "");
+    ASSERT_EQ(PictureFile::Save(view.image(), view.drawing(), svg), "");
+    const QImage image(png);
+    ASSERT_EQ(image.size(), QSize(640, 480));
+    EXPECT_TRUE(Contents(svg).contains(R"(viewBox="0 0 640 480")"));
+    std::map<QString, std::vector<Dot>> saved = SvgDots(Contents(svg));
+    for (auto& [color, dots] : drawn) {
+        EXPECT_EQ(saved[color], dots) << color.toStdString();
+        // Every dot shows in the PNG: its pixel has the colour of some dot, never the background.
+        int white = 0;
+        for (const auto& [x, y] : dots)
+            white += image.pixelColor(x, y) == Qt::white;
+        EXPECT_EQ(white, 0) << color.toStdString();
+    }
+}
+
+class ReportCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QCoreApplication::setOrganizationName("Local AppWizard-Generated Applications");
+        QCoreApplication::setApplicationName("Quellor");
+        QSettings().clear();
+        ASSERT_TRUE(folder.isValid());
+        app = std::make_unique<CQuellorApp>(QStringList{});
+        app->CreateFrame();
+        FramePrompts& prompts = app->frame()->prompts();
+        prompts.showError = [this](const QString& text) { errors.append(text); };
+        prompts.askSavePath = [this](const QString& suggested, const QString&) {
+            suggestions.append(suggested);
+            return savePath;
+        };
+        ASSERT_TRUE(app->frame()->OpenDocumentFile(LAB_TEST_DATA "/quellor/data/study.qlr"));
+        ASSERT_EQ(app->doc().m_markCount, 3);
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<CQuellorApp> app;
+    QStringList errors;
+    QStringList suggestions;
+    QString savePath;
+};
+
+TEST_F(ReportCommandsTest, SavePictureWritesTheChosenTypeOrSaysWhyNot) {
+    app->view()->OnDrawEquipotentials();
+    struct Case {
+        const char* name;
+        QByteArray start;
+    };
+    for (const Case& c :
+         {Case{"p.svg", "<?xml"}, Case{"p.pdf", "%PDF"}, Case{"p.png", "\x89PNG"}, Case{"p", "\x89PNG"}}) {
+        savePath = folder.filePath(c.name);
+        EXPECT_TRUE(app->frame()->ExecuteCommand(QuellorCommands::SavePicture)) << c.name;
+        const QString written = QString(c.name) == "p" ? savePath + ".png" : savePath;
+        EXPECT_TRUE(Contents(written).startsWith(c.start)) << c.name;
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+
+    // Onto a folder: one line, and nothing else changes.
+    ASSERT_TRUE(QDir(folder.path()).mkdir("dir.svg"));
+    savePath = folder.filePath("dir.svg");
+    app->frame()->ExecuteCommand(QuellorCommands::SavePicture);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_FALSE(errors[0].contains('\n'));
+    EXPECT_TRUE(errors[0].contains("dir.svg"));
+
+    // Given up: nothing written, nothing said.
+    savePath.clear();
+    app->frame()->ExecuteCommand(QuellorCommands::SavePicture);
+    EXPECT_EQ(errors.size(), 1);
+}
+
+TEST_F(ReportCommandsTest, ExportPointsWritesTheMarksAndKeepsAnOldFileOnFailure) {
+    savePath = folder.filePath("points");
+    ASSERT_TRUE(app->frame()->ExecuteCommand(QuellorCommands::ExportPoints));
+    EXPECT_EQ(suggestions.value(0), "Точки.csv");
+    const QByteArray csv = Contents(savePath + ".csv");
+    EXPECT_EQ(csv.toStdString(), QuellorMarks::Csv(app->doc()));
+    EXPECT_EQ(csv.count("\r\n"), 4);
+
+    app->doc().AddMark(1.5f, 2.5f);
+    savePath = folder.filePath("missing/points.csv");
+    ASSERT_FALSE(app->frame()->ExecuteCommand(QuellorCommands::ExportPoints) && errors.isEmpty());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(Contents(folder.filePath("points.csv")), csv);
+}
+
+TEST_F(ReportCommandsTest, ReportWindowSavesItsPdfOrSaysWhyNot) {
+    ReportWindow window(app->doc(), "study.qlr",
+                        {app->frame()->prompts().askSavePath, app->frame()->prompts().showError});
+    savePath = folder.filePath("report");
+    ASSERT_TRUE(window.OnSavePdf());
+    EXPECT_EQ(suggestions.value(0), "study.pdf");
+    const QByteArray pdf = Contents(savePath + ".pdf");
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_GT(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 2);
+
+    savePath = folder.filePath("missing/report.pdf");
+    EXPECT_FALSE(window.OnSavePdf());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_FALSE(errors[0].contains('\n'));
+}
+
+// A list's copy: the full headings over every cell, or the selected cells alone; cells as they show,
+// without the padding blanks of the formats.
+TEST(TableCopyTest, CtrlCCopiesTheCellsAsTheTableShowsThem) {
+    CCoeffDialog dialog;
+    const CQuellorDoc doc = Study();
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 3; ++j) {
+            dialog.m_alpha[i][j] = doc.m_alpha[i][j];
+            dialog.m_betta[i][j] = doc.m_betta[i][j];
+        }
+        dialog.m_tau[i] = doc.m_tau[i];
+    }
+    dialog.Initialize();
+    auto* alpha = dialog.Item<ListView>(CCoeffDialog::kListAlpha);
+    ASSERT_NE(alpha, nullptr);
+    QStringList shown = {"Потенциальные Коэффициенты\talpha(i,j)\talpha(i,j)\talpha(i,j)"};
+    for (int row = 0; row < alpha->ItemCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < alpha->ColumnCount(); ++column)
+            cells.append(alpha->ItemText(row, column).trimmed());
+        shown.append(cells.join('\t'));
+    }
+    EXPECT_EQ(shown[2], QString::asprintf("1\t%.3e\t%.3e\t%.3e", doc.m_alpha[1][1], doc.m_alpha[2][1],
+                                          doc.m_alpha[3][1]));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(alpha, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), shown.join('\n') + '\n');
+
+    alpha->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    alpha->selectionModel()->select(alpha->model()->index(2, 3), QItemSelectionModel::Select);
+    alpha->selectionModel()->select(alpha->model()->index(1, 1), QItemSelectionModel::Select);
+    alpha->selectionModel()->select(alpha->model()->index(2, 1), QItemSelectionModel::Select);
+    EXPECT_EQ(alpha->CopyText(), QString::asprintf("%.3e\n%.3e\t%.3e\n", doc.m_alpha[1][1], doc.m_alpha[1][2],
+                                                   doc.m_alpha[3][2]));
+}
+
+TEST(TableCopyTest, LinePotentialsCopyAsLabelAndShownValue) {
+    const CQuellorDoc doc = Study();
+    CPt_TestDialog dialog;
+    dialog.m_maxPotential = doc.m_potentialMax;
+    dialog.m_minPotential = doc.m_potentialMin;
+    std::copy(std::begin(doc.m_potentialLevel), std::end(doc.m_potentialLevel), dialog.m_linePotential);
+    dialog.Initialize();
+    const QStringList lines = dialog.CopyText().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 10);
+    EXPECT_EQ(lines[0], "Потенциал Линии 1\t" + QString::asprintf("%.6g", doc.m_potentialLevel[0]));
+    EXPECT_EQ(lines[8],
+              "Максимальный Потенциал\t" + dialog.Item<QLineEdit>(CPt_TestDialog::kEditMaxPotential)->text());
+    EXPECT_EQ(lines[9], "Минимальный Потенциал\t" + QString::asprintf("%.6g", doc.m_potentialMin));
+}
+
+} // namespace
