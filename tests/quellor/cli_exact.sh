@@ -29,6 +29,12 @@ done
 cmp -s "$dir/course.png" "$dir/exact.png" && fail "the exact picture is the course's"
 cmp -s "$dir/exact.png" "$dir/again.png" || fail "two exact renders differ"
 
+"$quellor" --save "$dir/a.qlr" || fail "--save exited $?"
+"$quellor" --csv "$dir/exact.csv" --exact "$dir/a.qlr" || fail "--csv --exact exited $?"
+[ "$(head -n 1 "$dir/exact.csv" | tr -d '\r')" = "n,x_m,y_m,potential_V,model" ] || fail "exact marks header"
+"$quellor" --csv "$dir/course.csv" "$dir/a.qlr" || fail "--csv exited $?"
+[ "$(head -n 1 "$dir/course.csv" | tr -d '\r')" = "n,x_m,y_m,potential_V" ] || fail "course marks header"
+
 "$quellor" --save "$dir/a.qlr" --exact 2>"$dir/err"; status=$?
 [ $status = 2 ] || fail "--save --exact: status $status"
 [ "$(wc -l <"$dir/err")" = 1 ] && grep -q -- "--exact" "$dir/err" || fail "--save --exact: $(cat "$dir/err")"

@@ -3,6 +3,7 @@
 // give the scalar scans' dots, and the course's model is what it was while the exact one is not chosen.
 #include "DotScan.h"
 #include "QuellorDoc.h"
+#include "QuellorMarks.h"
 #include "QuellorReport.h"
 #include "VectorPlot.h"
 
@@ -239,6 +240,12 @@ TEST(ExactModel, CourseModelAsBefore) {
     EXPECT_EQ(QuellorReport::Text(doc, FieldModel::Exact).rfind("Модель поля: точная\n", 0), 0u);
     EXPECT_NE(QuellorReport::Json(doc).find("\"model\": \"course\""), std::string::npos);
     EXPECT_NE(QuellorReport::Json(doc, FieldModel::Exact).find("\"model\": \"exact\""), std::string::npos);
+    CQuellorDoc marked = doc;
+    marked.AddMark(marked.m_wire[0].x + 0.5f * marked.m_wireRadius, marked.m_wire[0].y); // inside wire 1
+    EXPECT_EQ(QuellorMarks::Csv(marked, FieldModel::Course), QuellorMarks::Csv(marked));
+    const std::string exactCsv = QuellorMarks::Csv(marked, FieldModel::Exact);
+    EXPECT_EQ(exactCsv.rfind("n,x_m,y_m,potential_V,model\r\n1,", 0), 0u) << exactCsv;
+    EXPECT_EQ(exactCsv.substr(exactCsv.size() - 13), ",1000,exact\r\n") << exactCsv; // the wire's own
     // The grading's levels are the course's whichever model is shown.
     CQuellorDoc graded = doc;
     graded.ComputePotentialLevels();
