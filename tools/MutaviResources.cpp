@@ -2,10 +2,13 @@
 // the bench pieces 131 to 134, the scheme 137, the lamps 139 to 144, the Earth 146, the formula
 // sheet 149, the bench picture 152 and the icons 128 and 129 (32 × 32 and 16 × 16, 16 colours).
 // The bitmaps also at twice the pixels (bitmapNNN@2x.png) for high-resolution screens.
+// icons/ holds the two icons as a hicolor theme tree: SIZExSIZE/apps/mutavi.png and
+// SIZExSIZE/mimetypes/application-x-mutavi-journal.png at every size menus ask for, and scalable/…/*.svg.
 // Usage: mutavi_resources OUTDIR
 #include "CoilModel.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -14,6 +17,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRandomGenerator>
+#include <QSvgGenerator>
 
 #include <cmath>
 #include <cstdio>
@@ -348,7 +352,11 @@ QImage Earth(int scale) {
     return image;
 }
 
-// One graph of the formula sheet: f(k²) of the course over [0, kMax] × [0, fMax] with a grid.
+const QColor kCourseCurve(200, 0, 0);
+const QColor kExactCurve(0, 70, 220);
+
+// One graph of the formula sheet: f(k²) of the course over [0, kMax] × [0, fMax] with a grid, and
+// Maxwell's exact f(k²) under it.
 void Graph(QPainter& p, const QRect& box, double kMax, double fMax, int columns, int rows, const char* kLabel,
            const char* fLabel) {
     p.setPen(QPen(QColor(170, 170, 170), 1));
@@ -373,7 +381,15 @@ void Graph(QPainter& p, const QRect& box, double kMax, double fMax, int columns,
 
     p.save();
     p.setClipRect(box);
-    p.setPen(QPen(QColor(200, 0, 0), 2));
+    p.setPen(QPen(kExactCurve, 2));
+    QPolygonF exact;
+    for (int x = 0; x <= box.width(); ++x) {
+        const double f = CoilModel::ExactFunction(kMax * x / box.width());
+        if (std::isfinite(f))
+            exact << QPointF(box.left() + x, box.bottom() - f / fMax * box.height());
+    }
+    p.drawPolyline(exact);
+    p.setPen(QPen(kCourseCurve, 2));
     QPolygonF curve;
     for (int x = 0; x <= box.width(); ++x) {
         const double k2 = kMax * x / box.width();
@@ -401,6 +417,18 @@ QImage Formulas(int scale) {
     Graph(p, QRect(50, 90, 170, 280), 0.12, 0.01, 6, 10, "0.12", "0.01");
     Graph(p, QRect(280, 90, 170, 280), 0.5, 0.1, 5, 10, "0.5", "0.1");
     Graph(p, QRect(500, 90, 170, 280), 1.0, 1.0, 5, 10, "1", "1");
+    // The key of the two curves, between the formulas and the graphs.
+    p.setFont(SansFont(11, false));
+    const std::pair<QColor, const char*> keys[] = {{kCourseCurve, "f(k²) of the course"},
+                                                   {kExactCurve, "exact f(k²) (Maxwell)"}};
+    int x = 60;
+    for (const auto& [colour, text] : keys) {
+        p.setPen(QPen(colour, 2));
+        Line(p, x, 74, x + 24, 74);
+        p.setPen(Qt::black);
+        p.drawText(QRect(x + 30, 66, 200, 16), Qt::AlignLeft | Qt::AlignVCenter, text);
+        x += 230;
+    }
     return image;
 }
 
@@ -508,12 +536,8 @@ QImage SixteenColours(const QImage& image) {
     return result;
 }
 
-// 128: the program, two coils on a rod; 129: a document page with a coil.
-QImage ProgramIcon(int size) {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.scale(size / 32.0, size / 32.0);
+// 128: the program, two coils on a rod; 129: a document page with a coil. Both on a 32 × 32 design square.
+void DrawProgramIcon(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(kPalette[8]));
     p.drawRect(1, 15, 30, 3);
@@ -526,14 +550,9 @@ QImage ProgramIcon(int size) {
     }
     p.setBrush(QColor(kPalette[9]));
     p.drawRect(13, 2, 6, 2);
-    return SixteenColours(image);
 }
 
-QImage DocumentIcon(int size) {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.scale(size / 32.0, size / 32.0);
+void DrawDocumentIcon(QPainter& p) {
     p.setPen(QColor(kPalette[0]));
     p.setBrush(QColor(kPalette[15]));
     p.drawPolygon(QPolygon({QPoint(5, 1), QPoint(21, 1), QPoint(27, 7), QPoint(27, 30), QPoint(5, 30)}));
@@ -545,12 +564,50 @@ QImage DocumentIcon(int size) {
     p.setBrush(QColor(kPalette[7]));
     p.drawRect(11, 9, 2, 18);
     p.drawRect(19, 9, 2, 18);
+}
+
+QImage Icon(const std::function<void(QPainter&)>& draw, int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.scale(size / 32.0, size / 32.0);
+    draw(p);
+    p.end();
     return SixteenColours(image);
+}
+
+QImage ProgramIcon(int size) {
+    return Icon(DrawProgramIcon, size);
+}
+
+QImage DocumentIcon(int size) {
+    return Icon(DrawDocumentIcon, size);
+}
+
+bool SaveSvg(const std::function<void(QPainter&)>& draw, const QDir& dir, const QString& name,
+             const QString& title) {
+    const QString path = dir.filePath(name);
+    if (!dir.mkpath(QFileInfo(name).path())) {
+        std::fprintf(stderr, "mutavi_resources: cannot create %s\n", qPrintable(QFileInfo(path).path()));
+        return false;
+    }
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(32, 32));
+    svg.setViewBox(QRect(0, 0, 32, 32));
+    svg.setTitle(title);
+    QPainter p;
+    if (!p.begin(&svg)) {
+        std::fprintf(stderr, "mutavi_resources: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    draw(p);
+    return p.end();
 }
 
 bool Save(const QImage& image, const QDir& dir, const QString& name) {
     const QString path = dir.filePath(name);
-    if (!image.save(path, "PNG")) {
+    if (!dir.mkpath(QFileInfo(name).path()) || !image.save(path, "PNG")) {
         std::fprintf(stderr, "mutavi_resources: cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -600,8 +657,17 @@ int main(int argc, char* argv[]) {
     outputs.emplace_back("icon128_16.png", ProgramIcon(16));
     outputs.emplace_back("icon129_32.png", DocumentIcon(32));
     outputs.emplace_back("icon129_16.png", DocumentIcon(16));
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString folder = QString("icons/%1x%1/").arg(size);
+        outputs.emplace_back(folder + "apps/mutavi.png", ProgramIcon(size));
+        outputs.emplace_back(folder + "mimetypes/application-x-mutavi-journal.png", DocumentIcon(size));
+    }
     for (const auto& [name, image] : outputs)
         if (!Save(image, dir, name))
             return 1;
-    return 0;
+    const bool scalable =
+        SaveSvg(DrawProgramIcon, dir, "icons/scalable/apps/mutavi.svg", "Mutavi") &&
+        SaveSvg(DrawDocumentIcon, dir, "icons/scalable/mimetypes/application-x-mutavi-journal.svg",
+                "Mutavi journal");
+    return scalable ? 0 : 1;
 }

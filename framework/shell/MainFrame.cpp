@@ -205,11 +205,17 @@ QString MainFrame::documentTitle() const {
 
 void MainFrame::refreshCaption() {
     if (!m_settings.titleShowsDocument) {
-        setWindowTitle(m_settings.docTemplate.windowTitle);
+        setWindowTitle(m_settings.docTemplate.windowTitle + m_captionNote);
         return;
     }
-    setWindowTitle(documentTitle() + QStringLiteral("[*] - ") + m_settings.docTemplate.windowTitle);
+    setWindowTitle(documentTitle() + QStringLiteral("[*] - ") + m_settings.docTemplate.windowTitle +
+                   m_captionNote);
     setWindowModified(m_document.IsModified());
+}
+
+void MainFrame::SetCaptionNote(const QString& note) {
+    m_captionNote = note;
+    refreshCaption();
 }
 
 QString MainFrame::FileFilter() const {

@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>CMainFrame</name>
+    <message>
+        <source> — exact model</source>
+        <translation> — exact model</translation>
+    </message>
+</context>
+<context>
     <name>CMutaviDoc</name>
     <message>
         <source>Cannot open %1: %2</source>
@@ -60,6 +67,10 @@
     <message>
         <source>You should change the parameters</source>
         <translation>Change the parameters</translation>
+    </message>
+    <message>
+        <source>Exact model: U2 = ω·M·I1 with Maxwell&apos;s M</source>
+        <translation>Exact model: U2 = ω·M·I1 with Maxwell&apos;s M</translation>
     </message>
 </context>
 <context>
@@ -413,6 +424,10 @@
     <message>
         <source>SetPatameters</source>
         <translation>Set Parameters</translation>
+    </message>
+    <message>
+        <source>Exact model</source>
+        <translation>Exact model</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>CMainFrame</name>
+    <message>
+        <source> — exact model</source>
+        <translation> — точная модель</translation>
+    </message>
+</context>
+<context>
     <name>CMutaviDoc</name>
     <message>
         <source>Cannot open %1: %2</source>
@@ -60,6 +67,10 @@
     <message>
         <source>You should change the parameters</source>
         <translation>Измените параметры</translation>
+    </message>
+    <message>
+        <source>Exact model: U2 = ω·M·I1 with Maxwell&apos;s M</source>
+        <translation>Точная модель: U2 = ω·M·I1, M по Максвеллу</translation>
     </message>
 </context>
 <context>
@@ -413,6 +424,10 @@
     <message>
         <source>SetPatameters</source>
         <translation>Задать параметры</translation>
+    </message>
+    <message>
+        <source>Exact model</source>
+        <translation>Точная &amp;модель</translation>
     </message>
 </context>
 </TS>

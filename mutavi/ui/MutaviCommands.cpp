@@ -50,7 +50,9 @@ std::vector<MenuPopup> Menu() {
           {GraphsAndFormulas, Text::tr("GraphsAndFormulas")},
           {CloseAllImages, Text::tr("Close_All_Images")},
           {0, {}},
-          {ViewJournal, Text::tr("&Journal")}}},
+          {ViewJournal, Text::tr("&Journal")},
+          {0, {}},
+          {ExactModel, Text::tr("Exact model")}}},
         {Text::tr("&Help"), {{AppAbout, Text::tr("&About Mutavi...")}}},
         {Text::tr("Parameters"), {{SetParameters, Text::tr("SetPatameters")}}},
     };

@@ -81,6 +81,17 @@ void CMutaviView::DrawBench(Canvas& dc) {
     if (m_model.ShouldChangeParameters())
         QueueChangeParametersMessage();
     dc.TextOut(m_layout.m_v2TextPos.x, m_layout.m_v2TextPos.y, Text(BenchTexts::Voltage2(u2)));
+    if (m_model.m_exact) // under the scale, where the bench has nothing else
+        dc.TextOut(m_layout.m_rulerRect.left, m_layout.m_rulerRect.bottom + 12,
+                   tr("Exact model: U2 = ω·M·I1 with Maxwell's M"));
+}
+
+void CMutaviView::SetExactModel(bool exact) {
+    if (m_model.m_exact == exact)
+        return;
+    m_model.m_exact = exact;
+    invalidate();
+    emit benchChanged();
 }
 
 void CMutaviView::DrawRuler(Canvas& dc) {

@@ -47,6 +47,8 @@ public:
     void AcceptParameters(ParameterSettings& dialog);
 
     CoilModel& model() { return m_model; }
+    // The meters follow Maxwell's M (exact) or the course's f(k²); the bench says which, and repaints.
+    void SetExactModel(bool exact);
     BenchLayout& layout() { return m_layout; }
 
     Brush m_blackBrush = Stock::SolidBrush({0, 0, 0});

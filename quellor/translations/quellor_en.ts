@@ -88,6 +88,10 @@
         <source>Повторить</source>
         <translation>Redo</translation>
     </message>
+    <message>
+        <source> — точная модель</source>
+        <translation> — exact model</translation>
+    </message>
 </context>
 <context>
     <name>COutputFieldParameters</name>
@@ -398,6 +402,10 @@
         <source>Модуль E3 (изображение 3го заряда)</source>
         <translation>Magnitude of E3 (image of the 3rd charge)</translation>
     </message>
+    <message>
+        <source>точная модель</source>
+        <translation>exact model</translation>
+    </message>
 </context>
 <context>
     <name>QuellorCommands</name>
@@ -528,6 +536,10 @@
     <message>
         <source>Значение Потенциалов Линий</source>
         <translation>Values of the Line Potentials</translation>
+    </message>
+    <message>
+        <source>Точная модель поля</source>
+        <translation>Exact Field Model</translation>
     </message>
 </context>
 <context>

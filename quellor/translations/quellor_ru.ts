@@ -88,6 +88,10 @@
         <source>Повторить</source>
         <translation>Повторить</translation>
     </message>
+    <message>
+        <source> — точная модель</source>
+        <translation> — точная модель</translation>
+    </message>
 </context>
 <context>
     <name>COutputFieldParameters</name>
@@ -398,6 +402,10 @@
         <source>Модуль E3 (изображение 3го заряда)</source>
         <translation>Модуль E3 (изображение 3го заряда)</translation>
     </message>
+    <message>
+        <source>точная модель</source>
+        <translation>точная модель</translation>
+    </message>
 </context>
 <context>
     <name>QuellorCommands</name>
@@ -528,6 +536,10 @@
     <message>
         <source>Значение Потенциалов Линий</source>
         <translation>Значение Потенциалов Линий</translation>
+    </message>
+    <message>
+        <source>Точная модель поля</source>
+        <translation>Точная модель поля</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "QuellorDoc.h"
 #include "StudyHistory.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -84,8 +85,39 @@ void CQuellorView::OnDraw(Canvas& dc) {
     DrawParameterPanel();
     DrawPotentialLegend();
     const int n = m_document.m_markCount;
-    ShowProbeValues(m_document.m_markX[n], m_document.m_markY[n], n, m_document.m_markPotential[n]);
+    ShowProbeValues(m_document.m_markX[n], m_document.m_markY[n], n, MarkPotential(n));
     DrawGivenPoint();
+}
+
+void CQuellorView::SetFieldModel(FieldModel model) {
+    if (model == m_fieldModel)
+        return;
+    m_fieldModel = model;
+    invalidate();
+}
+
+float CQuellorView::MarkPotential(int i) const {
+    const CQuellorDoc& d = m_document;
+    if (m_fieldModel == FieldModel::Course || i < 1)
+        return d.m_markPotential[i];
+    return float(d.ExactPotentialAt(d.m_markX[i], d.m_markY[i]));
+}
+
+// The ground, y = 0, across the plot square when it lies in the work field.
+void CQuellorView::DrawGroundLine() {
+    const CQuellorDoc& d = m_document;
+    if (m_fieldModel != FieldModel::Exact || !m_mapping.IsUsable() || !(std::min(d.m_yMin, d.m_yMax) <= 0) ||
+        !(std::max(d.m_yMin, d.m_yMax) >= 0))
+        return;
+    const std::optional<int> y = m_mapping.PixelY(0, Rounding::Truncate);
+    if (!y)
+        return;
+    auto dc = windowDC();
+    dc->SetClipRect(m_plotRect);
+    const Pen oldPen = dc->SelectPen(m_penGround);
+    dc->MoveTo(m_plotRect.left, *y);
+    dc->LineTo(m_plotRect.right, *y);
+    dc->SelectPen(oldPen);
 }
 
 void CQuellorView::DrawGrid(Canvas& dc, bool withLabels) {
@@ -127,6 +159,12 @@ void CQuellorView::DrawAxes() {
     DrawGrid(*dc, true);
     dc->TextOut(m_plotRect.left + 3, m_plotRect.top + 3, tr("Y, m"));
     dc->TextOut(m_plotRect.right - 40, m_plotRect.bottom - 22, tr("X, m"));
+    if (m_fieldModel == FieldModel::Exact) {
+        const QString note = tr("точная модель");
+        dc->TextOut(m_plotRect.right - 3 - dc->GetTextExtent(note).width, m_plotRect.top + 3, note);
+    }
+    dc.reset();
+    DrawGroundLine();
 }
 
 void CQuellorView::DrawGridLines() {
@@ -386,7 +424,7 @@ void CQuellorView::OnMouseMove(Point point) {
     d.m_cursorPixelY = float(m_plotRect.height() - point.y);
     d.m_cursorX = m_mapping.MetresX(point.x);
     d.m_cursorY = m_mapping.MetresY(point.y);
-    const float potential = float(d.PotentialAt(d.m_cursorX, d.m_cursorY));
+    const float potential = float(d.PotentialAt(d.m_cursorX, d.m_cursorY, m_fieldModel));
     ShowProbeValues(d.m_cursorX, d.m_cursorY, d.m_markCount, potential);
 }
 
@@ -422,11 +460,11 @@ void CQuellorView::DrawNewMark(Point point) {
         dc->SelectPen(oldPen);
         dc->SelectBrush(oldBrush);
     }
-    ShowProbeValues(d.m_markX[n], d.m_markY[n], n, d.m_markPotential[n]);
+    ShowProbeValues(d.m_markX[n], d.m_markY[n], n, MarkPotential(n));
     if (n % 5 == 0) {
         auto dc = windowDC();
         const Font oldFont = dc->SelectFont(m_font);
-        dc->TextOut(point.x, point.y, Format("%3.0f", d.m_markPotential[n]));
+        dc->TextOut(point.x, point.y, Format("%3.0f", MarkPotential(n)));
         dc->SelectFont(oldFont);
     }
 }

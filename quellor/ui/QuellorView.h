@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CanvasView.h"
+#include "FieldModel.h"
 #include "PlotMapping.h"
 
 #include <QImage>
@@ -50,6 +51,14 @@ public:
     void ShowProbeValues(float x, float y, int count, float potential);
     void DrawPotentialLegend();
 
+    // The model that the pictures, the probe and the marks follow; a change repaints. In the exact model
+    // the plot square names it and shows the ground line.
+    FieldModel fieldModel() const { return m_fieldModel; }
+    void SetFieldModel(FieldModel model);
+    void DrawGroundLine();
+    // The potential of mark i (1..count) in the model shown, V.
+    float MarkPotential(int i) const;
+
     // The plot square and the document's work field of the latest paint, metres to pixels and back.
     const PlotMapping& Mapping() const { return m_mapping; }
 
@@ -73,6 +82,7 @@ public:
     const Pen m_penGreenThick{PenStyle::Solid, 2, {0, 255, 0}};
     const Pen m_penNull{PenStyle::Null, 1, {}};
     const Pen m_penGreyDash{PenStyle::Dash, 1, {192, 192, 192}};
+    const Pen m_penGround{PenStyle::Solid, 3, {128, 64, 0}};
     const Brush m_brushBlack{BrushStyle::Solid, {0, 0, 0}};
     const Brush m_brushBlue{BrushStyle::Solid, {0, 0, 255}};
     const Brush m_brushRed{BrushStyle::Solid, {255, 0, 0}};
@@ -112,4 +122,5 @@ private:
     QImage m_titleBitmap;
     PlotMapping m_mapping;
     bool m_panelLaidOut = false; // a work-mode paint has laid out the panel boxes
+    FieldModel m_fieldModel = FieldModel::Course;
 };
