@@ -4,6 +4,7 @@
 #include "BenchSweep.h"
 #include "BenchTexts.h"
 #include "CoilModel.h"
+#include "TranslatableText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,8 +44,8 @@ void JournalPlot::AddMeasured(const Journal& journal) {
 }
 
 void JournalPlot::AddCurves(const CoilModel& model, double from, double to) {
-    PlotSeries course{PlotSeries::Kind::Model, "Course model, f(k²)", {}};
-    PlotSeries exact{PlotSeries::Kind::Exact, "Maxwell's exact M", {{}}};
+    PlotSeries course{PlotSeries::Kind::Model, LAB_TRANSLATE_NOOP("JournalPlot", "Course model, f(k²)"), {}};
+    PlotSeries exact{PlotSeries::Kind::Exact, LAB_TRANSLATE_NOOP("JournalPlot", "Maxwell's exact M"), {{}}};
     int lastPiece = -2;
     for (int i = 0; i <= kSamples; ++i) {
         CoilModel at = model;

@@ -1,5 +1,7 @@
 #include "JournalTable.h"
 
+#include "TranslatableText.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -54,8 +56,13 @@ std::size_t Width(const std::string& text) {
 } // namespace
 
 std::vector<std::string> JournalTable::Header() {
-    return {"№",     "X (cm)", "U1 (V)", "ω (1/s)",    "I1 (A)",     "U2 (V)",
-            "M (H)", "R (cm)", "W",      "Scale (cm)", "M exact (H)"};
+    return {
+        LAB_TRANSLATE_NOOP("JournalTable", "№"),          LAB_TRANSLATE_NOOP("JournalTable", "X (cm)"),
+        LAB_TRANSLATE_NOOP("JournalTable", "U1 (V)"),     LAB_TRANSLATE_NOOP("JournalTable", "ω (1/s)"),
+        LAB_TRANSLATE_NOOP("JournalTable", "I1 (A)"),     LAB_TRANSLATE_NOOP("JournalTable", "U2 (V)"),
+        LAB_TRANSLATE_NOOP("JournalTable", "M (H)"),      LAB_TRANSLATE_NOOP("JournalTable", "R (cm)"),
+        LAB_TRANSLATE_NOOP("JournalTable", "W"),          LAB_TRANSLATE_NOOP("JournalTable", "Scale (cm)"),
+        LAB_TRANSLATE_NOOP("JournalTable", "M exact (H)")};
 }
 
 std::vector<std::string> JournalTable::Fields(const JournalRow& row, std::size_t number) {

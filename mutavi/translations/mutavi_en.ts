@@ -271,6 +271,17 @@
     </message>
 </context>
 <context>
+    <name>JournalPlot</name>
+    <message>
+        <source>Course model, f(k²)</source>
+        <translation>Course model, f(k²)</translation>
+    </message>
+    <message>
+        <source>Maxwell&apos;s exact M</source>
+        <translation>Maxwell&apos;s exact M</translation>
+    </message>
+</context>
+<context>
     <name>JournalPlotDrawing</name>
     <message>
         <source>X, distance between the coil centres (cm)</source>
@@ -290,6 +301,53 @@
     <message>
         <source>Mutavi journal</source>
         <translation>Mutavi journal</translation>
+    </message>
+</context>
+<context>
+    <name>JournalTable</name>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>X (cm)</source>
+        <translation>X (cm)</translation>
+    </message>
+    <message>
+        <source>U1 (V)</source>
+        <translation>U1 (V)</translation>
+    </message>
+    <message>
+        <source>ω (1/s)</source>
+        <translation>ω (1/s)</translation>
+    </message>
+    <message>
+        <source>I1 (A)</source>
+        <translation>I1 (A)</translation>
+    </message>
+    <message>
+        <source>U2 (V)</source>
+        <translation>U2 (V)</translation>
+    </message>
+    <message>
+        <source>M (H)</source>
+        <translation>M (H)</translation>
+    </message>
+    <message>
+        <source>R (cm)</source>
+        <translation>R (cm)</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Scale (cm)</source>
+        <translation>Scale (cm)</translation>
+    </message>
+    <message>
+        <source>M exact (H)</source>
+        <translation>M exact (H)</translation>
     </message>
 </context>
 <context>

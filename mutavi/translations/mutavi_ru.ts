@@ -271,6 +271,17 @@
     </message>
 </context>
 <context>
+    <name>JournalPlot</name>
+    <message>
+        <source>Course model, f(k²)</source>
+        <translation>Модель курса, f(k²)</translation>
+    </message>
+    <message>
+        <source>Maxwell&apos;s exact M</source>
+        <translation>Точная M по Максвеллу</translation>
+    </message>
+</context>
+<context>
     <name>JournalPlotDrawing</name>
     <message>
         <source>X, distance between the coil centres (cm)</source>
@@ -290,6 +301,53 @@
     <message>
         <source>Mutavi journal</source>
         <translation>Журнал Mutavi</translation>
+    </message>
+</context>
+<context>
+    <name>JournalTable</name>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>X (cm)</source>
+        <translation>X (см)</translation>
+    </message>
+    <message>
+        <source>U1 (V)</source>
+        <translation>U1 (В)</translation>
+    </message>
+    <message>
+        <source>ω (1/s)</source>
+        <translation>ω (1/с)</translation>
+    </message>
+    <message>
+        <source>I1 (A)</source>
+        <translation>I1 (А)</translation>
+    </message>
+    <message>
+        <source>U2 (V)</source>
+        <translation>U2 (В)</translation>
+    </message>
+    <message>
+        <source>M (H)</source>
+        <translation>M (Гн)</translation>
+    </message>
+    <message>
+        <source>R (cm)</source>
+        <translation>R (см)</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Scale (cm)</source>
+        <translation>Шкала (см)</translation>
+    </message>
+    <message>
+        <source>M exact (H)</source>
+        <translation>M точн. (Гн)</translation>
     </message>
 </context>
 <context>

@@ -92,7 +92,7 @@ void DrawLegend(Canvas& dc, const Mapping& map, int unit) {
             dc.MoveTo(x, y + unit / 2);
             dc.LineTo(x + 2 * unit, y + unit / 2);
         }
-        dc.TextOut(x + unit * 5 / 2, y, QString::fromStdString(series.name));
+        dc.TextOut(x + unit * 5 / 2, y, QCoreApplication::translate("JournalPlot", series.name.c_str()));
         y += unit * 6 / 5;
     }
 }

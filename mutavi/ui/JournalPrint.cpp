@@ -20,10 +20,18 @@
 
 namespace {
 
+// The journal's column names in the program's language.
+std::vector<std::string> Header() {
+    std::vector<std::string> header;
+    for (const std::string& name : JournalTable::Header())
+        header.push_back(QCoreApplication::translate("JournalTable", name.c_str()).toStdString());
+    return header;
+}
+
 // The columns' right edges over the page's width, in proportion to their widest texts.
 std::vector<int> ColumnEdges(const Journal& journal, int width) {
     std::vector<std::size_t> widest;
-    for (const std::string& name : JournalTable::Header())
+    for (const std::string& name : Header())
         widest.push_back(QString::fromStdString(name).size() + 2);
     for (std::size_t r = 0; r < journal.size(); ++r) {
         const std::vector<std::string> fields = JournalTable::Fields(journal.rows()[r], r + 1);
@@ -66,7 +74,7 @@ void JournalPrint::Draw(QPagedPaintDevice& device, const Journal& journal, const
     const std::vector<int> edges = ColumnEdges(journal, width);
     const int line = small * 3 / 2;
     int y = unit * 2;
-    DrawLine(dc, JournalTable::Header(), edges, y, small / 2);
+    DrawLine(dc, Header(), edges, y, small / 2);
     y += line;
     for (std::size_t r = 0; r < journal.size(); ++r) {
         if (y + line > height) {

@@ -7,6 +7,7 @@
 #include "StandardCommands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -42,7 +43,7 @@ void JournalWindow::Show(const Journal& journal, const JournalPlot& plot) {
     const int selected = SelectedRow();
     QStringList header;
     for (const std::string& name : JournalTable::Header())
-        header << QString::fromStdString(name);
+        header << QCoreApplication::translate("JournalTable", name.c_str());
     m_table->clear();
     m_table->setColumnCount(int(header.size()));
     m_table->setHorizontalHeaderLabels(header);

@@ -3,6 +3,8 @@
 // every dialog stays sound (its texts whole in their controls) in each language.
 #include "AboutDlg.h"
 #include "DialogChecks.h"
+#include "JournalPlot.h"
+#include "JournalWindow.h"
 #include "Language.h"
 #include "MainFrm.h"
 #include "MessageBox.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,6 +35,7 @@ struct LanguageCase {
     const char* paramsCaption; // the parameter dialog
     const char* lengthLabel;   // its coil length label
     const char* message;       // the message of parameters that give no reading
+    const char* scaleColumn;   // the journal window's column of the scale length
 };
 
 const LanguageCase kLanguages[] = {
@@ -43,7 +47,8 @@ const LanguageCase kLanguages[] = {
      "1.1. Зависит ли взаимная индуктивность от расстояния между катушками?",
      "Setting of Parameters",
      "lenght (cm) = ",
-     "You should change the parameters"},
+     "You should change the parameters",
+     "Scale (cm)"},
     {"ru",
      "ИССЛЕДОВАНИЕ ВЗАИМНОЙ ИНДУКТИВНОСТИ",
      {"&Файл", "&Правка"},
@@ -52,7 +57,8 @@ const LanguageCase kLanguages[] = {
      "1.1. Зависит ли взаимная индуктивность от расстояния между катушками?",
      "Задание параметров",
      "длина (см) = ",
-     "Измените параметры"},
+     "Измените параметры",
+     "Шкала (см)"},
     {"en",
      "INVESTIGATION OF MUTUAL INDUCTANCE",
      {"&File", "&Edit"},
@@ -61,7 +67,8 @@ const LanguageCase kLanguages[] = {
      "1.1. Does the mutual inductance depend on the distance between the coils?",
      "Parameters",
      "length (cm) = ",
-     "Change the parameters"},
+     "Change the parameters",
+     "Scale (cm)"},
 };
 
 class LanguageTest : public testing::TestWithParam<LanguageCase> {
@@ -131,6 +138,17 @@ TEST_P(LanguageTest, QuizParametersAndMessage) {
     QCoreApplication::processEvents();
     ASSERT_FALSE(log.Messages().isEmpty());
     EXPECT_EQ(log.Messages().first(), QString::fromUtf8(c.message));
+}
+
+TEST_P(LanguageTest, JournalColumns) {
+    JournalWindow window(nullptr, [](int) {});
+    window.Show(Journal(), JournalPlot());
+    const QTableWidget& table = *window.table();
+    QStringList columns;
+    for (int c = 0; c < table.columnCount(); ++c)
+        columns << table.horizontalHeaderItem(c)->text();
+    EXPECT_TRUE(columns.contains(QString::fromUtf8(GetParam().scaleColumn)))
+        << columns.join('|').toStdString();
 }
 
 TEST_P(LanguageTest, EveryDialogSound) {
