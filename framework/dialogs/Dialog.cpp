@@ -104,7 +104,9 @@ QWidget* Dialog::MakeControl(const ControlTemplate& item) {
     }
     case ControlKind::RadioButton: {
         auto* radio = new QRadioButton(text, this);
-        radio->setAutoExclusive(false);
+        // Its group governs it; auto-exclusive as the platform's radio buttons are, which is also what
+        // makes it a radio button (not a check box) for a screen reader.
+        radio->setAutoExclusive(true);
         if (m_radioGroups.empty() || (item.style & StyleGroup)) {
             m_radioGroups.push_back(new QButtonGroup(this));
             m_radioGroups.back()->setExclusive(true);
