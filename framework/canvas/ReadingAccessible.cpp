@@ -2,6 +2,7 @@
 
 #include "CanvasView.h"
 
+#include <QVariant>
 #include <QWidget>
 
 ReadingAccessible::ReadingAccessible(CanvasView* view, int key) : m_view(view), m_key(key) {}
@@ -53,7 +54,17 @@ QAccessible::State ReadingAccessible::state() const {
 }
 
 void* ReadingAccessible::interface_cast(QAccessible::InterfaceType type) {
-    return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::ValueInterface)
+        return static_cast<QAccessibleValueInterface*>(this);
+    return nullptr;
+}
+
+QVariant ReadingAccessible::currentValue() const {
+    bool isNumber = false;
+    const double number = Value().toDouble(&isNumber);
+    return isNumber ? QVariant(number) : QVariant(Value());
 }
 
 void ReadingAccessible::selection(int, int* startOffset, int* endOffset) const {

@@ -8,8 +8,11 @@
 class CanvasView;
 
 // One reading of a view for a screen reader: a static text named as its label, whose value and
-// text are what the view shows in its box.
-class ReadingAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
+// text are what the view shows in its box; as a value, the number the text shows (a changed value is
+// announced through the value interface).
+class ReadingAccessible : public QAccessibleInterface,
+                          public QAccessibleTextInterface,
+                          public QAccessibleValueInterface {
 public:
     ReadingAccessible(CanvasView* view, int key);
 
@@ -42,6 +45,13 @@ public:
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* startOffset, int* endOffset) const override;
+
+    // The shown number (the text when it is none); read only, without bounds.
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return {}; }
+    QVariant minimumValue() const override { return {}; }
+    QVariant minimumStepSize() const override { return {}; }
 
 private:
     QString Value() const;
