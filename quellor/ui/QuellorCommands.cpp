@@ -71,7 +71,10 @@ std::vector<Accelerator> Accelerators() {
 ToolbarLayout Toolbar() {
     return {HighResolutionBitmaps::Load(QStringLiteral(":/quellor/res/toolbar.png")),
             {130, 15},
-            {StartWork, DeletePoint, DeleteAllPoints}};
+            {StartWork, DeletePoint, DeleteAllPoints},
+            QStringLiteral("Панель инструментов"),
+            {QStringLiteral("Начать работу"), QStringLiteral("Удалить точку"),
+             QStringLiteral("Удалить все точки")}};
 }
 
 } // namespace QuellorCommands
