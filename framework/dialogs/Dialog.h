@@ -107,6 +107,8 @@ private:
     QWidget* MakeControl(const ControlTemplate& item);
     // A text of the template in the language of the program (see DialogTemplate::context).
     QString TemplateText(const char* text) const;
+    // Each control's accessible name from its label and group (ControlNames).
+    void NameControls();
     void Prepare();
     void FocusFirstControl();
     QButtonGroup* RadioGroupOf(int id) const;

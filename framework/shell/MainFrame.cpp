@@ -129,6 +129,7 @@ void MainFrame::BuildToolbar() {
     const ToolbarLayout& toolbar = *m_settings.toolbar;
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName("toolbar");
+    m_toolBar->setWindowTitle(toolbar.title);
     m_toolBar->setMovable(true);
     m_toolBar->setFloatable(true);
     m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
@@ -151,6 +152,8 @@ void MainFrame::BuildToolbar() {
         const int id = toolbar.ids[i];
         connect(action, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
         m_toolBar->addAction(action);
+        if (i < toolbar.captions.size())
+            m_toolBar->widgetForAction(action)->setAccessibleName(toolbar.captions[i]);
         m_actions.emplace(id, action);
     }
     addToolBar(Qt::TopToolBarArea, m_toolBar);

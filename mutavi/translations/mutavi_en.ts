@@ -254,6 +254,18 @@
         <source>давите на ОК, пробуйте еще раз</source>
         <translation>press OK and try again</translation>
     </message>
+    <message>
+        <source>Variant 1</source>
+        <translation>Option 1</translation>
+    </message>
+    <message>
+        <source>Variant 2</source>
+        <translation>Option 2</translation>
+    </message>
+    <message>
+        <source>Variant 3</source>
+        <translation>Option 3</translation>
+    </message>
 </context>
 <context>
     <name>JournalController</name>

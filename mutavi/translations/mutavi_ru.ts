@@ -254,6 +254,18 @@
         <source>давите на ОК, пробуйте еще раз</source>
         <translation>давите на ОК, пробуйте еще раз</translation>
     </message>
+    <message>
+        <source>Variant 1</source>
+        <translation>Вариант 1</translation>
+    </message>
+    <message>
+        <source>Variant 2</source>
+        <translation>Вариант 2</translation>
+    </message>
+    <message>
+        <source>Variant 3</source>
+        <translation>Вариант 3</translation>
+    </message>
 </context>
 <context>
     <name>JournalController</name>

@@ -79,6 +79,10 @@ private:
     void DrawRuler(Canvas& dc);
     void DrawLockedScreen(Canvas& dc);
     void WriteMovingReadings(Canvas& dc);
+    // A meter's text written at its place and reported as the view's reading of that key.
+    void WriteReading(Canvas& dc, int key, const TextPlace& at, const std::string& text);
+    void WriteDistance(Canvas& dc);
+    enum ReadingKey { kReadingU1, kReadingI1, kReadingU2, kReadingX };
     // f ≤ 0 after a computation: the message is shown once, after the present paint or key press.
     void QueueChangeParametersMessage();
 

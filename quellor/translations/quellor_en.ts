@@ -541,6 +541,22 @@
         <source>Точная модель поля</source>
         <translation>Exact Field Model</translation>
     </message>
+    <message>
+        <source>Панель инструментов</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Начать работу</source>
+        <translation>Start Work</translation>
+    </message>
+    <message>
+        <source>Удалить точку</source>
+        <translation>Delete Point</translation>
+    </message>
+    <message>
+        <source>Удалить все точки</source>
+        <translation>Delete All Points</translation>
+    </message>
 </context>
 <context>
     <name>QuellorDocCommands</name>

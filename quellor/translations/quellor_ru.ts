@@ -541,6 +541,22 @@
         <source>Точная модель поля</source>
         <translation>Точная модель поля</translation>
     </message>
+    <message>
+        <source>Панель инструментов</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Начать работу</source>
+        <translation>Начать работу</translation>
+    </message>
+    <message>
+        <source>Удалить точку</source>
+        <translation>Удалить точку</translation>
+    </message>
+    <message>
+        <source>Удалить все точки</source>
+        <translation>Удалить все точки</translation>
+    </message>
 </context>
 <context>
     <name>QuellorDocCommands</name>

@@ -78,7 +78,9 @@ std::vector<Accelerator> Accelerators() {
 ToolbarLayout Toolbar() {
     return {HighResolutionBitmaps::Load(QStringLiteral(":/quellor/res/toolbar.png")),
             {130, 15},
-            {StartWork, DeletePoint, DeleteAllPoints}};
+            {StartWork, DeletePoint, DeleteAllPoints},
+            Text::tr("Панель инструментов"),
+            {Text::tr("Начать работу"), Text::tr("Удалить точку"), Text::tr("Удалить все точки")}};
 }
 
 } // namespace QuellorCommands

@@ -327,11 +327,13 @@ void CQuellorView::WriteProbeValue(Canvas& dc, int box, const QString& text) {
 void CQuellorView::WritePanelLabel(Canvas& dc, int box, const QString& text) {
     const Rect& value = m_panelValueBox[box];
     FittedText::TextOut(dc, {value.left + 2, value.top - 22}, text, m_panelLabelBox[box]);
+    ShowReadingName(kPanelReading + box, text);
 }
 
 void CQuellorView::WritePanelValue(Canvas& dc, int box, const QString& text) {
     const Rect& value = m_panelValueBox[box];
     FittedText::TextOut(dc, {value.left + 15, value.top + 4}, text, value);
+    ShowReadingValue(kPanelReading + box, text, value);
 }
 
 // Before a work-mode paint has laid the panel out there is no panel to write into: nothing is shown.
@@ -392,9 +394,12 @@ void CQuellorView::DrawPotentialLegend() {
     };
     auto writeLabel = [&](int b, const QString& text) {
         writeBox(m_legendLabelBox[b], m_brushGrey, kGrey, text);
+        ShowReadingName(kLegendReading + b, text);
     };
     auto writeValue = [&](int b, float value) {
-        writeBox(m_legendValueBox[b], m_brushGreen, kGreen, Format("%3.2f", value));
+        const QString text = Format("%3.2f", value);
+        writeBox(m_legendValueBox[b], m_brushGreen, kGreen, text);
+        ShowReadingValue(kLegendReading + b, text, m_legendValueBox[b]);
     };
     for (int b = 0; b < 8; ++b)
         if (d.m_answerOk[b + 1]) {

@@ -102,6 +102,10 @@ protected:
 
 private:
     enum class WireVariant { Scene, OverPlot, RingsOnly };
+    // Reading keys (CanvasView::readings): the legend's lines 1..8, maximum and minimum, then the
+    // panel's boxes, in the order the picture shows them from left to right.
+    static constexpr int kLegendReading = 100;
+    static constexpr int kPanelReading = 200;
     void ComputeLayout();
     // The panel's and the legend's boxes; false, leaving them unset, when a row has no pixel.
     bool LayOutPanelBoxes();

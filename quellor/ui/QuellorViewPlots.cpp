@@ -184,6 +184,8 @@ void CQuellorView::DrawVectorPlot(const VectorPlot& plot) {
 
         const Pen oldPen = dc->SelectPen(m_penNull);
         const Brush oldBrush = dc->SelectBrush(m_brushGreen);
+        ForgetReadings(kPanelReading + VectorPlot::kFirstBox,
+                       kPanelReading + VectorPlot::kFirstBox + VectorPlot::kBoxCount - 1);
         for (int n = VectorPlot::kFirstBox; n < VectorPlot::kFirstBox + VectorPlot::kBoxCount; ++n)
             dc->Rectangle(m_panelValueBox[n]);
         dc->SelectBrush(m_brushGrey);
