@@ -28,6 +28,12 @@ JournalWindow::JournalWindow(QWidget* parent, Execute execute)
     AddShortcut(QKeySequence(Qt::Key_Delete), MutaviCommands::DeleteRow);
     AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), StandardCommand::EditUndo);
     AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), StandardCommand::EditCopy);
+    // Escape closes the window, as it closes a dialog.
+    auto* close = new QAction(this);
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    close->setShortcutContext(Qt::WindowShortcut);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
 }
 
 void JournalWindow::AddShortcut(const QKeySequence& keys, int id) {

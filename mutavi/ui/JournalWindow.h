@@ -10,7 +10,7 @@ class JournalPlotView;
 class QTableWidget;
 
 // The journal's own window: the table of readings and, below it, the plot of M against X. Del, Ctrl+Z
-// and Ctrl+C here run the frame's commands of the same keys.
+// and Ctrl+C here run the frame's commands of the same keys; Escape closes it.
 class JournalWindow : public QWidget {
     Q_OBJECT
 public:
