@@ -5,6 +5,7 @@
 #include <functional>
 
 class Journal;
+class QKeyEvent;
 class JournalPlot;
 class JournalPlotView;
 class QTableWidget;
@@ -25,6 +26,9 @@ public:
 
     QTableWidget* table() const { return m_table; }
     JournalPlotView* plotView() const { return m_plotView; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void AddShortcut(const QKeySequence& keys, int id);
