@@ -5,9 +5,9 @@
 #include <functional>
 
 class Journal;
-class QKeyEvent;
 class JournalPlot;
 class JournalPlotView;
+class QKeyEvent;
 class QTableWidget;
 
 // The journal's own window: the table of readings and, below it, the plot of M against X. Del, Ctrl+Z
