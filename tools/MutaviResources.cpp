@@ -2,10 +2,13 @@
 // the bench pieces 131 to 134, the scheme 137, the lamps 139 to 144, the Earth 146, the formula
 // sheet 149, the bench picture 152 and the icons 128 and 129 (32 × 32 and 16 × 16, 16 colours).
 // The bitmaps also at twice the pixels (bitmapNNN@2x.png) for high-resolution screens.
+// icons/ holds the two icons as a hicolor theme tree: SIZExSIZE/apps/mutavi.png and
+// SIZExSIZE/mimetypes/application-x-mutavi-journal.png at every size menus ask for, and scalable/…/*.svg.
 // Usage: mutavi_resources OUTDIR
 #include "CoilModel.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -14,6 +17,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRandomGenerator>
+#include <QSvgGenerator>
 
 #include <cmath>
 #include <cstdio>
@@ -508,12 +512,8 @@ QImage SixteenColours(const QImage& image) {
     return result;
 }
 
-// 128: the program, two coils on a rod; 129: a document page with a coil.
-QImage ProgramIcon(int size) {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.scale(size / 32.0, size / 32.0);
+// 128: the program, two coils on a rod; 129: a document page with a coil. Both on a 32 × 32 design square.
+void DrawProgramIcon(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(kPalette[8]));
     p.drawRect(1, 15, 30, 3);
@@ -526,14 +526,9 @@ QImage ProgramIcon(int size) {
     }
     p.setBrush(QColor(kPalette[9]));
     p.drawRect(13, 2, 6, 2);
-    return SixteenColours(image);
 }
 
-QImage DocumentIcon(int size) {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.scale(size / 32.0, size / 32.0);
+void DrawDocumentIcon(QPainter& p) {
     p.setPen(QColor(kPalette[0]));
     p.setBrush(QColor(kPalette[15]));
     p.drawPolygon(QPolygon({QPoint(5, 1), QPoint(21, 1), QPoint(27, 7), QPoint(27, 30), QPoint(5, 30)}));
@@ -545,12 +540,50 @@ QImage DocumentIcon(int size) {
     p.setBrush(QColor(kPalette[7]));
     p.drawRect(11, 9, 2, 18);
     p.drawRect(19, 9, 2, 18);
+}
+
+QImage Icon(const std::function<void(QPainter&)>& draw, int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.scale(size / 32.0, size / 32.0);
+    draw(p);
+    p.end();
     return SixteenColours(image);
+}
+
+QImage ProgramIcon(int size) {
+    return Icon(DrawProgramIcon, size);
+}
+
+QImage DocumentIcon(int size) {
+    return Icon(DrawDocumentIcon, size);
+}
+
+bool SaveSvg(const std::function<void(QPainter&)>& draw, const QDir& dir, const QString& name,
+             const QString& title) {
+    const QString path = dir.filePath(name);
+    if (!dir.mkpath(QFileInfo(name).path())) {
+        std::fprintf(stderr, "mutavi_resources: cannot create %s\n", qPrintable(QFileInfo(path).path()));
+        return false;
+    }
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(32, 32));
+    svg.setViewBox(QRect(0, 0, 32, 32));
+    svg.setTitle(title);
+    QPainter p;
+    if (!p.begin(&svg)) {
+        std::fprintf(stderr, "mutavi_resources: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    draw(p);
+    return p.end();
 }
 
 bool Save(const QImage& image, const QDir& dir, const QString& name) {
     const QString path = dir.filePath(name);
-    if (!image.save(path, "PNG")) {
+    if (!dir.mkpath(QFileInfo(name).path()) || !image.save(path, "PNG")) {
         std::fprintf(stderr, "mutavi_resources: cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -600,8 +633,17 @@ int main(int argc, char* argv[]) {
     outputs.emplace_back("icon128_16.png", ProgramIcon(16));
     outputs.emplace_back("icon129_32.png", DocumentIcon(32));
     outputs.emplace_back("icon129_16.png", DocumentIcon(16));
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString folder = QString("icons/%1x%1/").arg(size);
+        outputs.emplace_back(folder + "apps/mutavi.png", ProgramIcon(size));
+        outputs.emplace_back(folder + "mimetypes/application-x-mutavi-journal.png", DocumentIcon(size));
+    }
     for (const auto& [name, image] : outputs)
         if (!Save(image, dir, name))
             return 1;
-    return 0;
+    const bool scalable =
+        SaveSvg(DrawProgramIcon, dir, "icons/scalable/apps/mutavi.svg", "Mutavi") &&
+        SaveSvg(DrawDocumentIcon, dir, "icons/scalable/mimetypes/application-x-mutavi-journal.svg",
+                "Mutavi journal");
+    return scalable ? 0 : 1;
 }

@@ -2,6 +2,9 @@
 //   bitmap135.png  865 × 524  title picture: field lines and equipotentials of the default line
 //   toolbar.png    390 × 15   three toolbar button faces with their captions
 //   icon128.png, icon129.png  32 × 32 application and document icons
+//   icons/            the same two icons as a hicolor theme tree: SIZExSIZE/apps/quellor.png and
+//                     SIZExSIZE/mimetypes/application-x-quellor.png at every size menus ask for, and
+//                     scalable/…/*.svg
 // The title picture and the toolbar also at twice the pixels (NAME@2x.png) for high-resolution screens.
 // The title picture uses the program's own field model, so it shows the field the student studies.
 #include "QuellorDoc.h"
@@ -12,6 +15,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 
 #include <cmath>
 #include <cstdio>
@@ -116,10 +120,9 @@ QImage Toolbar(int scale) {
     return image;
 }
 
-QImage Icon(bool document) {
-    QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
+// The application icon (a rounded black square) or the document icon (a page): the field lines and
+// equipotentials of a positive and a negative wire, drawn on a 32 × 32 design square.
+void DrawIcon(QPainter& painter, bool document) {
     painter.setRenderHint(QPainter::Antialiasing);
     if (document) {
         QPainterPath page;
@@ -150,6 +153,14 @@ QImage Icon(bool document) {
     painter.drawLine(plus - QPointF(0, 2), plus + QPointF(0, 2));
     painter.setPen(QPen(QColor(0, 0, 255), 2));
     painter.drawLine(minus - QPointF(2, 0), minus + QPointF(2, 0));
+}
+
+QImage Icon(bool document, int size = 32) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.scale(size / 32.0, size / 32.0);
+    DrawIcon(painter, document);
     return image;
 }
 
@@ -160,6 +171,37 @@ bool Write(const QImage& image, const QDir& folder, const char* name) {
         return false;
     }
     return true;
+}
+
+// The icon in the hicolor layout: icons/SIZExSIZE/CONTEXT/NAME.png at each size,
+// icons/scalable/CONTEXT/NAME.svg.
+bool WriteThemeIcon(bool document, const QDir& folder) {
+    const QString context = document ? "mimetypes" : "apps";
+    const QString name = document ? "application-x-quellor" : "quellor";
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString sub = QString("icons/%1x%1/%2").arg(size).arg(context);
+        if (!folder.mkpath(sub) ||
+            !Write(Icon(document, size), folder, qPrintable(sub + "/" + name + ".png")))
+            return false;
+    }
+    const QString sub = "icons/scalable/" + context;
+    const QString path = folder.filePath(sub + "/" + name + ".svg");
+    if (!folder.mkpath(sub)) {
+        std::fprintf(stderr, "quellor_resources: cannot create %s\n", qPrintable(folder.filePath(sub)));
+        return false;
+    }
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(32, 32));
+    svg.setViewBox(QRect(0, 0, 32, 32));
+    svg.setTitle(document ? "Quel Document" : "Quellor");
+    QPainter painter;
+    if (!painter.begin(&svg)) {
+        std::fprintf(stderr, "quellor_resources: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    DrawIcon(painter, document);
+    return painter.end();
 }
 
 } // namespace
@@ -176,6 +218,7 @@ int main(int argc, char* argv[]) {
         Write(TitlePicture(1), folder, "bitmap135.png") &&
         Write(TitlePicture(2), folder, "bitmap135@2x.png") && Write(Toolbar(1), folder, "toolbar.png") &&
         Write(Toolbar(2), folder, "toolbar@2x.png") && Write(Icon(false), folder, "icon128.png") &&
-        Write(Icon(true), folder, "icon129.png");
+        Write(Icon(true), folder, "icon129.png") && WriteThemeIcon(false, folder) &&
+        WriteThemeIcon(true, folder);
     return written ? 0 : 1;
 }

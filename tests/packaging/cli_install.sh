@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The installed tree: cmake --install into a scratch prefix (and once more staged under DESTDIR) gives menu
+# entries and software-centre metadata that validate, Exec lines naming the installed programs, every icon
+# at every size and each one used, MIME types that shared-mime-info accepts, a D-Bus service that starts
+# the installed program, and nothing written into the build tree.
+set -u
+build=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+prefix=$dir/prefix
+share=$prefix/share
+
+touch "$dir/before"
+sleep 1
+cmake --install "$build" --prefix "$prefix" >"$dir/install.log" 2>&1 || { cat "$dir/install.log"; fail "cmake --install"; }
+# CMake's own record of what it installed (install_manifest*.txt) is the one file it may write there.
+written=$(find "$build" -newer "$dir/before" -type f ! -name 'install_manifest*.txt' ! -path '*/Testing/*')
+[ -z "$written" ] || fail "the install wrote into the build tree: $written"
+
+# Menu entries: valid, one main category, Exec the installed program by its absolute path.
+for program in quellor mutavi; do
+    desktop=$share/applications/$program.desktop
+    [ -f "$desktop" ] || fail "no $desktop"
+    out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ] || fail "desktop-file-validate $program: $out"
+    exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+    [ "$exec_line" = "$prefix/bin/$program %f" ] || fail "$program Exec=$exec_line"
+    [ -x "${exec_line%% *}" ] || fail "$program: ${exec_line%% *} is not executable"
+    grep -qx 'Categories=Education;Physics;' "$desktop" || fail "$program categories: $(grep Categories "$desktop")"
+done
+service=$share/dbus-1/services/Mutavi.Document.service
+grep -qx "Exec=$prefix/bin/mutavi -Automation" "$service" || fail "service: $(cat "$service")"
+
+# Software-centre metadata: valid (no net for a local package), naming the menu entry and MIME type it has.
+for program in quellor mutavi; do
+    metainfo=$share/metainfo/local.lab.$program.metainfo.xml
+    out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli $program: $out"
+    grep -q "<launchable type=\"desktop-id\">$program.desktop</launchable>" "$metainfo" || fail "$program launchable"
+    mime=$(sed -n 's/^MimeType=\(.*\);$/\1/p' "$share/applications/$program.desktop")
+    grep -q "<mediatype>$mime</mediatype>" "$metainfo" || fail "$program metainfo lacks $mime"
+    grep -q "<mime-type type=\"$mime\">" "$share/mime/packages/$program.xml" || fail "$program: $mime not defined"
+done
+out=$(appstreamcli validate-tree --no-net "$prefix" 2>&1) || fail "appstreamcli validate-tree: $out"
+
+# Icons: each name at each size (PNG of that size) and scalable (SVG); each installed icon in use.
+icons="apps/quellor mimetypes/application-x-quellor apps/mutavi mimetypes/application-x-mutavi-journal"
+for icon in $icons; do
+    for size in 16 22 24 32 48 64 128 256; do
+        png=$share/icons/hicolor/${size}x$size/$icon.png
+        file -b "$png" | grep -q "^PNG image data, $size x $size," || fail "$png: $(file -b "$png")"
+    done
+    svg=$share/icons/hicolor/scalable/$icon.svg
+    python3 -c 'import sys, xml.etree.ElementTree as t; assert t.parse(sys.argv[1]).getroot().tag.endswith("svg")' "$svg" ||
+        fail "$svg is not an SVG"
+done
+used=$(cat "$share"/applications/*.desktop | sed -n 's/^Icon=//p'; sed -n 's/.*<icon name="\([^"]*\)".*/\1/p' "$share"/mime/packages/*.xml)
+for file in $(find "$share/icons" -type f); do
+    name=$(basename "${file%.*}")
+    grep -qx "$name" <<<"$used" || fail "$file is used by no menu entry or MIME type"
+done
+[ "$(find "$share/icons" -type f | wc -l)" -eq 36 ] || fail "icons: $(find "$share/icons" -type f)"
+
+# MIME types: shared-mime-info compiles a copy of the packages without a complaint and maps the globs.
+mkdir -p "$dir/mime"
+cp -r "$share/mime/packages" "$dir/mime/"
+out=$(update-mime-database "$dir/mime" 2>&1 | grep -iv -e 'not in the search path' -e 'XDG_DATA' -e 'environment variables' \
+    -e 'be able to find it' -e 'directories currently searched' -e '^- /' -e '^$')
+[ -z "$out" ] || fail "update-mime-database: $out"
+grep -qx 'application/x-quellor:\*\.qlr' "$dir/mime/globs" || fail "globs: $(cat "$dir/mime/globs")"
+grep -qx 'application/x-mutavi-journal:\*\.mtv' "$dir/mime/globs" || fail "globs: $(cat "$dir/mime/globs")"
+for type in application/x-quellor application/x-mutavi-journal; do
+    grep -qx "$type:${type/\//-}" "$dir/mime/icons" || fail "MIME icons: $(cat "$dir/mime/icons")"
+done
+
+# A staged install (what a package build does) keeps the real prefix in the files it writes.
+DESTDIR=$dir/stage cmake --install "$build" --prefix /opt/lab >"$dir/stage.log" 2>&1 || { cat "$dir/stage.log"; fail "DESTDIR install"; }
+grep -qx 'Exec=/opt/lab/bin/quellor %f' "$dir/stage/opt/lab/share/applications/quellor.desktop" || fail "staged Exec"
+grep -qx 'Exec=/opt/lab/bin/mutavi -Automation' "$dir/stage/opt/lab/share/dbus-1/services/Mutavi.Document.service" ||
+    fail "staged service"
+[ ! -e "$dir/stage/opt/lab/share/mime/mime.cache" ] || fail "a staged install compiled the MIME cache"
+
+# The session bus with the installed service folder starts the installed program for the name.
+cat >"$dir/bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=$dir</listen>
+  <servicedir>$share/dbus-1/services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM dbus-run-session --config-file="$dir/bus.conf" -- bash -c '
+    fail() { echo "FAIL: $*"; exit 1; }
+    xml=$(dbus-send --session --print-reply --dest=Mutavi.Document /Document \
+        org.freedesktop.DBus.Introspectable.Introspect) || fail "the bus did not start the installed mutavi"
+    grep -q "<interface name=\"Mutavi.Document\">" <<<"$xml" || fail "interface not listed"
+    pid=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+        org.freedesktop.DBus.GetConnectionUnixProcessID string:Mutavi.Document | awk "/uint32/ {print \$2}")
+    [ -n "$pid" ] || fail "no process for the name"
+    [ "$(readlink "/proc/$pid/exe")" = "$1" ] || fail "the bus started $(readlink "/proc/$pid/exe"), not $1"
+    kill -TERM "$pid"
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || exit 0; sleep 0.1; done
+    fail "mutavi did not end on SIGTERM"
+' bash "$prefix/bin/mutavi" || exit 1
+echo OK
