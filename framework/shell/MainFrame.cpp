@@ -54,6 +54,7 @@ MainFrame::MainFrame(FrameSettings settings, Document& document, CanvasView* vie
       m_recentFiles(recentFiles) {
     m_prompts = DefaultPrompts(this, m_settings.docTemplate.windowTitle);
     setCentralWidget(m_view);
+    m_view->setFocus(); // the keys go to the view, not to a toolbar button, once the window is active
     setAcceptDrops(true);
     if (!m_settings.icon.isNull())
         setWindowIcon(m_settings.icon);

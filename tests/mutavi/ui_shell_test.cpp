@@ -81,10 +81,10 @@ TEST_F(ShellTest, MenuWithEveryItem) {
         EXPECT_FALSE(frame().actionFor(id)->isEnabled()) << id;
     for (int id : {MutaviCommands::Start, MutaviCommands::Image, MutaviCommands::Scheme,
                    MutaviCommands::GraphsAndFormulas, MutaviCommands::CloseAllImages,
-                   MutaviCommands::SetParameters, StandardCommand::AppAbout, StandardCommand::HelpGuide, StandardCommand::FileNew,
-                   StandardCommand::EditUndo, StandardCommand::EditCopy, MutaviCommands::DeleteRow,
-                   MutaviCommands::ClearJournal, MutaviCommands::ViewJournal, MutaviCommands::ExportCsv,
-                   MutaviCommands::ExportPdf, MutaviCommands::Print})
+                   MutaviCommands::SetParameters, StandardCommand::AppAbout, StandardCommand::HelpGuide,
+                   StandardCommand::FileNew, StandardCommand::EditUndo, StandardCommand::EditCopy,
+                   MutaviCommands::DeleteRow, MutaviCommands::ClearJournal, MutaviCommands::ViewJournal,
+                   MutaviCommands::ExportCsv, MutaviCommands::ExportPdf, MutaviCommands::Print})
         EXPECT_TRUE(frame().actionFor(id)->isEnabled()) << id;
     EXPECT_EQ(app.recentFiles().maxEntries(), 4);
     EXPECT_EQ(MutaviCommands::Accelerators().size(), 16u);

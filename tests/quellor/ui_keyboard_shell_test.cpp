@@ -71,6 +71,7 @@ TEST(QuellorMenus, TheMnemonicCheckCatchesMissingAndSharedOnes) {
 
 TEST_F(KeyboardShellTest, ShortcutsOfTheToolbarCommands) {
     CQuellorView& view = *app.view();
+    EXPECT_EQ(QApplication::focusWidget(), &view); // the arrows, Space and Enter reach the view
     QTest::keyClick(&frame(), Qt::Key_F5);
     ASSERT_EQ(view.m_workMode, 1);
     const Point centre = view.KeyboardProbe();
