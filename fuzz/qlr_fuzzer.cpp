@@ -42,14 +42,18 @@ void ComputePictures(const CQuellorDoc& doc) {
         const VectorPlot plot(doc, mapping, command);
         Check(!plot.drawsArrows || plot.point.has_value(), "arrows without the given point's pixel");
     }
-    for (const auto scan : {&DotScan::Equipotentials, &DotScan::FieldLines, &DotScan::PointEquipotential}) {
-        DotScan::Request request = scan(doc, mapping);
-        request.steps = kSteps;
-        const std::vector<Point> dots = DotScan::Scalar(doc, request);
-        Check(DotScan::Fast(doc, request) == dots, "the fast scan's dots differ from the scalar scan's");
-        Check(DotScan::Fast(doc, request, DotScan::Kernel::Generic) == dots,
-              "the generic kernel's dots differ from the scalar scan's");
-    }
+    for (const FieldModel model : {FieldModel::Course, FieldModel::Exact})
+        for (const auto scan :
+             {DotScan::Scan::Equipotentials, DotScan::Scan::FieldLines, DotScan::Scan::PointEquipotential}) {
+            DotScan::Request request = DotScan::For(scan, doc, mapping, model);
+            request.steps = kSteps;
+            const std::vector<Point> dots = DotScan::Scalar(doc, request);
+            Check(DotScan::Fast(doc, request) == dots, "the fast scan's dots differ from the scalar scan's");
+            Check(DotScan::Fast(doc, request, DotScan::Kernel::Generic) == dots,
+                  "the generic kernel's dots differ from the scalar scan's");
+        }
+    const VectorPlot exact(doc, mapping, VectorPlot::Command::Resultant, FieldModel::Exact);
+    Check(!exact.drawsArrows || exact.point.has_value(), "exact arrows without the given point's pixel");
 }
 
 const CQuellorDoc& DefaultStudy() {

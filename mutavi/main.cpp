@@ -2,7 +2,8 @@
 // Window: mutavi [FILE]. Automation start: mutavi -Embedding | -Automation.
 // Headless: --report [--json] and --render bench|photo|scheme|formulas --size WxH -o OUT.png, with
 // [--unlocked] [--voltage U] [--omega W] [--radius R] [--turns N] [--scale L] [--steps K] [--width W];
-// --sweep [--csv] with the parameters and --width; --journal-csv OUT.csv FILE.
+// --sweep [--csv] with the parameters and --width; --journal-csv OUT.csv FILE; --exact with --report,
+// --render and --sweep: the meters follow Maxwell's M instead of the course's f(k²).
 #include "AutomationServer.h"
 #include "BenchLayout.h"
 #include "BenchOptions.h"
@@ -75,6 +76,8 @@ QList<QCommandLineOption> AddOptions(QCommandLineParser& parser) {
         {"sweep", "Print the readings at every coil position of the travel, one row per position."},
         {"csv", "With --sweep: CSV (RFC 4180) instead of a table."},
         {"journal-csv", "Write the journal FILE (.mtv) as CSV (RFC 4180) to OUT.", "OUT"},
+        {"exact",
+         "With --report, --render or --sweep: the exact model, Maxwell's M instead of the course's f(k²)."},
     };
     parser.addOptions(options);
     parser.addPositionalArgument("FILE", "A journal to open in the window, or to export with --journal-csv.");
@@ -108,6 +111,8 @@ QString CheckUnused(const QCommandLineParser& parser, const QString& use) {
         problem = CommandLine::CheckUnused(parser, {"steps"}, "--report or --render");
     if (problem.isEmpty() && use != "render")
         problem = CommandLine::CheckUnused(parser, {"size", "o", "unlocked", "render-scale"}, "--render");
+    if (problem.isEmpty() && (use.isEmpty() || use == "journal-csv"))
+        problem = CommandLine::CheckUnused(parser, {"exact"}, "--report, --render or --sweep");
     for (const char* name : kParameterOptions)
         if (problem.isEmpty() && use == "journal-csv" && parser.isSet(name))
             problem = CommandLine::Spelling(name) + " does not go with --journal-csv";
@@ -157,6 +162,7 @@ int Report(const QCommandLineParser& parser, const BenchOptions& options) {
     if (const QString problem = ReadWidth(parser, width); !problem.isEmpty())
         return Fail(problem, 2);
     CoilModel model;
+    model.m_exact = parser.isSet("exact");
     BenchLayout layout;
     options.ApplyParameters(model, layout.m_scaleLength);
     const int height = 700;
@@ -177,6 +183,7 @@ int Sweep(const QCommandLineParser& parser, const BenchOptions& options) {
     if (const QString problem = ReadWidth(parser, width); !problem.isEmpty())
         return Fail(problem, 2);
     CoilModel model;
+    model.m_exact = parser.isSet("exact");
     BenchLayout layout;
     options.ApplyParameters(model, layout.m_scaleLength);
     layout.Prepare(width, 700, model);
@@ -223,6 +230,7 @@ int Render(const QCommandLineParser& parser, const BenchOptions& options) {
         if (!view.setClientSize(width, height))
             return Fail(CommandLine::OutOfMemory(qRound(width * scale), qRound(height * scale)), 1);
         view.m_activated = parser.isSet("unlocked") ? 1 : 0;
+        view.SetExactModel(parser.isSet("exact"));
         view.ApplyOptions(options);
         if (what == "photo")
             view.OnImage();

@@ -6,6 +6,7 @@
 //   --pdf OUT.pdf [FILE]                            the lab report
 //   --csv OUT.csv [FILE]                            the marked points
 //   --grades [--csv] FILE...                        one row of entries and grades per study
+//   --exact                                         with --report, --render or --csv: the exact model
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "PictureFile.h"
@@ -62,6 +63,10 @@ bool VectorSuffix(const QString& path) {
     return suffix == "svg" || suffix == "pdf";
 }
 
+FieldModel ModelOf(const QCommandLineParser& parser) {
+    return parser.isSet("exact") ? FieldModel::Exact : FieldModel::Course;
+}
+
 int Render(const QCommandLineParser& parser, const QStringList& files) {
     const QuellorPictures::Picture* picture = QuellorPictures::Find(parser.value("render"));
     if (!picture)
@@ -87,6 +92,7 @@ int Render(const QCommandLineParser& parser, const QStringList& files) {
         return Fail(problem, 1);
     // The view is made after loading, so a loaded study does not leave the title picture by itself.
     CQuellorView view(doc);
+    view.SetFieldModel(ModelOf(parser));
     view.setDevicePixelRatio(scale);
     try {
         if (!view.setClientSize(width, height))
@@ -116,6 +122,7 @@ QList<QCommandLineOption> Options(bool grades) {
          "S"},
         {"pdf", "Write the lab report of the study to OUT.pdf.", "OUT.pdf"},
         {"grades", "Print one row of entries and grades for each study FILE."},
+        {"exact", "With --report, --render or --csv: the exact model of the field instead of the course's."},
     };
     if (grades)
         options.append(QCommandLineOption("csv", "With --grades: the rows as CSV."));
@@ -140,12 +147,12 @@ int WriteReport(const QString& output, const QStringList& files) {
     return 0;
 }
 
-int WriteMarks(const QString& output, const QStringList& files) {
+int WriteMarks(const QString& output, const QStringList& files, FieldModel model) {
     CQuellorDoc doc;
     std::string problem;
     if (!LoadStudy(files, doc, problem))
         return Fail(problem, 1);
-    const std::string csv = QuellorMarks::Csv(doc);
+    const std::string csv = QuellorMarks::Csv(doc, model);
     const AtomicFile::Result result =
         AtomicFile::Write(QFile::encodeName(output).toStdString(), csv.data(), csv.size());
     if (!result.Ok())
@@ -221,11 +228,17 @@ int main(int argc, char* argv[]) {
         if (const QString problem = CommandLine::CheckUnused(parser, {"size", "o", "scale"}, "--render");
             !problem.isEmpty())
             return Fail(problem, 2);
+    if (!parser.isSet("render") && !parser.isSet("report") && !marks)
+        if (const QString problem =
+                CommandLine::CheckUnused(parser, {"exact"}, "--report, --render or --csv");
+            !problem.isEmpty())
+            return Fail(problem, 2);
 
     if (grades || marks) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName("Quellor");
-        return grades ? PrintGrades(parser.isSet("csv"), files) : WriteMarks(parser.value("csv"), files);
+        return grades ? PrintGrades(parser.isSet("csv"), files)
+                      : WriteMarks(parser.value("csv"), files, ModelOf(parser));
     }
     if (parser.isSet("report") || parser.isSet("save")) {
         QCoreApplication app(argc, argv);
@@ -235,8 +248,11 @@ int main(int argc, char* argv[]) {
         if (!LoadStudy(files, doc, problem))
             return Fail(problem, 1);
         if (parser.isSet("report")) {
-            std::fputs((parser.isSet("json") ? QuellorReport::Json(doc) : QuellorReport::Text(doc)).c_str(),
-                       stdout);
+            const FieldModel model = ModelOf(parser);
+            std::fputs(
+                (parser.isSet("json") ? QuellorReport::Json(doc, model) : QuellorReport::Text(doc, model))
+                    .c_str(),
+                stdout);
             const QString problem = CommandLine::FlushStandardOutput();
             return problem.isEmpty() ? 0 : Fail(problem, 1);
         }

@@ -352,7 +352,11 @@ QImage Earth(int scale) {
     return image;
 }
 
-// One graph of the formula sheet: f(k²) of the course over [0, kMax] × [0, fMax] with a grid.
+const QColor kCourseCurve(200, 0, 0);
+const QColor kExactCurve(0, 70, 220);
+
+// One graph of the formula sheet: f(k²) of the course over [0, kMax] × [0, fMax] with a grid, and
+// Maxwell's exact f(k²) under it.
 void Graph(QPainter& p, const QRect& box, double kMax, double fMax, int columns, int rows, const char* kLabel,
            const char* fLabel) {
     p.setPen(QPen(QColor(170, 170, 170), 1));
@@ -377,7 +381,15 @@ void Graph(QPainter& p, const QRect& box, double kMax, double fMax, int columns,
 
     p.save();
     p.setClipRect(box);
-    p.setPen(QPen(QColor(200, 0, 0), 2));
+    p.setPen(QPen(kExactCurve, 2));
+    QPolygonF exact;
+    for (int x = 0; x <= box.width(); ++x) {
+        const double f = CoilModel::ExactFunction(kMax * x / box.width());
+        if (std::isfinite(f))
+            exact << QPointF(box.left() + x, box.bottom() - f / fMax * box.height());
+    }
+    p.drawPolyline(exact);
+    p.setPen(QPen(kCourseCurve, 2));
     QPolygonF curve;
     for (int x = 0; x <= box.width(); ++x) {
         const double k2 = kMax * x / box.width();
@@ -405,6 +417,18 @@ QImage Formulas(int scale) {
     Graph(p, QRect(50, 90, 170, 280), 0.12, 0.01, 6, 10, "0.12", "0.01");
     Graph(p, QRect(280, 90, 170, 280), 0.5, 0.1, 5, 10, "0.5", "0.1");
     Graph(p, QRect(500, 90, 170, 280), 1.0, 1.0, 5, 10, "1", "1");
+    // The key of the two curves, between the formulas and the graphs.
+    p.setFont(SansFont(11, false));
+    const std::pair<QColor, const char*> keys[] = {{kCourseCurve, "f(k²) of the course"},
+                                                   {kExactCurve, "exact f(k²) (Maxwell)"}};
+    int x = 60;
+    for (const auto& [colour, text] : keys) {
+        p.setPen(QPen(colour, 2));
+        Line(p, x, 74, x + 24, 74);
+        p.setPen(Qt::black);
+        p.drawText(QRect(x + 30, 66, 200, 16), Qt::AlignLeft | Qt::AlignVCenter, text);
+        x += 230;
+    }
     return image;
 }
 

@@ -1,5 +1,6 @@
 #include "CanvasView.h"
 
+#include "CanvasViewAccessible.h"
 #include "ImageCanvas.h"
 #include "PainterCanvas.h"
 
@@ -75,6 +76,7 @@ CanvasView::CanvasView(QWidget* parent) : QWidget(parent), m_image(1, 1, QImage:
     m_image.fill(QColor(kBackground.r, kBackground.g, kBackground.b));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    CanvasViewAccessible::Install();
 }
 
 std::unique_ptr<Canvas> CanvasView::CanvasOnImage() {
@@ -91,11 +93,32 @@ std::unique_ptr<Canvas> CanvasView::windowDC() {
 void CanvasView::invalidate() {
     m_drawing.Clear();
     m_image.fill(QColor(kBackground.r, kBackground.g, kBackground.b));
+    m_readings.BeginRepaint();
     {
         std::unique_ptr<Canvas> canvas = CanvasOnImage();
         OnDraw(*canvas);
     }
+    m_readings.EndRepaint();
     update();
+}
+
+void CanvasView::ShowReadingName(int key, const QString& name) {
+    const bool known = m_readings.Contains(key);
+    m_readings.SetName(key, name);
+    if (CanvasViewAccessible* accessible = known ? nullptr : CanvasViewAccessible::Of(this))
+        accessible->ReadingShown(key);
+}
+
+void CanvasView::ShowReadingValue(int key, const QString& value, const Rect& box) {
+    const bool known = m_readings.Contains(key);
+    const bool changed = m_readings.SetValue(key, value, box);
+    CanvasViewAccessible* accessible = CanvasViewAccessible::Of(this);
+    if (!accessible)
+        return;
+    if (!known)
+        accessible->ReadingShown(key);
+    else if (changed)
+        accessible->ValueChanged(key);
 }
 
 qreal CanvasView::RatioInUse() const {

@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "CanvasRecording.h"
 #include "RecordingCanvas.h"
+#include "ViewReadings.h"
 
 #include <QImage>
 #include <QWidget>
@@ -55,6 +56,14 @@ public:
         emit inputHandled();
     }
 
+    // The named texts the view shows, as a screen reader reads them (CanvasViewAccessible). The
+    // drawing code reports each text it writes; a changed value is announced to the screen reader.
+    const ViewReadings& readings() const { return m_readings; }
+    void ShowReadingName(int key, const QString& name);
+    void ShowReadingValue(int key, const QString& value, const Rect& box = {});
+    // Readings whose boxes were painted over, keys first..last.
+    void ForgetReadings(int first, int last) { m_readings.Forget(first, last); }
+
     static constexpr Rgb kBackground{255, 255, 255};
 
 signals:
@@ -89,4 +98,5 @@ private:
     qreal m_fixedRatio = 0;
     Recording* m_recording = nullptr;
     CanvasRecording m_drawing;
+    ViewReadings m_readings;
 };

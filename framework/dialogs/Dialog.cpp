@@ -1,5 +1,6 @@
 #include "Dialog.h"
 
+#include "ControlNames.h"
 #include "DataExchange.h"
 #include "DialogGroupBox.h"
 #include "ImageCanvas.h"
@@ -8,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +63,7 @@ Dialog::Dialog(const DialogTemplate& dialogTemplate, QWidget* parent)
         if (item.id != IDC_STATIC)
             m_byId[item.id] = widget;
     }
+    NameControls();
 }
 
 Dialog::~Dialog() = default;
@@ -101,7 +104,9 @@ QWidget* Dialog::MakeControl(const ControlTemplate& item) {
     }
     case ControlKind::RadioButton: {
         auto* radio = new QRadioButton(text, this);
-        radio->setAutoExclusive(false);
+        // Its group governs it; auto-exclusive as the platform's radio buttons are, which is also what
+        // makes it a radio button (not a check box) for a screen reader.
+        radio->setAutoExclusive(true);
         if (m_radioGroups.empty() || (item.style & StyleGroup)) {
             m_radioGroups.push_back(new QButtonGroup(this));
             m_radioGroups.back()->setExclusive(true);
@@ -122,6 +127,24 @@ QWidget* Dialog::MakeControl(const ControlTemplate& item) {
     }
     }
     return new QWidget(this);
+}
+
+void Dialog::NameControls() {
+    const auto shownText = [this](std::size_t i) {
+        const QWidget* widget = m_controls[i].widget;
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            return label->text();
+        if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+            return group->title();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            return button->text();
+        return QString();
+    };
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        const QString name = ControlNames::NameOf(m_template.controls, i, shownText);
+        if (!name.isEmpty())
+            m_controls[i].widget->setAccessibleName(name);
+    }
 }
 
 int Dialog::DoModal() {

@@ -105,6 +105,8 @@ protected:
 
 private:
     QWidget* MakeControl(const ControlTemplate& item);
+    // Each control's accessible name from its label and group (ControlNames).
+    void NameControls();
     void Prepare();
     void FocusFirstControl();
     QButtonGroup* RadioGroupOf(int id) const;

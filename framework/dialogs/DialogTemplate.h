@@ -35,7 +35,8 @@ enum ControlStyle : unsigned {
     StyleNoTicks = 1u << 5,  // trackbars
 };
 
-// One control: position and size in dialog units, text in UTF-8.
+// One control: position and size in dialog units, text in UTF-8. The accessible name, when given,
+// replaces the one found from the control's label (see ControlNames).
 struct ControlTemplate {
     ControlKind kind;
     int id;
@@ -45,6 +46,7 @@ struct ControlTemplate {
     int width;
     int height;
     unsigned style = StyleNone;
+    const char* name = nullptr;
 };
 
 // A dialog resource: caption, client size in dialog units, font, and the controls in template order,

@@ -40,6 +40,8 @@ int ListView::InsertColumn(const QString& heading, Align align, int width) {
     head->setTextAlignment(column, QtAlign(column));
     setColumnWidth(column, width);
     FitHeading(column);
+    if (column == 0 && accessibleName().isEmpty())
+        setAccessibleName(heading); // the first heading is the table's title
     for (int row = 0; row < topLevelItemCount(); ++row)
         topLevelItem(row)->setTextAlignment(column, QtAlign(column));
     return column;

@@ -17,7 +17,8 @@ public:
     // Width inside the frame, in pixels (what the old list's client rectangle gave).
     int ClientWidth() const;
 
-    // Appends a column with its heading, alignment and width in pixels; returns its index.
+    // Appends a column with its heading, alignment and width in pixels; returns its index. The first
+    // column's heading names the list for a screen reader unless a name was given.
     int InsertColumn(const QString& heading, Align align, int width);
     int ColumnCount() const { return columnCount(); }
     QString ColumnHeading(int column) const;

@@ -28,9 +28,13 @@ struct Accelerator {
     int id = 0;
 };
 
-// A toolbar of image buttons cut from one bitmap strip, left to right.
+// A toolbar of image buttons cut from one bitmap strip, left to right. The title names the toolbar
+// (its entry in the frame's context menu); each caption names its button for a screen reader, as the
+// picture shows it.
 struct ToolbarLayout {
     QImage bitmap;
     Size button;          // px
     std::vector<int> ids; // command identifier of each button
+    QString title;
+    std::vector<QString> captions;
 };

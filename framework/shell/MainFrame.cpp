@@ -151,6 +151,7 @@ void MainFrame::BuildToolbar() {
     const ToolbarLayout& toolbar = *m_settings.toolbar;
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName("toolbar");
+    m_toolBar->setWindowTitle(toolbar.title);
     m_toolBar->setMovable(true);
     m_toolBar->setFloatable(true);
     m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
@@ -173,6 +174,8 @@ void MainFrame::BuildToolbar() {
         action->setToolTip(commandCaption(id)); // the button's menu item and shortcut
         connect(action, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
         m_toolBar->addAction(action);
+        if (i < toolbar.captions.size())
+            m_toolBar->widgetForAction(action)->setAccessibleName(toolbar.captions[i]);
         m_actions.emplace(id, action);
     }
     addToolBar(Qt::TopToolBarArea, m_toolBar);
@@ -227,11 +230,17 @@ QString MainFrame::documentTitle() const {
 
 void MainFrame::refreshCaption() {
     if (!m_settings.titleShowsDocument) {
-        setWindowTitle(m_settings.docTemplate.windowTitle);
+        setWindowTitle(m_settings.docTemplate.windowTitle + m_captionNote);
         return;
     }
-    setWindowTitle(documentTitle() + QStringLiteral("[*] - ") + m_settings.docTemplate.windowTitle);
+    setWindowTitle(documentTitle() + QStringLiteral("[*] - ") + m_settings.docTemplate.windowTitle +
+                   m_captionNote);
     setWindowModified(m_document.IsModified());
+}
+
+void MainFrame::SetCaptionNote(const QString& note) {
+    m_captionNote = note;
+    refreshCaption();
 }
 
 QString MainFrame::FileFilter() const {

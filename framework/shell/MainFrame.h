@@ -99,6 +99,8 @@ public:
     // Names the document without loading it (a study brought back under its old name).
     void SetPathName(const QString& path);
     void refreshCaption();
+    // A note written after the caption (" — exact model"); empty for none.
+    void SetCaptionNote(const QString& note);
     void updateRecentMenu();
     // Greys the actions of commands without a handler or not enabled now; call after binding commands.
     void updateCommandStates();
@@ -131,6 +133,7 @@ private:
     CommandTable m_commands;
     FramePrompts m_prompts;
     QString m_pathName;
+    QString m_captionNote;
     std::multimap<int, QAction*> m_actions;
     QList<QMenu*> m_popups;
     QMenu* m_recentMenu = nullptr;

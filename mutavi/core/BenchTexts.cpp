@@ -10,7 +10,10 @@ std::string BenchTexts::Format(const char* format, double value) {
 }
 
 std::string BenchTexts::Distance(double x) {
-    return Format("X = %6.2f  ", x);
+    return kDistanceName + DistanceValue(x);
+}
+std::string BenchTexts::DistanceValue(double x) {
+    return Format("%6.2f  ", x);
 }
 std::string BenchTexts::Voltage1(double u1) {
     return Format("%4.2f ", u1);

@@ -5,7 +5,9 @@
 // The bench's readings as the student sees them (printf formats of the instruments).
 class BenchTexts {
 public:
-    static std::string Distance(double x);    // "X = %6.2f  "
+    static std::string Distance(double x);      // "X = %6.2f  ": kDistanceName, then DistanceValue
+    static std::string DistanceValue(double x); // "%6.2f  "
+    static constexpr const char* kDistanceName = "X = ";
     static std::string Voltage1(double u1);   // "%4.2f "
     static std::string Current1(double i1);   // "%4.2f "
     static std::string Voltage2(double u2);   // "%6.2f"

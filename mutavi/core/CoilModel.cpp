@@ -53,13 +53,19 @@ double CoilModel::ExactFunction(double k2) {
 double CoilModel::ComputeU2() {
     const double sum = m_radius1 + m_radius2;
     m_k2 = 4 * m_radius1 * m_radius2 / (m_distance * m_distance + sum * sum);
-    if (const std::optional<double> f = ReferenceFunction(m_k2))
+    if (m_exact) {
+        if (const double f = ExactFunction(m_k2); std::isfinite(f))
+            m_f = f;
+    } else if (const std::optional<double> f = ReferenceFunction(m_k2)) {
         m_f = *f;
-    m_mutual = m_mu0 * m_turns1 * m_turns2 * m_radius1 * 0.01 * m_f;
+    }
+    const double radius = m_exact ? std::sqrt(m_radius1 * m_radius2) : m_radius1; // cm
+    m_mutual = m_mu0 * m_turns1 * m_turns2 * radius * 0.01 * m_f;
     m_voltage2 = m_omega * m_mutual * m_current1;
     return m_voltage2;
 }
 
 double CoilModel::ExactMutual() const {
-    return m_mu0 * m_turns1 * m_turns2 * m_radius1 * 0.01 * ExactFunction(m_k2);
+    // √(r1·r2) is r1 itself for coils of one radius.
+    return m_mu0 * m_turns1 * m_turns2 * std::sqrt(m_radius1 * m_radius2) * 0.01 * ExactFunction(m_k2);
 }

@@ -19,11 +19,12 @@ public:
     static double ExactFunction(double k2);
 
     // Writes m_k2, m_f, m_mutual and m_voltage2 from X, the radii, the turns, μ0, ω and I1; returns U2.
-    // When no interval of f(k²) applies, m_f keeps its value.
+    // f is the course's f(k²), or Maxwell's exact one while m_exact is set; when no interval of the
+    // course's f(k²) applies (or the exact one is not finite, at k² = 1), m_f keeps its value.
     double ComputeU2();
     // After ComputeU2: f ≤ 0, so the student should be told "You should change the parameters".
     bool ShouldChangeParameters() const { return m_f <= 0; }
-    // Maxwell's mutual inductance for the present k², in henries (μ0·W1·W2·r1·0.01·f_exact).
+    // Maxwell's mutual inductance for the present k², in henries (μ0·W1·W2·√(r1·r2)·0.01·f_exact).
     double ExactMutual() const;
 
     double m_distance = 0;       // X, between the coil centres, cm
@@ -42,4 +43,5 @@ public:
     double m_f = 0;              // f(k²)
     double m_piValue = 3.141592; // π as the model rounds it
     double m_mutual = 0;         // M, H
+    bool m_exact = false;        // the exact model: Maxwell's f(k²) in place of the course's
 };

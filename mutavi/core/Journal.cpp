@@ -19,6 +19,7 @@ JournalRow Journal::Reading(CoilModel model, const BenchLayout& layout) {
     row.turns = model.m_turns1;
     row.scaleLength = layout.m_scaleLength;
     row.mutualExact = model.ExactMutual();
+    row.exactModel = model.m_exact;
     return row;
 }
 

@@ -36,6 +36,12 @@ std::string ReadRow(const nlohmann::json& item, JournalRow& row) {
             return std::string(name) + " is not a number";
         row.*field = found->get<double>();
     }
+    // "model": "exact" marks a row taken with the exact model; without it the row is the course's.
+    if (const auto model = item.find("model"); model != item.end()) {
+        if (!model->is_string() || (*model != "exact" && *model != "course"))
+            return "model is neither \"course\" nor \"exact\"";
+        row.exactModel = *model == "exact";
+    }
     return {};
 }
 
@@ -47,6 +53,8 @@ std::string JournalFile::Write(const Journal& journal) {
         nlohmann::ordered_json item;
         for (const auto& [name, field] : kFields)
             item[name] = std::isfinite(row.*field) ? nlohmann::ordered_json(row.*field) : nullptr;
+        if (row.exactModel)
+            item["model"] = "exact";
         rows.push_back(std::move(item));
     }
     nlohmann::ordered_json json;

@@ -14,7 +14,7 @@ std::string JournalPlot::SeriesName(const JournalRow& row) {
            " cm, W = " + BenchTexts::Format("%g", row.turns) +
            ", U1 = " + BenchTexts::Format("%g", row.voltage1) +
            " V, ω = " + BenchTexts::Format("%g", row.omega) + " 1/s, scale " +
-           BenchTexts::Format("%g", row.scaleLength) + " cm";
+           BenchTexts::Format("%g", row.scaleLength) + " cm" + (row.exactModel ? ", exact model" : "");
 }
 
 JournalPlot JournalPlot::Build(const Journal& journal, const CoilModel& model, const BenchLayout& layout) {
@@ -48,6 +48,7 @@ void JournalPlot::AddCurves(const CoilModel& model, double from, double to) {
     int lastPiece = -2;
     for (int i = 0; i <= kSamples; ++i) {
         CoilModel at = model;
+        at.m_exact = false; // the course's curve whichever model the meters follow
         at.m_distance = from + (to - from) * i / kSamples;
         at.ComputeU2();
         const int piece = CoilModel::ReferencePiece(at.m_k2);

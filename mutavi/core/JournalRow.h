@@ -15,10 +15,12 @@ struct JournalRow {
     double turns = 0;                  // common number of turns
     double scaleLength = 0;            // length of the measuring scale, cm
     double mutualExact = std::nan(""); // Maxwell's M at the coil's true X, H
+    bool exactModel = false;           // the meters followed the exact model when the row was taken
 
-    // Rows of one series: the same U1, ω, I1, radius, turns and scale length.
+    // Rows of one series: the same U1, ω, I1, radius, turns, scale length and model.
     bool SameParameters(const JournalRow& other) const {
         return voltage1 == other.voltage1 && omega == other.omega && current1 == other.current1 &&
-               radius == other.radius && turns == other.turns && scaleLength == other.scaleLength;
+               radius == other.radius && turns == other.turns && scaleLength == other.scaleLength &&
+               exactModel == other.exactModel;
     }
 };

@@ -14,11 +14,32 @@ std::string Joined(const std::vector<std::string>& fields, const std::string& se
     return line;
 }
 
+bool AnyExact(const Journal& journal) {
+    for (const JournalRow& row : journal.rows())
+        if (row.exactModel)
+            return true;
+    return false;
+}
+
+// The header and the rows' fields; a journal with rows of the exact model adds the column "Model".
+std::vector<std::vector<std::string>> Cells(const Journal& journal) {
+    const bool model = AnyExact(journal);
+    std::vector<std::vector<std::string>> cells = {JournalTable::Header()};
+    if (model)
+        cells.back().push_back("Model");
+    for (std::size_t i = 0; i < journal.size(); ++i) {
+        cells.push_back(JournalTable::Fields(journal.rows()[i], i + 1));
+        if (model)
+            cells.back().push_back(journal.rows()[i].exactModel ? "exact" : "course");
+    }
+    return cells;
+}
+
 std::string Lines(const Journal& journal, const std::string& separator, const std::string& end,
                   std::string (*quote)(const std::string&)) {
-    std::string text = Joined(JournalTable::Header(), separator, quote) + end;
-    for (std::size_t i = 0; i < journal.size(); ++i)
-        text += Joined(JournalTable::Fields(journal.rows()[i], i + 1), separator, quote) + end;
+    std::string text;
+    for (const auto& line : Cells(journal))
+        text += Joined(line, separator, quote) + end;
     return text;
 }
 
@@ -69,9 +90,7 @@ std::string JournalTable::Tsv(const Journal& journal) {
 }
 
 std::string JournalTable::Text(const Journal& journal) {
-    std::vector<std::vector<std::string>> cells = {Header()};
-    for (std::size_t i = 0; i < journal.size(); ++i)
-        cells.push_back(Fields(journal.rows()[i], i + 1));
+    const std::vector<std::vector<std::string>> cells = Cells(journal);
     std::vector<std::size_t> widths(cells.front().size(), 0);
     for (const auto& line : cells)
         for (std::size_t c = 0; c < line.size(); ++c)

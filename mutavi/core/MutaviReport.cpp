@@ -27,7 +27,7 @@ double PercentAbove(double value, double reference) {
 
 std::string MutaviReport::Text(const CoilModel& model, const BenchLayout& layout) {
     const double fExact = CoilModel::ExactFunction(model.m_k2);
-    std::string text;
+    std::string text = model.m_exact ? "model         exact\n" : "";
     text += Line("X", "%.6f", model.m_distance, " cm");
     text += Line("k2", "%.6f", model.m_k2, "");
     text += Line("f", "%.6g", model.m_f, "");
@@ -81,6 +81,7 @@ std::string MutaviReport::Json(const CoilModel& model, const BenchLayout& layout
         {"clientWidth", layout.m_client.width()},
     };
     nlohmann::ordered_json json;
+    json["model"] = model.m_exact ? "exact" : "course";
     for (const auto& [name, value] : values)
         json[name] = value;
     json["changeParameters"] = model.ShouldChangeParameters();

@@ -8,9 +8,11 @@
 
 #include "FramePlacement.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
 #include <QWindow>
 
 FrameSettings CMainFrame::Settings() {
@@ -29,7 +31,7 @@ FrameSettings CMainFrame::Settings() {
 }
 
 CMainFrame::CMainFrame(CMutaviDoc& document, CMutaviView* view, RecentFileList& recentFiles)
-    : MainFrame(Settings(), document, view, recentFiles),
+    : MainFrame(Settings(), document, view, recentFiles), m_view(view),
       m_journal(new JournalController(*this, document, *view)) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -40,7 +42,21 @@ CMainFrame::CMainFrame(CMutaviDoc& document, CMutaviView* view, RecentFileList& 
     commands().Bind(Start, [view] { view->OnStart(); });
     commands().Bind(SetParameters, [view] { view->OnSetParameters(); });
     commands().Bind(GraphsAndFormulas, [view] { view->OnGraphsAndFormulas(); });
+    commands().Bind(ExactModel, [this, view] { SetExactModel(!view->model().m_exact); });
     updateCommandStates();
+    if (QAction* exact = actionFor(ExactModel))
+        exact->setCheckable(true);
+    SetExactModel(QSettings().value(kExactModelKey, false).toBool());
+}
+
+void CMainFrame::SetExactModel(bool exact) {
+    m_view->SetExactModel(exact);
+    if (QAction* action = actionFor(MutaviCommands::ExactModel))
+        action->setChecked(exact);
+    SetCaptionNote(exact ? QStringLiteral(" — exact model") : QString());
+    QSettings settings;
+    if (settings.value(kExactModelKey, false).toBool() != exact)
+        settings.setValue(kExactModelKey, exact);
 }
 
 void CMainFrame::ShowFixed() {

@@ -19,6 +19,10 @@ public:
     void ShowFixed();
     static FrameSettings Settings();
     JournalController& journal() { return *m_journal; }
+    // The meters follow the exact model or the course's: the view, the check item, the caption and the
+    // setting that the next start reads.
+    void SetExactModel(bool exact);
+    static constexpr const char* kExactModelKey = "View/ExactModel";
 
 protected:
     // The window manager reports its decoration after the window is shown (and may change it): the
@@ -28,6 +32,7 @@ protected:
 private:
     void PlaceOnScreen();
 
+    CMutaviView* m_view;
     QMargins m_placedMargins{-1, -1, -1, -1};
     JournalController* m_journal; // a child of the frame
 };

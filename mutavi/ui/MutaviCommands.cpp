@@ -41,7 +41,9 @@ std::vector<MenuPopup> Menu() {
           {GraphsAndFormulas, "&GraphsAndFormulas"},
           {CloseAllImages, "&Close_All_Images"},
           {0, {}},
-          {ViewJournal, "&Journal"}}},
+          {ViewJournal, "&Journal"},
+          {0, {}},
+          {ExactModel, "&Exact model"}}},
         {"&Help", {{HelpGuide, "&Guide\tF1"}, {AppAbout, "&About Mutavi..."}}},
         {"&Parameters", {{SetParameters, "&SetPatameters"}}},
     };

@@ -17,6 +17,7 @@ constexpr int GraphsAndFormulas = 32776;
 constexpr int ExportCsv = 32777;
 constexpr int ExportPdf = 32778;
 constexpr int ViewJournal = 32779;
+constexpr int ExactModel = 32780; // a check item: the meters follow Maxwell's M
 constexpr int DeleteRow = 57632;
 constexpr int ClearJournal = 57633;
 constexpr int Print = 57607;

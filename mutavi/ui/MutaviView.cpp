@@ -22,6 +22,8 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+const char* const kReadingNames[] = {"U1", "I1", "U2", "X"}; // by reading key
+
 } // namespace
 
 CMutaviView::CMutaviView(QWidget* parent) : CanvasView(parent) {
@@ -75,16 +77,38 @@ void CMutaviView::DrawBench(Canvas& dc) {
     dc.SetBkColor({255, 255, 255});
     dc.SetBkMode(BkMode::Opaque);
     DrawRuler(dc);
-    dc.TextOut(m_layout.DistanceTextX(), m_layout.DistanceTextY(),
-               Text(BenchTexts::Distance(m_model.m_distance)));
-    dc.TextOut(m_layout.m_v1TextPos.x, m_layout.m_v1TextPos.y,
-               Text(BenchTexts::Voltage1(m_model.m_voltage1)));
-    dc.TextOut(m_layout.m_a1TextPos.x, m_layout.m_a1TextPos.y,
-               Text(BenchTexts::Current1(m_model.m_current1)));
+    WriteDistance(dc);
+    WriteReading(dc, kReadingU1, m_layout.m_v1TextPos, BenchTexts::Voltage1(m_model.m_voltage1));
+    WriteReading(dc, kReadingI1, m_layout.m_a1TextPos, BenchTexts::Current1(m_model.m_current1));
     const double u2 = m_model.ComputeU2();
     if (m_model.ShouldChangeParameters())
         QueueChangeParametersMessage();
-    dc.TextOut(m_layout.m_v2TextPos.x, m_layout.m_v2TextPos.y, Text(BenchTexts::Voltage2(u2)));
+    WriteReading(dc, kReadingU2, m_layout.m_v2TextPos, BenchTexts::Voltage2(u2));
+    if (m_model.m_exact) // under the scale, where the bench has nothing else
+        dc.TextOut(m_layout.m_rulerRect.left, m_layout.m_rulerRect.bottom + 12,
+                   QStringLiteral("Exact model: U2 = ω·M·I1 with Maxwell's M"));
+}
+
+void CMutaviView::SetExactModel(bool exact) {
+    if (m_model.m_exact == exact)
+        return;
+    m_model.m_exact = exact;
+    invalidate();
+    emit benchChanged();
+}
+
+void CMutaviView::WriteReading(Canvas& dc, int key, const TextPlace& at, const std::string& text) {
+    dc.TextOut(at.x, at.y, Text(text));
+    ShowReadingName(key, QString::fromUtf8(kReadingNames[key]));
+    ShowReadingValue(key, Text(text));
+}
+
+// "X = " and the distance; the reading's value is the number.
+void CMutaviView::WriteDistance(Canvas& dc) {
+    const std::string value = BenchTexts::DistanceValue(m_model.m_distance);
+    dc.TextOut(m_layout.DistanceTextX(), m_layout.DistanceTextY(), Text(BenchTexts::kDistanceName + value));
+    ShowReadingName(kReadingX, QString::fromUtf8(kReadingNames[kReadingX]));
+    ShowReadingValue(kReadingX, Text(value));
 }
 
 void CMutaviView::DrawRuler(Canvas& dc) {
@@ -157,10 +181,8 @@ bool CMutaviView::OnKeyDown(unsigned nChar, unsigned, unsigned) {
 }
 
 void CMutaviView::WriteMovingReadings(Canvas& dc) {
-    dc.TextOut(m_layout.m_v2TextPos.x, m_layout.m_v2TextPos.y,
-               Text(BenchTexts::Voltage2(m_model.m_voltage2)));
-    dc.TextOut(m_layout.DistanceTextX(), m_layout.DistanceTextY(),
-               Text(BenchTexts::Distance(m_model.m_distance)));
+    WriteReading(dc, kReadingU2, m_layout.m_v2TextPos, BenchTexts::Voltage2(m_model.m_voltage2));
+    WriteDistance(dc);
 }
 
 bool CMutaviView::PressRepeatedly(unsigned nChar, int presses) {

@@ -50,6 +50,8 @@ public:
     void AcceptParameters(ParameterSettings& dialog);
 
     CoilModel& model() { return m_model; }
+    // The meters follow Maxwell's M (exact) or the course's f(k²); the bench says which, and repaints.
+    void SetExactModel(bool exact);
     BenchLayout& layout() { return m_layout; }
 
     Brush m_blackBrush = Stock::SolidBrush({0, 0, 0});
@@ -82,6 +84,10 @@ private:
     void DrawRuler(Canvas& dc);
     void DrawLockedScreen(Canvas& dc);
     void WriteMovingReadings(Canvas& dc);
+    // A meter's text written at its place and reported as the view's reading of that key.
+    void WriteReading(Canvas& dc, int key, const TextPlace& at, const std::string& text);
+    void WriteDistance(Canvas& dc);
+    enum ReadingKey { kReadingU1, kReadingI1, kReadingU2, kReadingX };
     // f ≤ 0 after a computation: the message is shown once, after the present paint or key press.
     void QueueChangeParametersMessage();
 

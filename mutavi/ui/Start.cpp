@@ -7,6 +7,7 @@
 #include <DataExchange.h>
 
 #include <QImage>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
 
@@ -82,11 +83,11 @@ const DialogTemplate& CStartDlg::Resource() {
             {Static, IDC_STATIC, "Question:", 8, 19, 34, 8},
             {Edit, kEditQuestion, "", 7, 31, 365, 12},
             {GroupBox, IDC_STATIC, "Variants of  answer:", 7, 61, 365, 76},
-            {Edit, kEditVariant1, "", 10, 73, 339, 12},
+            {Edit, kEditVariant1, "", 10, 73, 339, 12, StyleNone, "Variant 1"},
             {RadioButton, kRadio1, "1", 352, 74, 16, 10},
-            {Edit, kEditVariant2, "", 10, 95, 339, 12},
+            {Edit, kEditVariant2, "", 10, 95, 339, 12, StyleNone, "Variant 2"},
             {RadioButton, kRadio2, "2", 352, 96, 16, 10},
-            {Edit, kEditVariant3, "", 10, 120, 339, 12},
+            {Edit, kEditVariant3, "", 10, 120, 339, 12, StyleNone, "Variant 3"},
             {RadioButton, kRadio3, "3", 352, 121, 16, 10},
             {DefaultPushButton, IDOK, "OK", 7, 157, 50, 14},
             {PushButton, IDCANCEL, "Cancel", 77, 157, 50, 14},
@@ -109,6 +110,10 @@ CStartDlg::CStartDlg(QWidget* pParent)
     DialogTextFit::Apply(*this);
     for (int question = 1; question <= kVerdict; ++question)
         m_key[question][kCorrectOption[question]] = 1;
+    // Each answer button is described by the option's text beside it, as shown.
+    for (int option = 0; option < 3; ++option)
+        connect(Item<QLineEdit>(kEditVariant1 + option), &QLineEdit::textChanged,
+                GetDlgItem(kRadio1 + option), &QWidget::setAccessibleDescription);
     BindCommand(kNext, [this] { OnNext(); });
     BindCommand(kPrevious, [this] { OnPrevious(); });
     // Without the teacher's setting the fill-in button is neither shown nor bound.

@@ -38,8 +38,16 @@ Bands NormalisedBands(const DotScan::Request& r) {
     return bands;
 }
 
-double Sample(const CQuellorDoc& doc, DotScan::Function function, float x, float y) {
-    return function == DotScan::Function::Potential ? doc.PotentialAt(x, y) : doc.StreamFunctionAt(x, y);
+double Sample(const CQuellorDoc& doc, const DotScan::Request& r, float x, float y) {
+    switch (r.function) {
+    case DotScan::Function::Potential:
+        return doc.PotentialAt(x, y, r.model);
+    case DotScan::Function::StreamFunction:
+        return doc.StreamFunctionAt(x, y);
+    case DotScan::Function::ExactStreamFunction:
+        return doc.ExactStreamFunctionAt(x, y);
+    }
+    return 0;
 }
 
 // u = (F − Fmin) / (Fmax − Fmin) in double precision.
@@ -71,6 +79,12 @@ bool Excluded(const CQuellorDoc& doc, double h, float x, float y) {
         if (wire.x - h < x && x < wire.x + h && wire.y - h < y && y < wire.y + h)
             return true;
     return false;
+}
+
+// No dot here: inside an exclusion square, or in a conductor of the exact model.
+bool Skipped(const CQuellorDoc& doc, const DotScan::Request& r, float x, float y) {
+    return Excluded(doc, r.exclusionHalfWidth, x, y) ||
+           (r.model == FieldModel::Exact && doc.InConductor(x, y));
 }
 
 bool Scannable(const PlotMapping& mapping, const DotScan::Request& r) {
@@ -112,7 +126,15 @@ int WorkerCount() {
 DotKernelParams KernelParams(const CQuellorDoc& doc, const DotScan::Request& r, const Bands& bands) {
     DotKernelParams p;
     p.pi = doc.m_pi;
-    if (r.function == DotScan::Function::Potential) {
+    if (r.function == DotScan::Function::ExactStreamFunction) {
+        p.exactStream = true;
+        p.wireCount = 3;
+        for (int k = 0; k < 3; ++k) {
+            const float weight = float(doc.m_tau[k + 1] / (2 * doc.m_pi * doc.m_eps0));
+            p.wire[k] = {doc.m_wire[k].x, doc.m_wire[k].y, weight, false};
+            p.weightSum += doc.m_pi * std::fabs(weight);
+        }
+    } else if (r.function == DotScan::Function::Potential) {
         p.wireCount = 3;
         for (int k = 0; k < 3; ++k)
             p.wire[k] = {doc.m_wire[k].x, doc.m_wire[k].y,
@@ -148,12 +170,16 @@ class BlockModel {
 public:
     BlockModel(const CQuellorDoc& doc, const DotScan::Request& r, const Bands& bands) : m_bands(bands) {
         m_stream = r.function == DotScan::Function::StreamFunction;
+        m_exactStream = r.function == DotScan::Function::ExactStreamFunction;
+        m_groundExcluded = r.model == FieldModel::Exact;
         m_pi = doc.m_pi;
         for (int k = 0; k < 3; ++k) {
             Wire& wire = m_wire[m_wireCount];
             wire.x = doc.m_wire[k].x;
             wire.y = doc.m_wire[k].y;
-            if (m_stream) {
+            if (m_exactStream) {
+                wire.weight = doc.m_tau[k + 1] / (2 * doc.m_pi * doc.m_eps0);
+            } else if (m_stream) {
                 const double w = doc.m_streamWeight[k];
                 if (w == 0)
                     continue;
@@ -170,6 +196,8 @@ public:
 
     // Whether a point of the box [xa, xb] × [ya, yb] can lie in a band; (xc, yc) is a point of the box.
     bool MayHaveDots(double xa, double xb, double ya, double yb, double xc, double yc) const {
+        if (m_groundExcluded && yb < 0)
+            return false; // wholly in the ground
         double value = 0; // F at (xc, yc)
         double terms = 0; // Σ of the terms' magnitudes, for the rounding of value
         double slope = 0; // bound of |∇F| over the box
@@ -179,7 +207,18 @@ public:
             const double gapX = std::max({xa - w.x, w.x - xb, 0.0});
             const double gapY = std::max({ya - w.y, w.y - yb, 0.0});
             const double distance = std::sqrt(gapX * gapX + gapY * gapY); // box to the wire
-            if (m_stream) {
+            if (m_exactStream) {
+                // The angle jumps by 2π across the segment from the wire to its image.
+                if (xa <= w.x && w.x <= xb && ya <= w.y && -w.y <= yb)
+                    return true;
+                const double gapImageY = std::max({ya + w.y, -w.y - yb, 0.0});
+                const double imageDistance = std::sqrt(gapX * gapX + gapImageY * gapImageY);
+                const double angle = std::atan2(-2 * w.y * dx, dx * dx + (yc - w.y) * (yc + w.y));
+                value += w.weight * angle;
+                terms += std::fabs(w.weight) * 8;
+                slope +=
+                    std::fabs(w.weight) * (1 / distance + 1 / imageDistance); // |1/(z − zk) − 1/(z − z̄k)|
+            } else if (m_stream) {
                 // arg z jumps by 2π across the ray of its branch cut.
                 if (ya <= w.y && w.y <= yb && (w.mirrored ? xb >= w.x : xa <= w.x))
                     return true;
@@ -220,6 +259,8 @@ private:
     };
     Bands m_bands;
     bool m_stream = false;
+    bool m_exactStream = false;
+    bool m_groundExcluded = false;
     int m_wireCount = 0;
     Wire m_wire[3];
     double m_pi = 0;
@@ -263,6 +304,26 @@ DotScan::Request DotScan::PointEquipotential(const CQuellorDoc& doc, const PlotM
     return r;
 }
 
+DotScan::Request DotScan::For(Scan scan, const CQuellorDoc& doc, const PlotMapping& mapping,
+                              FieldModel model) {
+    Request r = scan == Scan::Equipotentials ? Equipotentials(doc, mapping)
+                : scan == Scan::FieldLines   ? FieldLines(doc, mapping)
+                                             : PointEquipotential(doc, mapping);
+    if (model == FieldModel::Course)
+        return r;
+    r.model = model;
+    if (scan == Scan::FieldLines) {
+        const CQuellorDoc::StreamLevels levels = doc.ExactStreamLevels();
+        r.function = Function::ExactStreamFunction;
+        r.rangeMin = levels.min;
+        r.rangeMax = levels.max;
+        std::copy(std::begin(levels.level), std::end(levels.level), r.levels);
+    } else if (scan == Scan::PointEquipotential) {
+        r.levels[0] = float(doc.ExactPotentialAt(doc.m_pointX, doc.m_pointY));
+    }
+    return r;
+}
+
 std::vector<Point> DotScan::Scalar(const CQuellorDoc& doc, const Request& r) {
     const PlotMapping& mapping = r.mapping;
     const WorkField& field = mapping.Field();
@@ -278,9 +339,9 @@ std::vector<Point> DotScan::Scalar(const CQuellorDoc& doc, const Request& r) {
         float x = field.xMin;
         for (int j = 1; j < r.steps; ++j) {
             x = x + dx;
-            if (Excluded(doc, r.exclusionHalfWidth, x, y))
+            if (Skipped(doc, r, x, y))
                 continue;
-            const double u = Normalised(Sample(doc, r.function, x, y), r);
+            const double u = Normalised(Sample(doc, r, x, y), r);
             for (int k = 0; k < bands.count; ++k)
                 if (bands.low[k] < u && u < bands.high[k])
                     AddDot(dots, mapping.PixelOf(x, y, Rounding::Truncate));
@@ -342,10 +403,9 @@ std::vector<Point> DotScan::Fast(const CQuellorDoc& doc, const Request& r, Kerne
                 for (int c = 0; c < count; ++c) {
                     const int j = columns[c];
                     const float x = xs[j];
-                    if (Excluded(doc, r.exclusionHalfWidth, x, y))
+                    if (Skipped(doc, r, x, y))
                         continue;
-                    if (kinds[c] == kDotRecompute &&
-                        !InAnyBand(Normalised(Sample(doc, r.function, x, y), r), bands))
+                    if (kinds[c] == kDotRecompute && !InAnyBand(Normalised(Sample(doc, r, x, y), r), bands))
                         continue;
                     if (columnPixel[j] && rowPixel[i])
                         AddDot(dots, Point{*columnPixel[j], *rowPixel[i]});

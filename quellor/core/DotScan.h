@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldModel.h"
 #include "PlotMapping.h"
 
 #include <vector>
@@ -13,7 +14,7 @@ class CQuellorDoc;
 // exactly as the view draws them.
 class DotScan {
 public:
-    enum class Function { Potential, StreamFunction };
+    enum class Function { Potential, StreamFunction, ExactStreamFunction };
     static constexpr int kMaxLevels = 8;
     static constexpr float kBandHalfWidth = 0.0005f;
 
@@ -26,6 +27,8 @@ public:
         int levelCount = 0;
         float levels[kMaxLevels] = {}; // un-normalised
         double exclusionHalfWidth = 0; // m, around every wire centre; 0: none
+        // Exact: the exact potential, and no dot in a conductor (inside a wire, in the ground).
+        FieldModel model = FieldModel::Course;
     };
 
     // The scans of the field picture: the eight equipotential levels on 2500 steps with the exclusion
@@ -34,8 +37,14 @@ public:
     static Request Equipotentials(const CQuellorDoc& doc, const PlotMapping& mapping);
     static Request FieldLines(const CQuellorDoc& doc, const PlotMapping& mapping);
     static Request PointEquipotential(const CQuellorDoc& doc, const PlotMapping& mapping);
+    // The scans of a picture in either model: the course's are the requests above; the exact model's
+    // equipotentials take the same levels, its field lines are the eight levels of ψ
+    // (CQuellorDoc::ExactStreamLevels) and the given point's line is at its exact potential.
+    enum class Scan { Equipotentials, FieldLines, PointEquipotential };
+    static Request For(Scan scan, const CQuellorDoc& doc, const PlotMapping& mapping, FieldModel model);
 
-    // The straightforward scan: the document's PotentialAt or StreamFunctionAt at every point.
+    // The straightforward scan: the document's PotentialAt, StreamFunctionAt or ExactStreamFunctionAt
+    // (ExactPotentialAt in the exact model) at every point.
     static std::vector<Point> Scalar(const CQuellorDoc& doc, const Request& request);
 
     // The same dots, rows in parallel on all cores: a single-precision vector evaluation decides every

@@ -249,6 +249,57 @@ void CQuellorDoc::ComputeStreamLevels() {
         m_streamLevel[i] = float(m_streamMin + double(i) * delta);
 }
 
+int CQuellorDoc::WireAt(double x, double y) const {
+    for (int k = 0; k < 3; ++k) {
+        const double dx = x - m_wire[k].x;
+        const double dy = y - m_wire[k].y;
+        if (std::sqrt(dx * dx + dy * dy) < m_wireRadius)
+            return k;
+    }
+    return -1;
+}
+
+bool CQuellorDoc::InConductor(double x, double y) const {
+    return y < 0 || WireAt(x, y) >= 0;
+}
+
+double CQuellorDoc::ExactPotentialAt(double x, double y) const {
+    if (y < 0)
+        return 0;
+    const int wire = WireAt(x, y);
+    return wire >= 0 ? m_wirePotential[wire] : PotentialAt(x, y);
+}
+
+double CQuellorDoc::PotentialAt(double x, double y, FieldModel model) const {
+    return model == FieldModel::Exact ? ExactPotentialAt(x, y) : PotentialAt(x, y);
+}
+
+// (z − z_k)·conj(z − z̄_k) = dx² + (y − y_k)(y + y_k) − j·2·y_k·dx: negative real exactly on the segment
+// x = x_k, |y| < y_k, where the angle is ±π.
+double CQuellorDoc::ExactStreamFunctionAt(double x, double y) const {
+    double sum = 0;
+    for (int k = 0; k < 3; ++k) {
+        const double dx = x - m_wire[k].x;
+        const double yk = m_wire[k].y;
+        const double angle = std::atan2(-2 * yk * dx, dx * dx + (y - yk) * (y + yk));
+        sum += m_tau[k + 1] * angle / (2 * m_pi * m_eps0);
+    }
+    return sum;
+}
+
+CQuellorDoc::StreamLevels CQuellorDoc::ExactStreamLevels() const {
+    StreamLevels levels;
+    levels.max = float(-kExtremeStart);
+    levels.min = float(kExtremeStart);
+    ScanCircles(5.0 * m_wireRadius, levels.max, levels.min, [this](double x, double y) {
+        return y > 0 ? ExactStreamFunctionAt(x, y) : std::nan(""); // NaN: no extreme in the ground
+    });
+    const double delta = (double(levels.max) - levels.min) / 8;
+    for (int i = 0; i < 8; ++i)
+        levels.level[i] = float(levels.min + (i + 0.5) * delta);
+    return levels;
+}
+
 LineParameters CQuellorDoc::GetLineParameters() const {
     LineParameters line;
     for (int k = 0; k < 3; ++k) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EnteredPotentials.h"
+#include "FieldModel.h"
 #include "LineParameters.h"
 #include "WorkField.h"
 
@@ -111,6 +112,27 @@ public:
     void CheckEnteredPotentials();
     double StreamFunctionAt(double x, double y) const;
     void ComputeStreamLevels();
+
+    // The exact model. A point is in a conductor inside a wire (closer to its axis than the radius) or
+    // in the ground (y < 0); WireAt gives the wire's index, or −1.
+    int WireAt(double x, double y) const;
+    bool InConductor(double x, double y) const;
+    // V: the wire's own potential inside a wire, 0 in the ground, PotentialAt elsewhere.
+    double ExactPotentialAt(double x, double y) const;
+    // The potential of the model shown: PotentialAt or ExactPotentialAt.
+    double PotentialAt(double x, double y, FieldModel model) const;
+    // The flux function ψ = Σ τ_k/(2π ε0)·(arg(z − z_k) − arg(z − z̄_k)), z̄_k = (x_k, −y_k): each pair's
+    // angle taken as arg((z − z_k)·conj(z − z̄_k)), whose only cut is the segment from the wire down to
+    // its image, so the half-plane above the wires is free of cuts. In V, like the potential.
+    double ExactStreamFunctionAt(double x, double y) const;
+    // Eight levels of ψ equally spaced in flux: the extremes on circles of five wire radii above the
+    // ground, the levels in the middles of the eight equal bands between them.
+    struct StreamLevels {
+        float max = 0;
+        float min = 0;
+        float level[8] = {};
+    };
+    StreamLevels ExactStreamLevels() const;
 
     // Line parameters (menu "Параметры Линии"). CheckLineParameters gives an empty text for an
     // acceptable line, else the reason; ApplyLineParameters takes an entry that differs from the line,

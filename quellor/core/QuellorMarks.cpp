@@ -3,10 +3,22 @@
 #include "CsvText.h"
 #include "QuellorDoc.h"
 
-std::string QuellorMarks::Csv(const CQuellorDoc& doc) {
-    std::string text = CsvText::Record({"n", "x_m", "y_m", "potential_V"});
-    for (int i = 1; i <= doc.m_markCount; ++i)
-        text += CsvText::Record({std::to_string(i), CsvText::Number(doc.m_markX[i]),
-                                 CsvText::Number(doc.m_markY[i]), CsvText::Number(doc.m_markPotential[i])});
+#include <vector>
+
+std::string QuellorMarks::Csv(const CQuellorDoc& doc, FieldModel model) {
+    const bool exact = model == FieldModel::Exact;
+    std::vector<std::string> header = {"n", "x_m", "y_m", "potential_V"};
+    if (exact)
+        header.push_back("model");
+    std::string text = CsvText::Record(header);
+    for (int i = 1; i <= doc.m_markCount; ++i) {
+        const float potential =
+            exact ? float(doc.ExactPotentialAt(doc.m_markX[i], doc.m_markY[i])) : doc.m_markPotential[i];
+        std::vector<std::string> fields = {std::to_string(i), CsvText::Number(doc.m_markX[i]),
+                                           CsvText::Number(doc.m_markY[i]), CsvText::Number(potential)};
+        if (exact)
+            fields.push_back(FieldModelName(model));
+        text += CsvText::Record(fields);
+    }
     return text;
 }

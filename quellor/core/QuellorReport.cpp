@@ -53,10 +53,25 @@ nlohmann::ordered_json Matrix(const double (&m)[4][4]) {
     return rows;
 }
 
+// The potential of a point as the model reads it, in single precision like the stored marks.
+float ModelPotential(const CQuellorDoc& d, FieldModel model, float x, float y, float stored) {
+    return model == FieldModel::Exact ? float(d.ExactPotentialAt(x, y)) : stored;
+}
+
+std::string ExactStreamText(const CQuellorDoc& d) {
+    const CQuellorDoc::StreamLevels levels = d.ExactStreamLevels();
+    std::string t = Printf("Силовые линии точной модели (В): максимум %.6g, минимум %.6g, уровни", levels.max,
+                           levels.min);
+    for (float level : levels.level)
+        t += Printf(" %.6g", level);
+    return t + "\n";
+}
+
 } // namespace
 
-std::string QuellorReport::Text(const CQuellorDoc& d) {
-    std::string t = "Трехпроводная линия\n";
+std::string QuellorReport::Text(const CQuellorDoc& d, FieldModel model) {
+    std::string t = model == FieldModel::Exact ? "Модель поля: точная\n" : "";
+    t += "Трехпроводная линия\n";
     for (int k = 0; k < 3; ++k)
         t += Printf("  провод %d: X = %g м, Y = %g м, потенциал %.15g В\n", k + 1, d.m_wire[k].x,
                     d.m_wire[k].y, d.m_wirePotential[k]);
@@ -73,7 +88,8 @@ std::string QuellorReport::Text(const CQuellorDoc& d) {
     t += VectorText("I(i), А/м", d.m_I);
     t += Printf("Энергия Поля  (Дж/м) %.15g\n", d.m_energy);
     t += Printf("Мощность Потерь (Вт/м) %.15g\n", d.m_lossPower);
-    t += Printf("Потенциал Заданной Точки (В) %.6g\n", d.m_pointPotential);
+    t += Printf("Потенциал Заданной Точки (В) %.6g\n",
+                ModelPotential(d, model, d.m_pointX, d.m_pointY, d.m_pointPotential));
     t += Printf("Потенциалы линий (В): максимум %.6g, минимум %.6g\n", d.m_potentialMax, d.m_potentialMin);
     for (int i = 0; i < 8; ++i)
         t += Printf("  линия %d: %.6g\n", i + 1, d.m_potentialLevel[i]);
@@ -81,6 +97,8 @@ std::string QuellorReport::Text(const CQuellorDoc& d) {
     for (float level : d.m_streamLevel)
         t += Printf(" %.6g", level);
     t += "\n";
+    if (model == FieldModel::Exact)
+        t += ExactStreamText(d);
     t += Printf("Введено: максимум %.6g %s, минимум %.6g\n", d.m_enteredMax,
                 d.m_answerOk[0] ? "(принято)" : "(не принято)", d.m_enteredMin);
     for (int i = 0; i < 8; ++i)
@@ -89,12 +107,13 @@ std::string QuellorReport::Text(const CQuellorDoc& d) {
     t += Printf("Отмеченные точки: %d\n", d.m_markCount);
     for (int i = 1; i <= d.m_markCount; ++i)
         t += Printf("  %3d: X = %g м, Y = %g м, потенциал %.6g В\n", i, d.m_markX[i], d.m_markY[i],
-                    d.m_markPotential[i]);
+                    ModelPotential(d, model, d.m_markX[i], d.m_markY[i], d.m_markPotential[i]));
     return t;
 }
 
-std::string QuellorReport::Json(const CQuellorDoc& d) {
+std::string QuellorReport::Json(const CQuellorDoc& d, FieldModel model) {
     nlohmann::ordered_json j;
+    j["model"] = FieldModelName(model);
     j["wire"] = nlohmann::ordered_json::array();
     for (const auto& wire : d.m_wire)
         j["wire"].push_back({{"x", wire.x}, {"y", wire.y}});
@@ -122,7 +141,7 @@ std::string QuellorReport::Json(const CQuellorDoc& d) {
     j["I"] = Values(&d.m_I[1], 3);
     j["energy"] = d.m_energy;
     j["lossPower"] = d.m_lossPower;
-    j["pointPotential"] = d.m_pointPotential;
+    j["pointPotential"] = ModelPotential(d, model, d.m_pointX, d.m_pointY, d.m_pointPotential);
     j["potentialMax"] = d.m_potentialMax;
     j["potentialMin"] = d.m_potentialMin;
     j["potentialLevel"] = Values(d.m_potentialLevel, 8);
@@ -130,6 +149,12 @@ std::string QuellorReport::Json(const CQuellorDoc& d) {
     j["streamMax"] = d.m_streamMax;
     j["streamMin"] = d.m_streamMin;
     j["streamLevel"] = Values(d.m_streamLevel, 8);
+    if (model == FieldModel::Exact) {
+        const CQuellorDoc::StreamLevels levels = d.ExactStreamLevels();
+        j["exactStreamMax"] = levels.max;
+        j["exactStreamMin"] = levels.min;
+        j["exactStreamLevel"] = Values(levels.level, 8);
+    }
     j["enteredMax"] = d.m_enteredMax;
     j["enteredMin"] = d.m_enteredMin;
     j["enteredLevel"] = Values(d.m_enteredLevel, 8);
@@ -137,6 +162,7 @@ std::string QuellorReport::Json(const CQuellorDoc& d) {
     j["markCount"] = d.m_markCount;
     j["marks"] = nlohmann::ordered_json::array();
     for (int i = 1; i <= d.m_markCount; ++i)
-        j["marks"].push_back({d.m_markX[i], d.m_markY[i], d.m_markPotential[i]});
+        j["marks"].push_back({d.m_markX[i], d.m_markY[i],
+                              ModelPotential(d, model, d.m_markX[i], d.m_markY[i], d.m_markPotential[i])});
     return j.dump(2) + "\n"; // the library writes a non-finite number as null
 }

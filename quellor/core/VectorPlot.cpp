@@ -35,17 +35,19 @@ double VectorPlot::Vector::Modulus() const {
     return std::sqrt(x * x + y * y);
 }
 
-VectorPlot::VectorPlot(const CQuellorDoc& doc, const PlotMapping& mapping, Command command)
+VectorPlot::VectorPlot(const CQuellorDoc& doc, const PlotMapping& mapping, Command command, FieldModel model)
     : command(command) {
-    ComputeFields(doc);
+    ComputeFields(doc, model);
     ComputeArrows(doc, mapping);
     ComputeBoxes();
 }
 
 // E_k and E'_k in the order E_1, E'_1, E_2, E'_2, E_3, E'_3, then the resultants.
-void VectorPlot::ComputeFields(const CQuellorDoc& doc) {
+void VectorPlot::ComputeFields(const CQuellorDoc& doc, FieldModel model) {
     const double x = doc.m_pointX;
     const double y = doc.m_pointY;
+    if (model == FieldModel::Exact && doc.InConductor(x, y))
+        return; // every field zero
     for (int k = 0; k < 3; ++k) {
         const double xq = doc.m_wire[k].x;
         const double yq = doc.m_wire[k].y;

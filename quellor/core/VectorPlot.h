@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldModel.h"
 #include "PlotMapping.h"
 
 #include <optional>
@@ -46,7 +47,9 @@ public:
     static constexpr int kFirstBox = 4;
     static constexpr int kBoxCount = 5; // panel boxes 4 to 8
 
-    VectorPlot(const CQuellorDoc& doc, const PlotMapping& mapping, Command command);
+    // In the exact model a given point in a conductor (inside a wire, in the ground) has no field.
+    VectorPlot(const CQuellorDoc& doc, const PlotMapping& mapping, Command command,
+               FieldModel model = FieldModel::Course);
 
     // DrawArrow's barb ends for an arrow from (x, y) by (dx, dy): the offset turned by ∓0.015 rad and
     // shortened to 0.97, each component truncated toward zero.
@@ -72,7 +75,7 @@ public:
     BoxValue box[kBoxCount];          // panel boxes 4 to 8
 
 private:
-    void ComputeFields(const CQuellorDoc& doc);
+    void ComputeFields(const CQuellorDoc& doc, FieldModel model);
     void ComputeArrows(const CQuellorDoc& doc, const PlotMapping& mapping);
     void ComputeBoxes();
     std::optional<Point> Offset(const Vector& v) const;

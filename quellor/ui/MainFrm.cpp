@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QSettings>
 #include <QStatusBar>
 
 QRect CMainFrame::WindowRect(const QRect& screen) {
@@ -42,6 +43,21 @@ CMainFrame::CMainFrame(CQuellorDoc& doc, Document& document, CQuellorView* view,
     });
     UpdateUndoTexts();
     updateCommandStates();
+    if (QAction* exact = actionFor(QuellorCommands::ExactModel))
+        exact->setCheckable(true);
+    SetExactModel(QSettings().value(kExactModelKey, false).toBool());
+}
+
+void CMainFrame::SetExactModel(bool exact) {
+    const FieldModel model = exact ? FieldModel::Exact : FieldModel::Course;
+    m_quellorView->SetFieldModel(model);
+    m_docCommands->m_fieldModel = model;
+    if (QAction* action = actionFor(QuellorCommands::ExactModel))
+        action->setChecked(exact);
+    SetCaptionNote(exact ? QStringLiteral(" — точная модель") : QString());
+    QSettings settings;
+    if (settings.value(kExactModelKey, false).toBool() != exact)
+        settings.setValue(kExactModelKey, exact);
 }
 
 CMainFrame::~CMainFrame() {
@@ -63,6 +79,7 @@ void CMainFrame::BindCommands(CQuellorDoc& doc) {
     table.Bind(Q::ChargeVectors, [v] { v->OnChargeVectors(); });
     table.Bind(Q::ImageVectors, [v] { v->OnImageVectors(); });
     table.Bind(Q::RestorePicture, [v] { v->OnRestorePicture(); });
+    table.Bind(Q::ExactModel, [this, v] { SetExactModel(v->fieldModel() != FieldModel::Exact); });
 
     m_docCommands = new QuellorDocCommands(doc, this, &m_history);
     m_docCommands->m_showStatus = [this](const QString& text) { statusBar()->showMessage(text); };

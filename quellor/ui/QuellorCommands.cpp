@@ -32,7 +32,8 @@ std::vector<MenuPopup> Menu() {
           {DeleteAllPoints, QStringLiteral("Удалить &все точки\tCtrl+Del")}}},
         {QStringLiteral("&Вид  "),
          {{StartWork, QStringLiteral("&Начать работу\tF5")},
-          {WorkFieldSize, QStringLiteral("&Размер Рабочего Поля")}}},
+          {WorkFieldSize, QStringLiteral("&Размер Рабочего Поля")},
+          {ExactModel, QStringLiteral("&Точная модель поля")}}},
         {QStringLiteral("Трехпроводная &Линия  "), {{LineParameters, QStringLiteral("&Параметры Линии")}}},
         {QStringLiteral("&Эквипотенциальные Линии  "),
          {{SetPotentials, QStringLiteral("&Задание Потенциалов")}}},
@@ -80,7 +81,10 @@ std::vector<Accelerator> Accelerators() {
 ToolbarLayout Toolbar() {
     return {HighResolutionBitmaps::Load(QStringLiteral(":/quellor/res/toolbar.png")),
             {130, 15},
-            {StartWork, DeletePoint, DeleteAllPoints}};
+            {StartWork, DeletePoint, DeleteAllPoints},
+            QStringLiteral("Панель инструментов"),
+            {QStringLiteral("Начать работу"), QStringLiteral("Удалить точку"),
+             QStringLiteral("Удалить все точки")}};
 }
 
 QString GuideResource(const QString& languageCode) {

@@ -24,6 +24,7 @@ constexpr int RestorePicture = 32785;
 constexpr int LabReport = 32786;
 constexpr int SavePicture = 32787;
 constexpr int ExportPoints = 32788;
+constexpr int ExactModel = 32789; // a check item: the exact model of the field instead of the course's
 
 // "Quellor\n\nQuel\nQuel Files (*.qlr)\n.qlr\nQuellor.Document\nQuel Document"
 extern const char* const kDocumentString;

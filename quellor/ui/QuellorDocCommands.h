@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FieldModel.h"
+
 #include <QString>
 
 #include <functional>
@@ -18,6 +20,8 @@ public:
 
     // Tells the student what a new line has cleared and how to get it back.
     std::function<void(const QString&)> m_showStatus;
+    // The model shown: the given point's potential in dialog 136 follows it.
+    FieldModel m_fieldModel = FieldModel::Course;
 
     void OnLineParameters();         // 32772, dialog 130; repaints after OK and after Cancel
     void OnWorkFieldSize();          // 32773, dialog 131

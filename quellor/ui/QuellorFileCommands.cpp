@@ -52,6 +52,6 @@ bool QuellorFileCommands::OnExportPoints() {
         ".csv");
     if (path.isEmpty())
         return false;
-    const std::string csv = QuellorMarks::Csv(m_doc);
+    const std::string csv = QuellorMarks::Csv(m_doc, m_view.fieldModel());
     return Written(path, PictureFile::SaveBytes(QByteArray(csv.data(), qsizetype(csv.size())), path));
 }

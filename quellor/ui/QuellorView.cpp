@@ -87,8 +87,39 @@ void CQuellorView::OnDraw(Canvas& dc) {
     DrawParameterPanel();
     DrawPotentialLegend();
     const int n = m_document.m_markCount;
-    ShowProbeValues(m_document.m_markX[n], m_document.m_markY[n], n, m_document.m_markPotential[n]);
+    ShowProbeValues(m_document.m_markX[n], m_document.m_markY[n], n, MarkPotential(n));
     DrawGivenPoint();
+}
+
+void CQuellorView::SetFieldModel(FieldModel model) {
+    if (model == m_fieldModel)
+        return;
+    m_fieldModel = model;
+    invalidate();
+}
+
+float CQuellorView::MarkPotential(int i) const {
+    const CQuellorDoc& d = m_document;
+    if (m_fieldModel == FieldModel::Course || i < 1)
+        return d.m_markPotential[i];
+    return float(d.ExactPotentialAt(d.m_markX[i], d.m_markY[i]));
+}
+
+// The ground, y = 0, across the plot square when it lies in the work field.
+void CQuellorView::DrawGroundLine() {
+    const CQuellorDoc& d = m_document;
+    if (m_fieldModel != FieldModel::Exact || !m_mapping.IsUsable() || !(std::min(d.m_yMin, d.m_yMax) <= 0) ||
+        !(std::max(d.m_yMin, d.m_yMax) >= 0))
+        return;
+    const std::optional<int> y = m_mapping.PixelY(0, Rounding::Truncate);
+    if (!y)
+        return;
+    auto dc = windowDC();
+    dc->SetClipRect(m_plotRect);
+    const Pen oldPen = dc->SelectPen(m_penGround);
+    dc->MoveTo(m_plotRect.left, *y);
+    dc->LineTo(m_plotRect.right, *y);
+    dc->SelectPen(oldPen);
 }
 
 void CQuellorView::DrawGrid(Canvas& dc, bool withLabels) {
@@ -130,6 +161,12 @@ void CQuellorView::DrawAxes() {
     DrawGrid(*dc, true);
     dc->TextOut(m_plotRect.left + 3, m_plotRect.top + 3, QStringLiteral("Y, m"));
     dc->TextOut(m_plotRect.right - 40, m_plotRect.bottom - 22, QStringLiteral("X, m"));
+    if (m_fieldModel == FieldModel::Exact) {
+        const QString note = QStringLiteral("точная модель");
+        dc->TextOut(m_plotRect.right - 3 - dc->GetTextExtent(note).width, m_plotRect.top + 3, note);
+    }
+    dc.reset();
+    DrawGroundLine();
 }
 
 void CQuellorView::DrawGridLines() {
@@ -292,11 +329,13 @@ void CQuellorView::WriteProbeValue(Canvas& dc, int box, const QString& text) {
 void CQuellorView::WritePanelLabel(Canvas& dc, int box, const QString& text) {
     const Rect& value = m_panelValueBox[box];
     FittedText::TextOut(dc, {value.left + 2, value.top - 22}, text, m_panelLabelBox[box]);
+    ShowReadingName(kPanelReading + box, text);
 }
 
 void CQuellorView::WritePanelValue(Canvas& dc, int box, const QString& text) {
     const Rect& value = m_panelValueBox[box];
     FittedText::TextOut(dc, {value.left + 15, value.top + 4}, text, value);
+    ShowReadingValue(kPanelReading + box, text, value);
 }
 
 // Before a work-mode paint has laid the panel out there is no panel to write into: nothing is shown.
@@ -357,9 +396,12 @@ void CQuellorView::DrawPotentialLegend() {
     };
     auto writeLabel = [&](int b, const QString& text) {
         writeBox(m_legendLabelBox[b], m_brushGrey, kGrey, text);
+        ShowReadingName(kLegendReading + b, text);
     };
     auto writeValue = [&](int b, float value) {
-        writeBox(m_legendValueBox[b], m_brushGreen, kGreen, Format("%3.2f", value));
+        const QString text = Format("%3.2f", value);
+        writeBox(m_legendValueBox[b], m_brushGreen, kGreen, text);
+        ShowReadingValue(kLegendReading + b, text, m_legendValueBox[b]);
     };
     for (int b = 0; b < 8; ++b)
         if (d.m_answerOk[b + 1]) {
@@ -391,7 +433,7 @@ void CQuellorView::OnMouseMove(Point point) {
     d.m_cursorPixelY = float(m_plotRect.height() - point.y);
     d.m_cursorX = m_mapping.MetresX(point.x);
     d.m_cursorY = m_mapping.MetresY(point.y);
-    const float potential = float(d.PotentialAt(d.m_cursorX, d.m_cursorY));
+    const float potential = float(d.PotentialAt(d.m_cursorX, d.m_cursorY, m_fieldModel));
     ShowProbeValues(d.m_cursorX, d.m_cursorY, d.m_markCount, potential);
 }
 
@@ -427,11 +469,11 @@ void CQuellorView::DrawNewMark(Point point) {
         dc->SelectPen(oldPen);
         dc->SelectBrush(oldBrush);
     }
-    ShowProbeValues(d.m_markX[n], d.m_markY[n], n, d.m_markPotential[n]);
+    ShowProbeValues(d.m_markX[n], d.m_markY[n], n, MarkPotential(n));
     if (n % 5 == 0) {
         auto dc = windowDC();
         const Font oldFont = dc->SelectFont(m_font);
-        dc->TextOut(point.x, point.y, Format("%3.0f", d.m_markPotential[n]));
+        dc->TextOut(point.x, point.y, Format("%3.0f", MarkPotential(n)));
         dc->SelectFont(oldFont);
     }
 }

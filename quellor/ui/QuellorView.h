@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CanvasView.h"
+#include "FieldModel.h"
 #include "PlotMapping.h"
 
 #include <QImage>
@@ -55,6 +56,13 @@ public:
     Point KeyboardProbe() const;
     // Whether the keyboard's cross is shown (after an arrow, Space or Enter; a mouse move hides it).
     bool CrossShown() const { return m_crossShown; }
+    // The model that the pictures, the probe and the marks follow; a change repaints. In the exact model
+    // the plot square names it and shows the ground line.
+    FieldModel fieldModel() const { return m_fieldModel; }
+    void SetFieldModel(FieldModel model);
+    void DrawGroundLine();
+    // The potential of mark i (1..count) in the model shown, V.
+    float MarkPotential(int i) const;
 
     // The plot square and the document's work field of the latest paint, metres to pixels and back.
     const PlotMapping& Mapping() const { return m_mapping; }
@@ -79,6 +87,7 @@ public:
     const Pen m_penGreenThick{PenStyle::Solid, 2, {0, 255, 0}};
     const Pen m_penNull{PenStyle::Null, 1, {}};
     const Pen m_penGreyDash{PenStyle::Dash, 1, {192, 192, 192}};
+    const Pen m_penGround{PenStyle::Solid, 3, {128, 64, 0}};
     const Brush m_brushBlack{BrushStyle::Solid, {0, 0, 0}};
     const Brush m_brushBlue{BrushStyle::Solid, {0, 0, 255}};
     const Brush m_brushRed{BrushStyle::Solid, {255, 0, 0}};
@@ -106,6 +115,10 @@ private:
     void HideCross();
     Rect CrossRect() const;
     enum class WireVariant { Scene, OverPlot, RingsOnly };
+    // Reading keys (CanvasView::readings): the legend's lines 1..8, maximum and minimum, then the
+    // panel's boxes, in the order the picture shows them from left to right.
+    static constexpr int kLegendReading = 100;
+    static constexpr int kPanelReading = 200;
     void ComputeLayout();
     // The panel's and the legend's boxes; false, leaving them unset, when a row has no pixel.
     bool LayOutPanelBoxes();
@@ -128,4 +141,5 @@ private:
     bool m_panelLaidOut = false; // a work-mode paint has laid out the panel boxes
     Point m_probe{-1, -1};       // the last pixel probed by the mouse or the keyboard
     bool m_crossShown = false;
+    FieldModel m_fieldModel = FieldModel::Course;
 };

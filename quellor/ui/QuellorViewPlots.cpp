@@ -63,10 +63,12 @@ void CQuellorView::OnDrawEquipotentials() {
     DrawGridLines();
     DrawWiresOverPlot();
     DrawMarkedPoints();
-    DrawDots(*dc, DotScan::Fast(m_document, DotScan::Equipotentials(m_document, m_mapping)));
+    DrawDots(*dc, DotScan::Fast(m_document, DotScan::For(DotScan::Scan::Equipotentials, m_document, m_mapping,
+                                                         m_fieldModel)));
     DrawFieldLines();
     dc->SelectPen(oldPen);
     dc->SelectBrush(oldBrush);
+    DrawGroundLine();
 }
 
 void CQuellorView::DrawFieldLines() {
@@ -74,7 +76,8 @@ void CQuellorView::DrawFieldLines() {
         auto dc = PlotDC();
         const Brush oldBrush = dc->SelectBrush(m_brushRed);
         const Pen oldPen = dc->SelectPen(m_penRed);
-        DrawDots(*dc, DotScan::Fast(m_document, DotScan::FieldLines(m_document, m_mapping)));
+        DrawDots(*dc, DotScan::Fast(m_document, DotScan::For(DotScan::Scan::FieldLines, m_document, m_mapping,
+                                                             m_fieldModel)));
         dc->SelectPen(oldPen);
         dc->SelectBrush(oldBrush);
     }
@@ -85,7 +88,8 @@ void CQuellorView::DrawPointEquipotential() {
     auto dc = PlotDC();
     const Brush oldBrush = dc->SelectBrush(m_brushBlue);
     const Pen oldPen = dc->SelectPen(m_penBlueThick);
-    DrawDots(*dc, DotScan::Fast(m_document, DotScan::PointEquipotential(m_document, m_mapping)));
+    DrawDots(*dc, DotScan::Fast(m_document, DotScan::For(DotScan::Scan::PointEquipotential, m_document,
+                                                         m_mapping, m_fieldModel)));
     dc->SelectPen(oldPen);
     dc->SelectBrush(oldBrush);
 }
@@ -114,21 +118,21 @@ void CQuellorView::OnResultantVectors() {
     if (!m_panelLaidOut)
         return;
     const BusyCursor busy;
-    DrawVectorPlot(VectorPlot(m_document, m_mapping, VectorPlot::Command::Resultant));
+    DrawVectorPlot(VectorPlot(m_document, m_mapping, VectorPlot::Command::Resultant, m_fieldModel));
 }
 
 void CQuellorView::OnChargeVectors() {
     if (!m_panelLaidOut)
         return;
     const BusyCursor busy;
-    DrawVectorPlot(VectorPlot(m_document, m_mapping, VectorPlot::Command::Charges));
+    DrawVectorPlot(VectorPlot(m_document, m_mapping, VectorPlot::Command::Charges, m_fieldModel));
 }
 
 void CQuellorView::OnImageVectors() {
     if (!m_panelLaidOut)
         return;
     const BusyCursor busy;
-    DrawVectorPlot(VectorPlot(m_document, m_mapping, VectorPlot::Command::Images));
+    DrawVectorPlot(VectorPlot(m_document, m_mapping, VectorPlot::Command::Images, m_fieldModel));
 }
 
 void CQuellorView::DrawVectorPlot(const VectorPlot& plot) {
@@ -170,6 +174,8 @@ void CQuellorView::DrawVectorPlot(const VectorPlot& plot) {
 
         const Pen oldPen = dc->SelectPen(m_penNull);
         const Brush oldBrush = dc->SelectBrush(m_brushGreen);
+        ForgetReadings(kPanelReading + VectorPlot::kFirstBox,
+                       kPanelReading + VectorPlot::kFirstBox + VectorPlot::kBoxCount - 1);
         for (int n = VectorPlot::kFirstBox; n < VectorPlot::kFirstBox + VectorPlot::kBoxCount; ++n)
             dc->Rectangle(m_panelValueBox[n]);
         dc->SelectBrush(m_brushGrey);

@@ -1,8 +1,10 @@
 #include "DialogChecks.h"
 
+#include <ControlNames.h>
 #include <Dialog.h>
 #include <ListView.h>
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -166,6 +169,38 @@ void ExpectTabOrderOfTheTemplate(const Dialog& dialog) {
     EXPECT_EQ(byTab, inTemplateOrder) << "tab order of dialog " << dialog.Template().id;
 }
 
+QAccessible::Role RoleOf(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Edit:
+        return QAccessible::EditableText;
+    case ControlKind::ReportList:
+        return QAccessible::Tree;
+    case ControlKind::Trackbar:
+        return QAccessible::Slider;
+    default:
+        return QAccessible::RadioButton;
+    }
+}
+
+// A screen reader finds every shown edit, list, trackbar and radio button by a name of its own among
+// the controls of its role, with its role, and an edit's value as the edit shows it.
+void ExpectNamedControls(const Dialog& dialog) {
+    std::set<std::pair<int, QString>> names;
+    for (const Control& control : dialog.Controls()) {
+        if (!ControlNames::IsNamed(control.item->kind) || !Shown(dialog, control))
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control.widget);
+        ASSERT_NE(accessible, nullptr) << Name(control);
+        const QString name = accessible->text(QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty()) << Name(control);
+        EXPECT_EQ(accessible->role(), RoleOf(control.item->kind)) << Name(control);
+        EXPECT_TRUE(names.insert({accessible->role(), name}).second)
+            << Name(control) << " shares its name " << name.toStdString();
+        if (const auto* edit = qobject_cast<const QLineEdit*>(control.widget))
+            EXPECT_EQ(accessible->text(QAccessible::Value), edit->text()) << Name(control);
+    }
+}
+
 } // namespace
 
 void ExpectSoundDialog(const Dialog& dialog) {
@@ -174,4 +209,5 @@ void ExpectSoundDialog(const Dialog& dialog) {
     ExpectNoOverlap(dialog);
     ExpectWholeTexts(dialog);
     ExpectTabOrderOfTheTemplate(dialog);
+    ExpectNamedControls(dialog);
 }

@@ -1,7 +1,8 @@
 // Properties that every dialog built from a template must have, checked on the built dialog: each
 // control at its template's place and inside the dialog, no two shown controls over each other (a
 // group box frames the controls it holds), every shown text whole inside its control and running into
-// no other, and the tab order the template order.
+// no other, the tab order the template order, and every edit, list, trackbar and radio button named
+// for a screen reader.
 #pragma once
 
 class Dialog;

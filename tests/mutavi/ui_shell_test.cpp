@@ -70,8 +70,9 @@ TEST_F(ShellTest, MenuWithEveryItem) {
                            "Recent File", "-", "E&xit"}));
     EXPECT_EQ(Texts(popups[1]), (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
                                              "&Paste\tCtrl+V", "-", "&Delete Row\tDel", "C&lear Journal"}));
-    EXPECT_EQ(Texts(popups[2]), (QStringList{"&Toolbar", "&Status Bar", "&Image", "Sc&heme",
-                                             "&GraphsAndFormulas", "&Close_All_Images", "-", "&Journal"}));
+    EXPECT_EQ(Texts(popups[2]),
+              (QStringList{"&Toolbar", "&Status Bar", "&Image", "Sc&heme", "&GraphsAndFormulas",
+                           "&Close_All_Images", "-", "&Journal", "-", "&Exact model"}));
     EXPECT_EQ(Texts(popups[3]), (QStringList{"&Guide\tF1", "&About Mutavi..."}));
     EXPECT_EQ(Texts(popups[4]), QStringList{"&SetPatameters"});
     emit popups[1]->aboutToShow();
@@ -158,4 +159,37 @@ TEST(AboutBox, Template) {
     EXPECT_EQ(dialog.windowTitle(), "About Mutavi");
     ASSERT_NE(dialog.GetDlgItem(IDOK), nullptr);
     ExpectSoundDialog(dialog);
+}
+
+// View → Exact model: a check item, off at first; on, the caption says so, V2 reads Maxwell's M and the
+// next start finds it on.
+TEST_F(ShellTest, ExactModelSwitchIsACheckItemKeptInTheSettings) {
+    QAction* item = frame().actionFor(MutaviCommands::ExactModel);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isCheckable());
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_FALSE(view().model().m_exact);
+    view().model().m_distance = 4.29;
+    view().model().ComputeU2();
+    const double courseF = view().model().m_f;
+
+    item->trigger();
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_EQ(frame().windowTitle(), QString::fromUtf8("Mutavi — exact model"));
+    EXPECT_TRUE(view().model().m_exact);
+    view().model().ComputeU2();
+    EXPECT_EQ(view().model().m_f, CoilModel::ExactFunction(view().model().m_k2));
+    EXPECT_NE(view().model().m_f, courseF);
+    {
+        CMutaviApp next;
+        ASSERT_TRUE(next.InitInstance());
+        EXPECT_TRUE(next.frame()->actionFor(MutaviCommands::ExactModel)->isChecked());
+        EXPECT_TRUE(next.view()->model().m_exact);
+        EXPECT_EQ(next.frame()->windowTitle(), QString::fromUtf8("Mutavi — exact model"));
+        next.frame()->hide();
+    }
+    EXPECT_TRUE(frame().ExecuteCommand(MutaviCommands::ExactModel));
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_FALSE(view().model().m_exact);
+    EXPECT_EQ(frame().windowTitle(), "Mutavi");
 }

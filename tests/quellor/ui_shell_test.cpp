@@ -286,3 +286,34 @@ TEST(AboutBox, BuiltFromItsTemplateLikeEveryDialog) {
 }
 
 } // namespace
+
+// Вид → Точная модель поля: a check item, off at first; on, the caption and the probe follow the exact
+// model, and the next start finds it as it was left.
+TEST_F(ShellTest, ExactModelSwitchIsACheckItemKeptInTheSettings) {
+    {
+        auto app = MakeApp();
+        CMainFrame& frame = *app->frame();
+        QAction* item = frame.actionFor(QuellorCommands::ExactModel);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), QString::fromUtf8("&Точная модель поля"));
+        EXPECT_TRUE(item->isCheckable());
+        EXPECT_FALSE(item->isChecked());
+        EXPECT_EQ(Caption(frame), "Untitled - Quellor");
+        EXPECT_EQ(app->view()->fieldModel(), FieldModel::Course);
+
+        item->trigger();
+        EXPECT_TRUE(item->isChecked());
+        EXPECT_EQ(app->view()->fieldModel(), FieldModel::Exact);
+        EXPECT_EQ(Caption(frame), QString::fromUtf8("Untitled - Quellor — точная модель"));
+        EXPECT_TRUE(QSettings().value(CMainFrame::kExactModelKey).toBool());
+    }
+    {
+        auto app = MakeApp();
+        EXPECT_TRUE(app->frame()->actionFor(QuellorCommands::ExactModel)->isChecked());
+        EXPECT_EQ(app->view()->fieldModel(), FieldModel::Exact);
+        EXPECT_TRUE(app->frame()->ExecuteCommand(QuellorCommands::ExactModel));
+        EXPECT_FALSE(app->frame()->actionFor(QuellorCommands::ExactModel)->isChecked());
+        EXPECT_EQ(Caption(*app->frame()), "Untitled - Quellor");
+        EXPECT_FALSE(QSettings().value(CMainFrame::kExactModelKey).toBool());
+    }
+}

@@ -510,3 +510,54 @@ TEST(ViewFont, TimesNewRomanWithItsCellHeight) {
 }
 
 } // namespace
+
+namespace {
+
+// The exact model in the view: the probe and the marks read the conductor's own potential inside a
+// wire, the plot square names the model and the ground line is drawn where the work field holds it.
+TEST_F(ViewTest, ExactModelProbeMarksAndGroundLine) {
+    // 3500 px per metre around wire 1: (2, 4) m at pixel (500, 350); 1 cm to its right, inside the wire.
+    doc.ApplyWorkField({1.9f, 2.1f, 3.9f, 4.1f});
+    Repaint();
+    view.simulateMouseMove({535, 350});
+    const float course = float(doc.PotentialAt(doc.m_cursorX, doc.m_cursorY));
+    EXPECT_GT(course, 2800); // the course's formula runs on inside the wire
+    EXPECT_NE(TextCall(QString::asprintf("%4.1f", course)), nullptr);
+
+    view.SetFieldModel(FieldModel::Exact);
+    recording.clear();
+    view.simulateMouseMove({535, 350});
+    EXPECT_NE(TextCall("2500.0"), nullptr);
+    doc.ApplyWorkField({0, 10, 0, 10});
+    Repaint();
+    for (int i = 0; i < 5; ++i)
+        view.simulateLButtonDown({290 + (i == 4 ? 0 : 100 + i), 420});
+    ASSERT_EQ(doc.m_markCount, 5);
+    EXPECT_EQ(doc.m_markPotential[5], float(doc.PotentialAt(doc.m_markX[5], doc.m_markY[5])));
+    EXPECT_EQ(view.MarkPotential(5), 2500.0f);
+    EXPECT_NE(TextCall("2500"), nullptr); // the fifth mark's label
+
+    auto groundLines = [this] {
+        std::vector<DrawCall> lines;
+        for (const DrawCall& c : Calls(Kind::Line))
+            if (c.pen == view.m_penGround)
+                lines.push_back(c);
+        return lines;
+    };
+    Repaint();
+    EXPECT_NE(TextCall(QString::fromUtf8("точная модель")), nullptr);
+    ASSERT_FALSE(groundLines().empty()); // y = 0 is the field's lower bound: the ground on its edge
+    EXPECT_EQ(groundLines()[0].rect, (Rect{150, 700, 850, 700}));
+    doc.ApplyWorkField({0, 10, -2, 8});
+    Repaint();
+    const std::vector<DrawCall> lines = groundLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rect, (Rect{150, 560, 850, 560}));
+
+    view.SetFieldModel(FieldModel::Course);
+    Repaint();
+    EXPECT_TRUE(groundLines().empty());
+    EXPECT_EQ(TextCall(QString::fromUtf8("точная модель")), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+#!/usr/bin/python3
+"""Quellor read over the accessibility bus (AT-SPI), as a screen reader reads it: the line dialog's
+edits by their labels, the toolbar's buttons by their captions, and, once work has started, the
+panel's readings with their values; a mouse move over the plot announces the changed readouts.
+
+Run on a session bus of its own:  dbus-run-session -- /usr/bin/python3 atspi_screen_reader.py QUELLOR
+It starts its own X server (Xvfb picks a free display). Every wait is a poll whose deadline only
+stops a hung run."""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import warnings
+
+warnings.filterwarnings('ignore', category=DeprecationWarning)
+import gi  # noqa: E402
+
+gi.require_version('Atspi', '2.0')
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, fn, seconds=20.0):
+    end = time.time() + seconds
+    while time.time() < end:
+        GLib.MainContext.default().iteration(False)
+        try:
+            found = fn()
+            if found:
+                return found
+        except GLib.Error:
+            pass
+        time.sleep(0.05)
+    raise Failure('timed out waiting for ' + what)
+
+
+def children(node):
+    return [c for c in (node.get_child_at_index(i) for i in range(node.get_child_count())) if c]
+
+
+def descendants(node, role=None):
+    found = []
+    for child in children(node):
+        if role is None or child.get_role_name() == role:
+            found.append(child)
+        found += descendants(child, role)
+    return found
+
+
+def find(node, role, name):
+    for n in descendants(node, role):
+        if n.get_name() == name:
+            return n
+    return None
+
+
+def text_of(node):
+    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
+
+
+def act(node):
+    """The node's first action, without waiting for the reply (a modal dialog replies when it ends)."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = bus.call_sync('org.a11y.Bus', '/org/a11y/bus', 'org.a11y.Bus', 'GetAddress', None,
+                            GLib.VariantType('(s)'), 0, -1, None).unpack()[0]
+    a11y = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    message = Gio.DBusMessage.new_method_call(node.app.bus_name, node.path,
+                                              'org.a11y.atspi.Action', 'DoAction')
+    message.set_body(GLib.Variant('(i)', (0,)))
+    message.set_flags(Gio.DBusMessageFlags.NO_REPLY_EXPECTED)
+    a11y.send_message(message, Gio.DBusSendMessageFlags.NONE)
+    a11y.flush_sync(None)
+
+
+def start_x(folder):
+    display_file = os.path.join(folder, 'display')
+    with open(display_file, 'w') as out:
+        xvfb = subprocess.Popen(['Xvfb', '-displayfd', '1', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+                                stdout=out, stderr=subprocess.DEVNULL)
+    number = wait_for('Xvfb to give a display', lambda: open(display_file).read().strip())
+    return xvfb, ':' + number
+
+
+def main(quellor):
+    folder = tempfile.mkdtemp()
+    xvfb, display = start_x(folder)
+    os.environ['DISPLAY'] = display
+    env = dict(os.environ, QT_QPA_PLATFORM='xcb', QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1',
+               XDG_CONFIG_HOME=os.path.join(folder, 'config'), XDG_DATA_HOME=os.path.join(folder, 'data'),
+               XDG_RUNTIME_DIR=folder, LANG='C.UTF-8', LC_ALL='C.UTF-8')
+    env.pop('WAYLAND_DISPLAY', None)
+    desktop = Atspi.get_desktop(0)
+    desktop.get_child_count()  # the accessibility bus is up before the program looks for it
+    program = subprocess.Popen([quellor], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        check(desktop, program)
+    finally:
+        program.kill()
+        program.wait()
+        xvfb.kill()
+        xvfb.wait()
+
+
+def check(desktop, program):
+    def frame_of_program():
+        for app in children(desktop):
+            if app.get_process_id() == program.pid:
+                frames = [w for w in children(app) if w.get_role_name() == 'frame']
+                if frames and descendants(frames[0], 'menu bar'):
+                    return app, frames[0]
+    app, frame = wait_for('Quellor on the accessibility bus', frame_of_program)
+
+    # The line dialog: each edit by its group and label, its value the number it shows.
+    act(wait_for('the menu item', lambda: find(frame, 'menu item', 'Параметры Линии')))
+    dialog = wait_for('the line dialog', lambda: find(app, 'dialog', 'Параметры Линии'))
+    edits = {e.get_name(): text_of(e) for e in descendants(dialog, 'text')}
+    for name in ('Первый Провод, X (м)', 'Второй Провод, Pt (В)', 'Третий Провод, Y (м)',
+                 'Радиус Проводов (м)', 'Координаты Заданной Точки, X (м)'):
+        if name not in edits or not edits[name]:
+            raise Failure('the line dialog reads %r, not an edit %r with its value' % (sorted(edits), name))
+    if len(edits) != 12:
+        raise Failure('the line dialog has %d named edits, not 12: %r' % (len(edits), sorted(edits)))
+    act(find(dialog, 'push button', 'Отмена'))
+    wait_for('the line dialog to close', lambda: find(app, 'dialog', 'Параметры Линии') is None)
+
+    # The toolbar reads its captions; its first button starts the work picture.
+    buttons = [b.get_name() for b in descendants(frame, 'push button')]
+    for caption in ('Начать работу', 'Удалить точку', 'Удалить все точки'):
+        if caption not in buttons:
+            raise Failure('the toolbar reads %r, without %r' % (buttons, caption))
+    act(find(frame, 'push button', 'Начать работу'))
+
+    def readings():
+        found = {}
+        for node in descendants(frame, 'label'):
+            if 'Text' in node.get_interfaces():
+                found[node.get_name()] = text_of(node)
+        return found if 'Координата курсора X, м' in found else None
+    panel = wait_for('the panel on the accessibility bus', readings)
+    for name in ('Координата курсора Y, м', 'Потенциал курсора, В', 'Число отмеченных точек'):
+        if name not in panel:
+            raise Failure('the panel reads %r, without %r' % (panel, name))
+
+    # A mouse move over the middle of the plot square changes the readouts, and says so.
+    announced = []
+    listener = Atspi.EventListener.new(lambda event: announced.append(event.source.get_name()))
+    listener.register('object:property-change:accessible-value')
+    view = next(n for n in descendants(frame)
+                if any(c.get_name() == 'Координата курсора X, м' for c in children(n)))
+    box = view.get_extents(Atspi.CoordType.SCREEN)
+    x, y = box.x + box.width // 2, box.y + box.height // 2
+    subprocess.run(['xdotool', 'mousemove', str(x - 7), str(y - 5)], check=True)  # from elsewhere
+    subprocess.run(['xdotool', 'mousemove', str(x), str(y)], check=True)
+    moved = wait_for('the probe readout to change',
+                     lambda: (lambda now: now if now['Координата курсора X, м'] != '0.00' else None)(readings()))
+    wait_for('the changed readout to be announced', lambda: 'Координата курсора X, м' in announced)
+    print('line dialog:', ', '.join('%s = %s' % kv for kv in sorted(edits.items())))
+    print('panel after a probe:', ', '.join('%s = %s' % kv for kv in moved.items()))
+
+
+if __name__ == '__main__':
+    try:
+        main(sys.argv[1])
+    except Failure as failure:
+        print('FAIL:', failure)
+        sys.exit(1)
