@@ -25,6 +25,8 @@ FrameSettings CMainFrame::Settings() {
     settings.style = FrameSettings::Style::FixedFullScreen;
     settings.icon = MutaviBitmaps::Icon(128);
     settings.titleShowsDocument = false;
+    settings.guideResource = MutaviCommands::GuideResource(QStringLiteral("en"));
+    settings.guideTitle = QStringLiteral("Guide - Mutavi");
     return settings;
 }
 

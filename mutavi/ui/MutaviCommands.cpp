@@ -12,13 +12,13 @@ std::vector<MenuPopup> Menu() {
     using namespace StandardCommand;
     return {
         {"&File",
-         {{Start, "Start"},
+         {{Start, "&Start"},
           {FileNew, "&New\tCtrl+N"},
           {FileOpen, "&Open...\tCtrl+O"},
-          {FileSave, "&Save\tCtrl+S"},
+          {FileSave, "Sa&ve\tCtrl+S"},
           {FileSaveAs, "Save &As..."},
-          {ExportCsv, "Export journal (CSV)..."},
-          {ExportPdf, "Export journal (PDF)..."},
+          {ExportCsv, "Export journal (&CSV)..."},
+          {ExportPdf, "Export journal (P&DF)..."},
           {Print, "&Print...\tCtrl+P"},
           {0, {}},
           {FileMruFirst, "Recent File"},
@@ -36,16 +36,16 @@ std::vector<MenuPopup> Menu() {
         {"&View",
          {{ViewToolbar, "&Toolbar"},
           {ViewStatusBar, "&Status Bar"},
-          {Image, "Image"},
-          {Scheme, "Scheme"},
-          {GraphsAndFormulas, "GraphsAndFormulas"},
-          {CloseAllImages, "Close_All_Images"},
+          {Image, "&Image"},
+          {Scheme, "Sc&heme"},
+          {GraphsAndFormulas, "&GraphsAndFormulas"},
+          {CloseAllImages, "&Close_All_Images"},
           {0, {}},
           {ViewJournal, "&Journal"},
           {0, {}},
-          {ExactModel, "Exact model"}}},
-        {"&Help", {{AppAbout, "&About Mutavi..."}}},
-        {"Parameters", {{SetParameters, "SetPatameters"}}},
+          {ExactModel, "&Exact model"}}},
+        {"&Help", {{HelpGuide, "&Guide\tF1"}, {AppAbout, "&About Mutavi..."}}},
+        {"&Parameters", {{SetParameters, "&SetPatameters"}}},
     };
 }
 
@@ -67,7 +67,13 @@ std::vector<Accelerator> Accelerators() {
         {QKeySequence(Qt::SHIFT | Qt::Key_F6), PrevPane},
         {QKeySequence(Qt::Key_Delete), DeleteRow},
         {QKeySequence(Qt::CTRL | Qt::Key_P), Print},
+        {QKeySequence(Qt::Key_F1), HelpGuide},
     };
+}
+
+QString GuideResource(const QString& languageCode) {
+    return languageCode.startsWith(QStringLiteral("ru")) ? QStringLiteral(":/mutavi/guide_ru.html")
+                                                         : QStringLiteral(":/mutavi/guide_en.html");
 }
 
 } // namespace MutaviCommands

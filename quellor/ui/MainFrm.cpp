@@ -25,6 +25,8 @@ FrameSettings CMainFrame::Settings() {
     settings.toolbar = QuellorCommands::Toolbar();
     settings.windowRect = &CMainFrame::WindowRect;
     settings.icon = QIcon(QStringLiteral(":/quellor/res/icon128.png"));
+    settings.guideResource = QuellorCommands::GuideResource(QStringLiteral("ru"));
+    settings.guideTitle = QStringLiteral("Руководство - Quellor");
     return settings;
 }
 
@@ -121,10 +123,10 @@ void CMainFrame::UpdateUndoTexts() {
     };
     if (QAction* undo = actionFor(StandardCommand::EditUndo))
         undo->setText(
-            name(QStringLiteral("Отменить"), stack.canUndo() ? stack.undoText() : QString(), "Ctrl+Z"));
+            name(QStringLiteral("&Отменить"), stack.canUndo() ? stack.undoText() : QString(), "Ctrl+Z"));
     if (QAction* redo = actionFor(StandardCommand::EditRedo))
         redo->setText(
-            name(QStringLiteral("Повторить"), stack.canRedo() ? stack.redoText() : QString(), "Ctrl+Y"));
+            name(QStringLiteral("&Повторить"), stack.canRedo() ? stack.redoText() : QString(), "Ctrl+Y"));
 }
 
 void CMainFrame::OnDocumentClosed() {
