@@ -2,6 +2,7 @@
 
 #include "CanvasViewAccessible.h"
 #include "ImageCanvas.h"
+#include "PainterCanvas.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -170,6 +171,17 @@ void CanvasView::paintEvent(QPaintEvent* event) {
         const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
         painter.drawImage(QRectF(r), m_image, source);
     }
+    PainterCanvas overlay(painter);
+    OnDrawOverlay(overlay);
+}
+
+QImage CanvasView::shownImage() {
+    QImage shown = m_image.copy();
+    {
+        ImageCanvas overlay(shown);
+        OnDrawOverlay(overlay);
+    }
+    return shown;
 }
 
 void CanvasView::resizeEvent(QResizeEvent* event) {

@@ -41,6 +41,8 @@ public:
     // Everything drawn on the image since its last erasing, in order: what the window shows, to be
     // drawn again as vectors (saving the picture as SVG or PDF).
     const CanvasRecording& drawing() const { return m_drawing; }
+    // What the window shows: the image with the overlay drawn over it.
+    QImage shownImage();
 
     // Tests: record every primitive drawn from now on (still drawing it), or stop with nullptr.
     void setRecording(Recording* recording) { m_recording = recording; }
@@ -72,6 +74,9 @@ protected:
     virtual void OnDraw(Canvas& canvas) = 0;
     virtual void OnMouseMove(Point) {}
     virtual void OnLButtonDown(Point) {}
+    // Marks drawn over the picture on every paint without becoming part of it (the image, the recording
+    // and the saved pictures stay as they are); update() the area a mark leaves or enters.
+    virtual void OnDrawOverlay(Canvas&) {}
 
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -35,6 +35,11 @@ std::vector<std::unique_ptr<QTranslator>>& Installed() {
     return translators;
 }
 
+QString& InstalledLanguage() {
+    static QString language = QStringLiteral("C");
+    return language;
+}
+
 void Load(const QString& name, const QString& directory) {
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(name, directory))
@@ -72,11 +77,16 @@ void Language::Install(const QString& language, const QString& program) {
     for (const std::unique_ptr<QTranslator>& translator : Installed())
         QCoreApplication::removeTranslator(translator.get());
     Installed().clear();
+    InstalledLanguage() = language;
     if (language == QStringLiteral("C"))
         return;
     Load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     Load(QStringLiteral("framework_") + language, QStringLiteral(":/i18n"));
     Load(program + QStringLiteral("_") + language, QStringLiteral(":/i18n"));
+}
+
+QString Language::Current() {
+    return InstalledLanguage();
 }
 
 QString Language::Apply(const QString& program, const QString& override) {

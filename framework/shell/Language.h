@@ -20,6 +20,8 @@ public:
     // the catalogues :/i18n/PROGRAM_LANG.qm) in place of those of an earlier call; "C" leaves none.
     // Texts made before keep their language. Needs the application object.
     static void Install(const QString& language, const QString& program);
+    // The language of the last Install ("C" before any): what the program's guide is chosen by.
+    static QString Current();
     // Chooses (with override) and installs in one step; returns the language chosen.
     static QString Apply(const QString& program, const QString& override = {});
 };

@@ -2,6 +2,7 @@
 
 #include "CanvasView.h"
 #include "Document.h"
+#include "GuideDialog.h"
 #include "HighResolutionBitmaps.h"
 #include "MessageBox.h"
 #include "RecentFileList.h"
@@ -56,6 +57,7 @@ MainFrame::MainFrame(FrameSettings settings, Document& document, CanvasView* vie
       m_recentFiles(recentFiles) {
     m_prompts = DefaultPrompts(this, m_settings.docTemplate.windowTitle);
     setCentralWidget(m_view);
+    m_view->setFocus(); // the keys go to the view, not to a toolbar button, once the window is active
     setAcceptDrops(true);
     if (!m_settings.icon.isNull())
         setWindowIcon(m_settings.icon);
@@ -75,6 +77,16 @@ void MainFrame::BindStandardCommands() {
     m_commands.Bind(StandardCommand::FileSave, [this] { OnFileSave(); });
     m_commands.Bind(StandardCommand::FileSaveAs, [this] { OnFileSaveAs(); });
     m_commands.Bind(StandardCommand::AppExit, [this] { close(); });
+    if (!m_settings.guideResource.isEmpty())
+        m_commands.Bind(StandardCommand::HelpGuide, [this] { ShowGuide(); });
+}
+
+void MainFrame::ShowGuide() {
+    if (!m_guide)
+        m_guide = new GuideDialog(m_settings.guideResource, m_settings.guideTitle, this);
+    m_guide->show();
+    m_guide->raise();
+    m_guide->activateWindow();
 }
 
 bool MainFrame::ExecuteCommand(int id) {
@@ -86,6 +98,19 @@ bool MainFrame::ExecuteCommand(int id) {
 QAction* MainFrame::actionFor(int id) const {
     auto found = m_actions.find(id);
     return found == m_actions.end() ? nullptr : found->second;
+}
+
+QString MainFrame::commandCaption(int id) const {
+    for (const MenuPopup& popup : m_settings.menu)
+        for (const MenuItem& item : popup.items)
+            if (item.id == id) {
+                const QStringList parts = item.text.split(QLatin1Char('\t'));
+                QString caption = QString(parts[0]).replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+                caption.remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
+                return parts.size() > 1 ? caption + QStringLiteral(" (") + parts[1] + QLatin1Char(')')
+                                        : caption;
+            }
+    return {};
 }
 
 void MainFrame::BuildMenu() {
@@ -147,9 +172,9 @@ void MainFrame::BuildToolbar() {
             twice.setDevicePixelRatio(2);
             icon.addPixmap(twice);
         }
-        auto* action = new QAction(icon, QString(), m_toolBar);
-        action->setToolTip(QString());
         const int id = toolbar.ids[i];
+        auto* action = new QAction(icon, QString(), m_toolBar);
+        action->setToolTip(commandCaption(id)); // the button's menu item and shortcut
         connect(action, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
         m_toolBar->addAction(action);
         if (i < toolbar.captions.size())

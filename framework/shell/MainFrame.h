@@ -14,6 +14,7 @@
 
 class CanvasView;
 class Document;
+class GuideDialog;
 class QAction;
 class QMenu;
 class QToolBar;
@@ -36,6 +37,9 @@ struct FrameSettings {
     QIcon icon;
     // False: the caption is the window title alone, without the document's name.
     bool titleShowsDocument = true;
+    // The guide's HTML resource and its window title; empty: no guide command.
+    QString guideResource;
+    QString guideTitle;
 };
 
 // What the frame asks the student; tests replace these so that nothing blocks.
@@ -66,8 +70,15 @@ public:
 
     // Runs a command as the menu, an accelerator or the toolbar would.
     bool ExecuteCommand(int id);
-    // The menu or toolbar action of a command (nullptr if there is none); the recent entries excluded.
+    // The menu or toolbar action of a command, the menu's first (nullptr if there is none); the recent
+    // entries excluded.
     QAction* actionFor(int id) const;
+    // The menu text of a command without its mnemonic, the shortcut in brackets: "Удалить точку (Del)".
+    QString commandCaption(int id) const;
+    // The guide window, made at its first showing (nullptr before).
+    GuideDialog* guide() const { return m_guide; }
+    // Shows the guide beside the frame (modeless), or raises it.
+    void ShowGuide();
     // The menu's popups as built.
     QList<QMenu*> popups() const { return m_popups; }
 
@@ -123,10 +134,11 @@ private:
     FramePrompts m_prompts;
     QString m_pathName;
     QString m_captionNote;
-    std::map<int, QAction*> m_actions;
+    std::multimap<int, QAction*> m_actions;
     QList<QMenu*> m_popups;
     QMenu* m_recentMenu = nullptr;
     QAction* m_recentAnchor = nullptr; // the separator after the recent entries
     QList<QAction*> m_recentActions;
     QToolBar* m_toolBar = nullptr;
+    GuideDialog* m_guide = nullptr;
 };

@@ -16,6 +16,7 @@ constexpr int EditUndo = 57643;
 constexpr int EditRedo = 57644;
 constexpr int AppAbout = 57664;
 constexpr int AppExit = 57665;
+constexpr int HelpGuide = 57670; // F1: the program's guide
 constexpr int NextPane = 57680;
 constexpr int PrevPane = 57681;
 } // namespace StandardCommand

@@ -26,6 +26,10 @@
         <source> — exact model</source>
         <translation> — exact model</translation>
     </message>
+    <message>
+        <source>Guide - Mutavi</source>
+        <translation>Guide - Mutavi</translation>
+    </message>
 </context>
 <context>
     <name>CMutaviDoc</name>
@@ -380,10 +384,6 @@
         <translation>&amp;File</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
         <source>&amp;New	Ctrl+N</source>
         <translation>&amp;New	Ctrl+N</translation>
     </message>
@@ -392,20 +392,8 @@
         <translation>&amp;Open...	Ctrl+O</translation>
     </message>
     <message>
-        <source>&amp;Save	Ctrl+S</source>
-        <translation>&amp;Save	Ctrl+S</translation>
-    </message>
-    <message>
         <source>Save &amp;As...</source>
         <translation>Save &amp;As...</translation>
-    </message>
-    <message>
-        <source>Export journal (CSV)...</source>
-        <translation>Export journal (CSV)...</translation>
-    </message>
-    <message>
-        <source>Export journal (PDF)...</source>
-        <translation>Export journal (PDF)...</translation>
     </message>
     <message>
         <source>&amp;Print...	Ctrl+P</source>
@@ -460,22 +448,6 @@
         <translation>&amp;Status Bar</translation>
     </message>
     <message>
-        <source>Image</source>
-        <translation>Image</translation>
-    </message>
-    <message>
-        <source>Scheme</source>
-        <translation>Scheme</translation>
-    </message>
-    <message>
-        <source>GraphsAndFormulas</source>
-        <translation>Graphs and Formulas</translation>
-    </message>
-    <message>
-        <source>Close_All_Images</source>
-        <translation>Close All Images</translation>
-    </message>
-    <message>
         <source>&amp;Journal</source>
         <translation>&amp;Journal</translation>
     </message>
@@ -488,16 +460,52 @@
         <translation>&amp;About Mutavi...</translation>
     </message>
     <message>
-        <source>Parameters</source>
-        <translation>Parameters</translation>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
     </message>
     <message>
-        <source>SetPatameters</source>
-        <translation>Set Parameters</translation>
+        <source>Sa&amp;ve	Ctrl+S</source>
+        <translation>Sa&amp;ve	Ctrl+S</translation>
     </message>
     <message>
-        <source>Exact model</source>
-        <translation>Exact model</translation>
+        <source>Export journal (&amp;CSV)...</source>
+        <translation>Export journal (&amp;CSV)...</translation>
+    </message>
+    <message>
+        <source>Export journal (P&amp;DF)...</source>
+        <translation>Export journal (P&amp;DF)...</translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>&amp;Image</translation>
+    </message>
+    <message>
+        <source>Sc&amp;heme</source>
+        <translation>Sc&amp;heme</translation>
+    </message>
+    <message>
+        <source>&amp;GraphsAndFormulas</source>
+        <translation>&amp;Graphs and Formulas</translation>
+    </message>
+    <message>
+        <source>&amp;Close_All_Images</source>
+        <translation>&amp;Close All Images</translation>
+    </message>
+    <message>
+        <source>&amp;Exact model</source>
+        <translation>&amp;Exact Model</translation>
+    </message>
+    <message>
+        <source>&amp;Guide	F1</source>
+        <translation>&amp;Guide	F1</translation>
+    </message>
+    <message>
+        <source>&amp;Parameters</source>
+        <translation>&amp;Parameters</translation>
+    </message>
+    <message>
+        <source>&amp;SetPatameters</source>
+        <translation>&amp;Set Parameters</translation>
     </message>
 </context>
 </TS>

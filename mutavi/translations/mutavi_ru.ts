@@ -26,6 +26,10 @@
         <source> — exact model</source>
         <translation> — точная модель</translation>
     </message>
+    <message>
+        <source>Guide - Mutavi</source>
+        <translation>Руководство - Mutavi</translation>
+    </message>
 </context>
 <context>
     <name>CMutaviDoc</name>
@@ -380,10 +384,6 @@
         <translation>&amp;Файл</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>&amp;Начать</translation>
-    </message>
-    <message>
         <source>&amp;New	Ctrl+N</source>
         <translation>&amp;Создать	Ctrl+N</translation>
     </message>
@@ -392,20 +392,8 @@
         <translation>&amp;Открыть...	Ctrl+O</translation>
     </message>
     <message>
-        <source>&amp;Save	Ctrl+S</source>
-        <translation>Со&amp;хранить	Ctrl+S</translation>
-    </message>
-    <message>
         <source>Save &amp;As...</source>
         <translation>Сохранить &amp;как...</translation>
-    </message>
-    <message>
-        <source>Export journal (CSV)...</source>
-        <translation>&amp;Экспорт журнала (CSV)...</translation>
-    </message>
-    <message>
-        <source>Export journal (PDF)...</source>
-        <translation>Экспорт &amp;журнала (PDF)...</translation>
     </message>
     <message>
         <source>&amp;Print...	Ctrl+P</source>
@@ -460,22 +448,6 @@
         <translation>&amp;Строка состояния</translation>
     </message>
     <message>
-        <source>Image</source>
-        <translation>Фото</translation>
-    </message>
-    <message>
-        <source>Scheme</source>
-        <translation>Схема</translation>
-    </message>
-    <message>
-        <source>GraphsAndFormulas</source>
-        <translation>Графики и формулы</translation>
-    </message>
-    <message>
-        <source>Close_All_Images</source>
-        <translation>Закрыть все изображения</translation>
-    </message>
-    <message>
         <source>&amp;Journal</source>
         <translation>&amp;Журнал</translation>
     </message>
@@ -488,16 +460,52 @@
         <translation>&amp;О программе Mutavi...</translation>
     </message>
     <message>
-        <source>Parameters</source>
-        <translation>Параметры</translation>
+        <source>&amp;Start</source>
+        <translation>&amp;Начать</translation>
     </message>
     <message>
-        <source>SetPatameters</source>
-        <translation>Задать параметры</translation>
+        <source>Sa&amp;ve	Ctrl+S</source>
+        <translation>Со&amp;хранить	Ctrl+S</translation>
     </message>
     <message>
-        <source>Exact model</source>
+        <source>Export journal (&amp;CSV)...</source>
+        <translation>&amp;Экспорт журнала (CSV)...</translation>
+    </message>
+    <message>
+        <source>Export journal (P&amp;DF)...</source>
+        <translation>Экспорт &amp;журнала (PDF)...</translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>&amp;Фото</translation>
+    </message>
+    <message>
+        <source>Sc&amp;heme</source>
+        <translation>С&amp;хема</translation>
+    </message>
+    <message>
+        <source>&amp;GraphsAndFormulas</source>
+        <translation>&amp;Графики и формулы</translation>
+    </message>
+    <message>
+        <source>&amp;Close_All_Images</source>
+        <translation>&amp;Закрыть все изображения</translation>
+    </message>
+    <message>
+        <source>&amp;Exact model</source>
         <translation>Точная &amp;модель</translation>
+    </message>
+    <message>
+        <source>&amp;Guide	F1</source>
+        <translation>&amp;Руководство	F1</translation>
+    </message>
+    <message>
+        <source>&amp;Parameters</source>
+        <translation>П&amp;араметры</translation>
+    </message>
+    <message>
+        <source>&amp;SetPatameters</source>
+        <translation>&amp;Задать параметры</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -29,6 +30,15 @@ JournalWindow::JournalWindow(QWidget* parent, Execute execute)
     AddShortcut(QKeySequence(Qt::Key_Delete), MutaviCommands::DeleteRow);
     AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), StandardCommand::EditUndo);
     AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), StandardCommand::EditCopy);
+}
+
+// Escape closes the window, as it closes a dialog; the table passes it on.
+void JournalWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void JournalWindow::AddShortcut(const QKeySequence& keys, int id) {

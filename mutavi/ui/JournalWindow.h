@@ -7,10 +7,11 @@
 class Journal;
 class JournalPlot;
 class JournalPlotView;
+class QKeyEvent;
 class QTableWidget;
 
 // The journal's own window: the table of readings and, below it, the plot of M against X. Del, Ctrl+Z
-// and Ctrl+C here run the frame's commands of the same keys.
+// and Ctrl+C here run the frame's commands of the same keys; Escape closes it.
 class JournalWindow : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +26,9 @@ public:
 
     QTableWidget* table() const { return m_table; }
     JournalPlotView* plotView() const { return m_plotView; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void AddShortcut(const QKeySequence& keys, int id);

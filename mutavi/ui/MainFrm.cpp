@@ -7,6 +7,7 @@
 #include "MutaviView.h"
 
 #include "FramePlacement.h"
+#include "Language.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -27,6 +28,8 @@ FrameSettings CMainFrame::Settings() {
     settings.style = FrameSettings::Style::FixedFullScreen;
     settings.icon = MutaviBitmaps::Icon(128);
     settings.titleShowsDocument = false;
+    settings.guideResource = MutaviCommands::GuideResource(Language::Current());
+    settings.guideTitle = tr("Guide - Mutavi");
     return settings;
 }
 

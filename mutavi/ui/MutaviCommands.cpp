@@ -21,13 +21,13 @@ std::vector<MenuPopup> Menu() {
     using namespace StandardCommand;
     return {
         {Text::tr("&File"),
-         {{Start, Text::tr("Start")},
+         {{Start, Text::tr("&Start")},
           {FileNew, Text::tr("&New\tCtrl+N")},
           {FileOpen, Text::tr("&Open...\tCtrl+O")},
-          {FileSave, Text::tr("&Save\tCtrl+S")},
+          {FileSave, Text::tr("Sa&ve\tCtrl+S")},
           {FileSaveAs, Text::tr("Save &As...")},
-          {ExportCsv, Text::tr("Export journal (CSV)...")},
-          {ExportPdf, Text::tr("Export journal (PDF)...")},
+          {ExportCsv, Text::tr("Export journal (&CSV)...")},
+          {ExportPdf, Text::tr("Export journal (P&DF)...")},
           {Print, Text::tr("&Print...\tCtrl+P")},
           {0, {}},
           {FileMruFirst, Text::tr("Recent File")},
@@ -45,16 +45,16 @@ std::vector<MenuPopup> Menu() {
         {Text::tr("&View"),
          {{ViewToolbar, Text::tr("&Toolbar")},
           {ViewStatusBar, Text::tr("&Status Bar")},
-          {Image, Text::tr("Image")},
-          {Scheme, Text::tr("Scheme")},
-          {GraphsAndFormulas, Text::tr("GraphsAndFormulas")},
-          {CloseAllImages, Text::tr("Close_All_Images")},
+          {Image, Text::tr("&Image")},
+          {Scheme, Text::tr("Sc&heme")},
+          {GraphsAndFormulas, Text::tr("&GraphsAndFormulas")},
+          {CloseAllImages, Text::tr("&Close_All_Images")},
           {0, {}},
           {ViewJournal, Text::tr("&Journal")},
           {0, {}},
-          {ExactModel, Text::tr("Exact model")}}},
-        {Text::tr("&Help"), {{AppAbout, Text::tr("&About Mutavi...")}}},
-        {Text::tr("Parameters"), {{SetParameters, Text::tr("SetPatameters")}}},
+          {ExactModel, Text::tr("&Exact model")}}},
+        {Text::tr("&Help"), {{HelpGuide, Text::tr("&Guide\tF1")}, {AppAbout, Text::tr("&About Mutavi...")}}},
+        {Text::tr("&Parameters"), {{SetParameters, Text::tr("&SetPatameters")}}},
     };
 }
 
@@ -76,7 +76,13 @@ std::vector<Accelerator> Accelerators() {
         {QKeySequence(Qt::SHIFT | Qt::Key_F6), PrevPane},
         {QKeySequence(Qt::Key_Delete), DeleteRow},
         {QKeySequence(Qt::CTRL | Qt::Key_P), Print},
+        {QKeySequence(Qt::Key_F1), HelpGuide},
     };
+}
+
+QString GuideResource(const QString& languageCode) {
+    return languageCode.startsWith(QStringLiteral("ru")) ? QStringLiteral(":/mutavi/guide_ru.html")
+                                                         : QStringLiteral(":/mutavi/guide_en.html");
 }
 
 } // namespace MutaviCommands

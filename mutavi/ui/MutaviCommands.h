@@ -32,4 +32,7 @@ extern const char* const kFileExtension; // ".mtv"
 
 std::vector<MenuPopup> Menu();
 std::vector<Accelerator> Accelerators();
+// The guide's HTML resource in a language ("en", "ru", "ru_RU", ...): Russian for Russian, English for
+// every other language.
+QString GuideResource(const QString& languageCode);
 } // namespace MutaviCommands

@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QMetaObject>
 
+#include <limits>
+
 namespace {
 
 QString Text(const std::string& text) {
@@ -181,7 +183,41 @@ void CMutaviView::WriteMovingReadings(Canvas& dc) {
     WriteDistance(dc);
 }
 
+bool CMutaviView::PressRepeatedly(unsigned nChar, int presses) {
+    for (int i = 0; i < presses; ++i) {
+        const int shift = m_layout.m_coilShift;
+        if (!OnKeyDown(nChar))
+            return i > 0;
+        if (m_layout.m_coilShift == shift)
+            break; // at the end of the scale: further presses change nothing
+    }
+    return presses > 0;
+}
+
+// Home and End: to the start and the end of the travel; Page Up and Page Down: ten steps towards the
+// end and the start, as a slider's keys go.
+bool CMutaviView::MoveByPage(int key) {
+    constexpr int kPage = 10;
+    constexpr int kWholeTravel = std::numeric_limits<int>::max();
+    switch (key) {
+    case Qt::Key_Home:
+        return PressRepeatedly(kVirtualKeyLeft, kWholeTravel);
+    case Qt::Key_End:
+        return PressRepeatedly(kVirtualKeyRight, kWholeTravel);
+    case Qt::Key_PageUp:
+        return PressRepeatedly(kVirtualKeyRight, kPage);
+    case Qt::Key_PageDown:
+        return PressRepeatedly(kVirtualKeyLeft, kPage);
+    default:
+        return false;
+    }
+}
+
 void CMutaviView::keyPressEvent(QKeyEvent* event) {
+    if (MoveByPage(event->key())) {
+        event->accept();
+        return;
+    }
     unsigned key = 0;
     if (event->key() == Qt::Key_Right)
         key = kVirtualKeyRight;
@@ -266,11 +302,6 @@ void CMutaviView::ApplyOptions(const BenchOptions& options) {
         m_layout.m_coilShift = 0;
     }
     invalidate();
-    for (int i = 0; i < options.steps; ++i) {
-        const int shift = m_layout.m_coilShift;
-        OnKeyDown(kVirtualKeyRight);
-        if (m_layout.m_coilShift == shift)
-            break; // at the end of the scale, or locked: further presses change nothing
-    }
+    PressRepeatedly(kVirtualKeyRight, options.steps);
     emit benchChanged();
 }

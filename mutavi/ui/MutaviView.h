@@ -29,6 +29,9 @@ public:
     // Moves the coil for the arrow keys, and asks for the reading to be recorded for Enter and Space,
     // while the bench is shown and unlocked; true when handled.
     bool OnKeyDown(unsigned nChar, unsigned nRepCnt = 1, unsigned nFlags = 0);
+    // Up to that many presses of an arrow key, ending early when the coil stops moving; false when the
+    // first press is not handled. Home, End, Page Up and Page Down are such series.
+    bool PressRepeatedly(unsigned nChar, int presses);
 
     // View commands.
     void OnImage();             // 32771
@@ -73,6 +76,8 @@ protected:
 
 private:
     void ShowOnly(int* flag);
+    // Home, End, Page Up and Page Down as series of arrow presses; false for any other key.
+    bool MoveByPage(int key);
     void DrawPicture(Canvas& dc, int bitmapId);
     void DrawPiece(Canvas& dc, int bitmapId, const ScenePiece& piece, int shift);
     void DrawBench(Canvas& dc);

@@ -81,16 +81,20 @@
 <context>
     <name>CMainFrame</name>
     <message>
-        <source>Отменить</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>Повторить</source>
-        <translation>Redo</translation>
-    </message>
-    <message>
         <source> — точная модель</source>
         <translation> — exact model</translation>
+    </message>
+    <message>
+        <source>Руководство - Quellor</source>
+        <translation>Guide - Quellor</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить</source>
+        <translation>&amp;Redo</translation>
     </message>
 </context>
 <context>
@@ -430,96 +434,16 @@
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <source>Отчёт…	Ctrl+R</source>
-        <translation>Report…	Ctrl+R</translation>
-    </message>
-    <message>
-        <source>Сохранить рисунок…</source>
-        <translation>Save Picture…</translation>
-    </message>
-    <message>
-        <source>Экспорт точек (CSV)…</source>
-        <translation>Export Points (CSV)…</translation>
-    </message>
-    <message>
         <source>Recent File</source>
         <translation>Recent File</translation>
-    </message>
-    <message>
-        <source>Выход</source>
-        <translation>Exit</translation>
     </message>
     <message>
         <source>&amp;Правка  </source>
         <translation>&amp;Edit  </translation>
     </message>
     <message>
-        <source>Отменить	Ctrl+Z</source>
-        <translation>Undo	Ctrl+Z</translation>
-    </message>
-    <message>
-        <source>Повторить	Ctrl+Y</source>
-        <translation>Redo	Ctrl+Y</translation>
-    </message>
-    <message>
         <source>&amp;Вид  </source>
         <translation>&amp;View  </translation>
-    </message>
-    <message>
-        <source>Размер Рабочего Поля</source>
-        <translation>Work Field Size</translation>
-    </message>
-    <message>
-        <source>Трехпроводная Линия  </source>
-        <translation>Three-Wire Line  </translation>
-    </message>
-    <message>
-        <source>Параметры Линии</source>
-        <translation>Line Parameters</translation>
-    </message>
-    <message>
-        <source>Эквипотенциальные Линии  </source>
-        <translation>Equipotential Lines  </translation>
-    </message>
-    <message>
-        <source>Задание Потенциалов</source>
-        <translation>Set Potentials</translation>
-    </message>
-    <message>
-        <source>Картина Поля  </source>
-        <translation>Field Picture  </translation>
-    </message>
-    <message>
-        <source>Рисование Линий Равного Потенциала</source>
-        <translation>Draw Lines of Equal Potential</translation>
-    </message>
-    <message>
-        <source>Векторы Напряженности в Точке (от зарядов)</source>
-        <translation>Field Strength Vectors at the Point (from the Charges)</translation>
-    </message>
-    <message>
-        <source>Векторы Напряженности в Точке (от зеркальных изображений)</source>
-        <translation>Field Strength Vectors at the Point (from the Mirror Images)</translation>
-    </message>
-    <message>
-        <source>Результирующие Векторы Напряженности в Точке</source>
-        <translation>Resultant Field Strength Vectors at the Point</translation>
-    </message>
-    <message>
-        <source>Восстановление Картины Поля</source>
-        <translation>Restore the Field Picture</translation>
-    </message>
-    <message>
-        <source>Коэффициенты и Параметры Поля  </source>
-        <translation>Coefficients and Field Parameters  </translation>
-    </message>
-    <message>
-        <source>Таблица Коэффициентов</source>
-        <translation>Table of Coefficients</translation>
-    </message>
-    <message>
-        <source>Параметры Поля и Линии</source>
-        <translation>Field and Line Parameters</translation>
     </message>
     <message>
         <source>&amp;Авторы  </source>
@@ -528,18 +452,6 @@
     <message>
         <source>&amp;Авторы</source>
         <translation>&amp;Authors</translation>
-    </message>
-    <message>
-        <source>ПТ  </source>
-        <translation>PT  </translation>
-    </message>
-    <message>
-        <source>Значение Потенциалов Линий</source>
-        <translation>Values of the Line Potentials</translation>
-    </message>
-    <message>
-        <source>Точная модель поля</source>
-        <translation>Exact Field Model</translation>
     </message>
     <message>
         <source>Панель инструментов</source>
@@ -556,6 +468,114 @@
     <message>
         <source>Удалить все точки</source>
         <translation>Delete All Points</translation>
+    </message>
+    <message>
+        <source>О&amp;тчёт…	Ctrl+R</source>
+        <translation>&amp;Report…	Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;рисунок…</source>
+        <translation>Save &amp;Picture…</translation>
+    </message>
+    <message>
+        <source>&amp;Экспорт точек (CSV)…</source>
+        <translation>&amp;Export Points (CSV)…</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить	Ctrl+Z</source>
+        <translation>&amp;Undo	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить	Ctrl+Y</source>
+        <translation>&amp;Redo	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Удалить точку	Del</source>
+        <translation>&amp;Delete Point	Del</translation>
+    </message>
+    <message>
+        <source>Удалить &amp;все точки	Ctrl+Del</source>
+        <translation>Delete &amp;All Points	Ctrl+Del</translation>
+    </message>
+    <message>
+        <source>&amp;Начать работу	F5</source>
+        <translation>&amp;Start Work	F5</translation>
+    </message>
+    <message>
+        <source>&amp;Размер Рабочего Поля</source>
+        <translation>Work &amp;Field Size</translation>
+    </message>
+    <message>
+        <source>&amp;Точная модель поля</source>
+        <translation>&amp;Exact Field Model</translation>
+    </message>
+    <message>
+        <source>Трехпроводная &amp;Линия  </source>
+        <translation>Three-Wire &amp;Line  </translation>
+    </message>
+    <message>
+        <source>&amp;Параметры Линии</source>
+        <translation>&amp;Line Parameters</translation>
+    </message>
+    <message>
+        <source>&amp;Эквипотенциальные Линии  </source>
+        <translation>E&amp;quipotential Lines  </translation>
+    </message>
+    <message>
+        <source>&amp;Задание Потенциалов</source>
+        <translation>&amp;Set Potentials</translation>
+    </message>
+    <message>
+        <source>&amp;Картина Поля  </source>
+        <translation>Field &amp;Picture  </translation>
+    </message>
+    <message>
+        <source>&amp;Рисование Линий Равного Потенциала</source>
+        <translation>&amp;Draw Lines of Equal Potential</translation>
+    </message>
+    <message>
+        <source>Векторы Напряженности в Точке (от &amp;зарядов)</source>
+        <translation>Field Strength Vectors at the Point (from the &amp;Charges)</translation>
+    </message>
+    <message>
+        <source>Векторы Напряженности в Точке (от зеркальных &amp;изображений)</source>
+        <translation>Field Strength Vectors at the Point (from the Mirror &amp;Images)</translation>
+    </message>
+    <message>
+        <source>Р&amp;езультирующие Векторы Напряженности в Точке</source>
+        <translation>&amp;Resultant Field Strength Vectors at the Point</translation>
+    </message>
+    <message>
+        <source>&amp;Восстановление Картины Поля</source>
+        <translation>Res&amp;tore the Field Picture</translation>
+    </message>
+    <message>
+        <source>К&amp;оэффициенты и Параметры Поля  </source>
+        <translation>&amp;Coefficients and Field Parameters  </translation>
+    </message>
+    <message>
+        <source>&amp;Таблица Коэффициентов</source>
+        <translation>&amp;Table of Coefficients</translation>
+    </message>
+    <message>
+        <source>&amp;Параметры Поля и Линии</source>
+        <translation>&amp;Field and Line Parameters</translation>
+    </message>
+    <message>
+        <source>&amp;Руководство	F1</source>
+        <translation>&amp;Guide	F1</translation>
+    </message>
+    <message>
+        <source>П&amp;Т  </source>
+        <translation>P&amp;T  </translation>
+    </message>
+    <message>
+        <source>&amp;Значение Потенциалов Линий</source>
+        <translation>&amp;Values of the Line Potentials</translation>
     </message>
 </context>
 <context>

@@ -81,16 +81,20 @@
 <context>
     <name>CMainFrame</name>
     <message>
-        <source>Отменить</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>Повторить</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
         <source> — точная модель</source>
         <translation> — точная модель</translation>
+    </message>
+    <message>
+        <source>Руководство - Quellor</source>
+        <translation>Руководство - Quellor</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить</source>
+        <translation>&amp;Повторить</translation>
     </message>
 </context>
 <context>
@@ -430,96 +434,16 @@
         <translation>Сохранить &amp;Как...</translation>
     </message>
     <message>
-        <source>Отчёт…	Ctrl+R</source>
-        <translation>Отчёт…	Ctrl+R</translation>
-    </message>
-    <message>
-        <source>Сохранить рисунок…</source>
-        <translation>Сохранить рисунок…</translation>
-    </message>
-    <message>
-        <source>Экспорт точек (CSV)…</source>
-        <translation>Экспорт точек (CSV)…</translation>
-    </message>
-    <message>
         <source>Recent File</source>
         <translation>Последний файл</translation>
-    </message>
-    <message>
-        <source>Выход</source>
-        <translation>Выход</translation>
     </message>
     <message>
         <source>&amp;Правка  </source>
         <translation>&amp;Правка  </translation>
     </message>
     <message>
-        <source>Отменить	Ctrl+Z</source>
-        <translation>Отменить	Ctrl+Z</translation>
-    </message>
-    <message>
-        <source>Повторить	Ctrl+Y</source>
-        <translation>Повторить	Ctrl+Y</translation>
-    </message>
-    <message>
         <source>&amp;Вид  </source>
         <translation>&amp;Вид  </translation>
-    </message>
-    <message>
-        <source>Размер Рабочего Поля</source>
-        <translation>Размер Рабочего Поля</translation>
-    </message>
-    <message>
-        <source>Трехпроводная Линия  </source>
-        <translation>Трехпроводная Линия  </translation>
-    </message>
-    <message>
-        <source>Параметры Линии</source>
-        <translation>Параметры Линии</translation>
-    </message>
-    <message>
-        <source>Эквипотенциальные Линии  </source>
-        <translation>Эквипотенциальные Линии  </translation>
-    </message>
-    <message>
-        <source>Задание Потенциалов</source>
-        <translation>Задание Потенциалов</translation>
-    </message>
-    <message>
-        <source>Картина Поля  </source>
-        <translation>Картина Поля  </translation>
-    </message>
-    <message>
-        <source>Рисование Линий Равного Потенциала</source>
-        <translation>Рисование Линий Равного Потенциала</translation>
-    </message>
-    <message>
-        <source>Векторы Напряженности в Точке (от зарядов)</source>
-        <translation>Векторы Напряженности в Точке (от зарядов)</translation>
-    </message>
-    <message>
-        <source>Векторы Напряженности в Точке (от зеркальных изображений)</source>
-        <translation>Векторы Напряженности в Точке (от зеркальных изображений)</translation>
-    </message>
-    <message>
-        <source>Результирующие Векторы Напряженности в Точке</source>
-        <translation>Результирующие Векторы Напряженности в Точке</translation>
-    </message>
-    <message>
-        <source>Восстановление Картины Поля</source>
-        <translation>Восстановление Картины Поля</translation>
-    </message>
-    <message>
-        <source>Коэффициенты и Параметры Поля  </source>
-        <translation>Коэффициенты и Параметры Поля  </translation>
-    </message>
-    <message>
-        <source>Таблица Коэффициентов</source>
-        <translation>Таблица Коэффициентов</translation>
-    </message>
-    <message>
-        <source>Параметры Поля и Линии</source>
-        <translation>Параметры Поля и Линии</translation>
     </message>
     <message>
         <source>&amp;Авторы  </source>
@@ -528,18 +452,6 @@
     <message>
         <source>&amp;Авторы</source>
         <translation>&amp;Авторы</translation>
-    </message>
-    <message>
-        <source>ПТ  </source>
-        <translation>ПТ  </translation>
-    </message>
-    <message>
-        <source>Значение Потенциалов Линий</source>
-        <translation>Значение Потенциалов Линий</translation>
-    </message>
-    <message>
-        <source>Точная модель поля</source>
-        <translation>Точная модель поля</translation>
     </message>
     <message>
         <source>Панель инструментов</source>
@@ -556,6 +468,114 @@
     <message>
         <source>Удалить все точки</source>
         <translation>Удалить все точки</translation>
+    </message>
+    <message>
+        <source>О&amp;тчёт…	Ctrl+R</source>
+        <translation>О&amp;тчёт…	Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;рисунок…</source>
+        <translation>Сохранить &amp;рисунок…</translation>
+    </message>
+    <message>
+        <source>&amp;Экспорт точек (CSV)…</source>
+        <translation>&amp;Экспорт точек (CSV)…</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить	Ctrl+Z</source>
+        <translation>&amp;Отменить	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить	Ctrl+Y</source>
+        <translation>&amp;Повторить	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Удалить точку	Del</source>
+        <translation>&amp;Удалить точку	Del</translation>
+    </message>
+    <message>
+        <source>Удалить &amp;все точки	Ctrl+Del</source>
+        <translation>Удалить &amp;все точки	Ctrl+Del</translation>
+    </message>
+    <message>
+        <source>&amp;Начать работу	F5</source>
+        <translation>&amp;Начать работу	F5</translation>
+    </message>
+    <message>
+        <source>&amp;Размер Рабочего Поля</source>
+        <translation>&amp;Размер Рабочего Поля</translation>
+    </message>
+    <message>
+        <source>&amp;Точная модель поля</source>
+        <translation>&amp;Точная модель поля</translation>
+    </message>
+    <message>
+        <source>Трехпроводная &amp;Линия  </source>
+        <translation>Трехпроводная &amp;Линия  </translation>
+    </message>
+    <message>
+        <source>&amp;Параметры Линии</source>
+        <translation>&amp;Параметры Линии</translation>
+    </message>
+    <message>
+        <source>&amp;Эквипотенциальные Линии  </source>
+        <translation>&amp;Эквипотенциальные Линии  </translation>
+    </message>
+    <message>
+        <source>&amp;Задание Потенциалов</source>
+        <translation>&amp;Задание Потенциалов</translation>
+    </message>
+    <message>
+        <source>&amp;Картина Поля  </source>
+        <translation>&amp;Картина Поля  </translation>
+    </message>
+    <message>
+        <source>&amp;Рисование Линий Равного Потенциала</source>
+        <translation>&amp;Рисование Линий Равного Потенциала</translation>
+    </message>
+    <message>
+        <source>Векторы Напряженности в Точке (от &amp;зарядов)</source>
+        <translation>Векторы Напряженности в Точке (от &amp;зарядов)</translation>
+    </message>
+    <message>
+        <source>Векторы Напряженности в Точке (от зеркальных &amp;изображений)</source>
+        <translation>Векторы Напряженности в Точке (от зеркальных &amp;изображений)</translation>
+    </message>
+    <message>
+        <source>Р&amp;езультирующие Векторы Напряженности в Точке</source>
+        <translation>Р&amp;езультирующие Векторы Напряженности в Точке</translation>
+    </message>
+    <message>
+        <source>&amp;Восстановление Картины Поля</source>
+        <translation>&amp;Восстановление Картины Поля</translation>
+    </message>
+    <message>
+        <source>К&amp;оэффициенты и Параметры Поля  </source>
+        <translation>К&amp;оэффициенты и Параметры Поля  </translation>
+    </message>
+    <message>
+        <source>&amp;Таблица Коэффициентов</source>
+        <translation>&amp;Таблица Коэффициентов</translation>
+    </message>
+    <message>
+        <source>&amp;Параметры Поля и Линии</source>
+        <translation>&amp;Параметры Поля и Линии</translation>
+    </message>
+    <message>
+        <source>&amp;Руководство	F1</source>
+        <translation>&amp;Руководство	F1</translation>
+    </message>
+    <message>
+        <source>П&amp;Т  </source>
+        <translation>П&amp;Т  </translation>
+    </message>
+    <message>
+        <source>&amp;Значение Потенциалов Линий</source>
+        <translation>&amp;Значение Потенциалов Линий</translation>
     </message>
 </context>
 <context>

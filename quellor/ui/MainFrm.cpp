@@ -1,6 +1,7 @@
 #include "MainFrm.h"
 
 #include "AboutDlg.h"
+#include "Language.h"
 #include "QuellorCommands.h"
 #include "QuellorDocCommands.h"
 #include "QuellorFileCommands.h"
@@ -25,6 +26,8 @@ FrameSettings CMainFrame::Settings() {
     settings.toolbar = QuellorCommands::Toolbar();
     settings.windowRect = &CMainFrame::WindowRect;
     settings.icon = QIcon(QStringLiteral(":/quellor/res/icon128.png"));
+    settings.guideResource = QuellorCommands::GuideResource(Language::Current());
+    settings.guideTitle = tr("Руководство - Quellor");
     return settings;
 }
 
@@ -120,9 +123,9 @@ void CMainFrame::UpdateUndoTexts() {
                QLatin1String(keys);
     };
     if (QAction* undo = actionFor(StandardCommand::EditUndo))
-        undo->setText(name(tr("Отменить"), stack.canUndo() ? stack.undoText() : QString(), "Ctrl+Z"));
+        undo->setText(name(tr("&Отменить"), stack.canUndo() ? stack.undoText() : QString(), "Ctrl+Z"));
     if (QAction* redo = actionFor(StandardCommand::EditRedo))
-        redo->setText(name(tr("Повторить"), stack.canRedo() ? stack.redoText() : QString(), "Ctrl+Y"));
+        redo->setText(name(tr("&Повторить"), stack.canRedo() ? stack.redoText() : QString(), "Ctrl+Y"));
 }
 
 void CMainFrame::OnDocumentClosed() {

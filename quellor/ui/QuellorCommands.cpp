@@ -26,30 +26,36 @@ std::vector<MenuPopup> Menu() {
           {FileSave, Text::tr("&Сохранить\tCtrl+S")},
           {FileSaveAs, Text::tr("Сохранить &Как...")},
           {0, {}},
-          {LabReport, Text::tr("Отчёт…\tCtrl+R")},
-          {SavePicture, Text::tr("Сохранить рисунок…")},
-          {ExportPoints, Text::tr("Экспорт точек (CSV)…")},
+          {LabReport, Text::tr("О&тчёт…\tCtrl+R")},
+          {SavePicture, Text::tr("Сохранить &рисунок…")},
+          {ExportPoints, Text::tr("&Экспорт точек (CSV)…")},
           {0, {}},
           {FileMruFirst, Text::tr("Recent File")},
           {0, {}},
-          {AppExit, Text::tr("Выход")}}},
+          {AppExit, Text::tr("&Выход")}}},
         {Text::tr("&Правка  "),
-         {{EditUndo, Text::tr("Отменить\tCtrl+Z")}, {EditRedo, Text::tr("Повторить\tCtrl+Y")}}},
+         {{EditUndo, Text::tr("&Отменить\tCtrl+Z")},
+          {EditRedo, Text::tr("&Повторить\tCtrl+Y")},
+          {0, {}},
+          {DeletePoint, Text::tr("&Удалить точку\tDel")},
+          {DeleteAllPoints, Text::tr("Удалить &все точки\tCtrl+Del")}}},
         {Text::tr("&Вид  "),
-         {{WorkFieldSize, Text::tr("Размер Рабочего Поля")}, {ExactModel, Text::tr("Точная модель поля")}}},
-        {Text::tr("Трехпроводная Линия  "), {{LineParameters, Text::tr("Параметры Линии")}}},
-        {Text::tr("Эквипотенциальные Линии  "), {{SetPotentials, Text::tr("Задание Потенциалов")}}},
-        {Text::tr("Картина Поля  "),
-         {{DrawEquipotentials, Text::tr("Рисование Линий Равного Потенциала")},
-          {ChargeVectors, Text::tr("Векторы Напряженности в Точке (от зарядов)")},
-          {ImageVectors, Text::tr("Векторы Напряженности в Точке (от зеркальных изображений)")},
-          {ResultantVectors, Text::tr("Результирующие Векторы Напряженности в Точке")},
-          {RestorePicture, Text::tr("Восстановление Картины Поля")}}},
-        {Text::tr("Коэффициенты и Параметры Поля  "),
-         {{CoefficientTable, Text::tr("Таблица Коэффициентов")},
-          {FieldAndLineParameters, Text::tr("Параметры Поля и Линии")}}},
-        {Text::tr("&Авторы  "), {{AppAbout, Text::tr("&Авторы")}}},
-        {Text::tr("ПТ  "), {{LinePotentialValues, Text::tr("Значение Потенциалов Линий")}}},
+         {{StartWork, Text::tr("&Начать работу\tF5")},
+          {WorkFieldSize, Text::tr("&Размер Рабочего Поля")},
+          {ExactModel, Text::tr("&Точная модель поля")}}},
+        {Text::tr("Трехпроводная &Линия  "), {{LineParameters, Text::tr("&Параметры Линии")}}},
+        {Text::tr("&Эквипотенциальные Линии  "), {{SetPotentials, Text::tr("&Задание Потенциалов")}}},
+        {Text::tr("&Картина Поля  "),
+         {{DrawEquipotentials, Text::tr("&Рисование Линий Равного Потенциала")},
+          {ChargeVectors, Text::tr("Векторы Напряженности в Точке (от &зарядов)")},
+          {ImageVectors, Text::tr("Векторы Напряженности в Точке (от зеркальных &изображений)")},
+          {ResultantVectors, Text::tr("Р&езультирующие Векторы Напряженности в Точке")},
+          {RestorePicture, Text::tr("&Восстановление Картины Поля")}}},
+        {Text::tr("К&оэффициенты и Параметры Поля  "),
+         {{CoefficientTable, Text::tr("&Таблица Коэффициентов")},
+          {FieldAndLineParameters, Text::tr("&Параметры Поля и Линии")}}},
+        {Text::tr("&Авторы  "), {{AppAbout, Text::tr("&Авторы")}, {HelpGuide, Text::tr("&Руководство\tF1")}}},
+        {Text::tr("П&Т  "), {{LinePotentialValues, Text::tr("&Значение Потенциалов Линий")}}},
     };
 }
 
@@ -60,6 +66,10 @@ std::vector<Accelerator> Accelerators() {
         {QKeySequence(Qt::CTRL | Qt::Key_O), FileOpen},
         {QKeySequence(Qt::CTRL | Qt::Key_S), FileSave},
         {QKeySequence(Qt::CTRL | Qt::Key_R), QuellorCommands::LabReport},
+        {QKeySequence(Qt::Key_F5), StartWork},
+        {QKeySequence(Qt::Key_Delete), DeletePoint},
+        {QKeySequence(Qt::CTRL | Qt::Key_Delete), DeleteAllPoints},
+        {QKeySequence(Qt::Key_F1), HelpGuide},
         {QKeySequence(Qt::CTRL | Qt::Key_Z), EditUndo},
         {QKeySequence(Qt::ALT | Qt::Key_Backspace), EditUndo},
         {QKeySequence(Qt::CTRL | Qt::Key_Y), EditRedo},
@@ -81,6 +91,11 @@ ToolbarLayout Toolbar() {
             {StartWork, DeletePoint, DeleteAllPoints},
             Text::tr("Панель инструментов"),
             {Text::tr("Начать работу"), Text::tr("Удалить точку"), Text::tr("Удалить все точки")}};
+}
+
+QString GuideResource(const QString& languageCode) {
+    return languageCode.startsWith(QStringLiteral("en")) ? QStringLiteral(":/quellor/res/guide_en.html")
+                                                         : QStringLiteral(":/quellor/res/guide_ru.html");
 }
 
 } // namespace QuellorCommands

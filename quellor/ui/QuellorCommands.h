@@ -33,4 +33,7 @@ std::vector<MenuPopup> Menu();
 std::vector<Accelerator> Accelerators();
 // Three 130 × 15 px buttons cut from the toolbar strip: start work, delete point, delete all points.
 ToolbarLayout Toolbar();
+// The guide's HTML resource in a language ("ru", "en", "en_GB", ...): English for English, Russian for
+// every other language.
+QString GuideResource(const QString& languageCode);
 } // namespace QuellorCommands

@@ -6,6 +6,8 @@
 #include "QuellorDoc.h"
 #include "StudyHistory.h"
 
+#include <QKeyEvent>
+
 #include <algorithm>
 #include <optional>
 
@@ -30,6 +32,7 @@ const char* const kPanelLabels[4] = {QT_TRANSLATE_NOOP("CQuellorView", "Коор
                                      QT_TRANSLATE_NOOP("CQuellorView", "Координата курсора Y, м "),
                                      QT_TRANSLATE_NOOP("CQuellorView", "Потенциал курсора, В "),
                                      QT_TRANSLATE_NOOP("CQuellorView", "Число отмеченных точек ")};
+constexpr int kCrossArm = 8; // px from the probed pixel to each end of the keyboard's cross
 constexpr int kTitleWidth = 865;
 constexpr int kTitleHeight = 524;
 
@@ -44,6 +47,7 @@ CQuellorView::CQuellorView(CQuellorDoc& document, QWidget* parent)
     // A loaded study is shown in the work picture.
     m_document.m_onLoaded = [this] { m_workMode = 1; };
     m_document.m_updateAllViews = [this] { invalidate(); };
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 // ---- layout ----
@@ -424,6 +428,8 @@ void CQuellorView::DrawPotentialLegend() {
 void CQuellorView::OnMouseMove(Point point) {
     if (!m_plotRect.contains(point))
         return;
+    HideCross();
+    m_probe = point;
     CQuellorDoc& d = m_document;
     d.m_cursorPixelX = float(point.x - m_plotRect.left);
     d.m_cursorPixelY = float(m_plotRect.height() - point.y);
@@ -495,4 +501,90 @@ void CQuellorView::OnDeleteAllPoints() {
 
 void CQuellorView::OnRestorePicture() {
     invalidate();
+}
+
+// ---- keyboard ----
+
+Point CQuellorView::KeyboardProbe() const {
+    if (m_plotRect.contains(m_probe))
+        return m_probe;
+    return {(m_plotRect.left + m_plotRect.right) / 2, (m_plotRect.top + m_plotRect.bottom) / 2};
+}
+
+void CQuellorView::keyPressEvent(QKeyEvent* event) {
+    const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    Point delta{0, 0};
+    switch (event->key()) {
+    case Qt::Key_Left:
+        delta.x = -step;
+        break;
+    case Qt::Key_Right:
+        delta.x = step;
+        break;
+    case Qt::Key_Up:
+        delta.y = -step;
+        break;
+    case Qt::Key_Down:
+        delta.y = step;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        break;
+    default:
+        CanvasView::keyPressEvent(event);
+        return;
+    }
+    if (m_workMode == 0 || m_plotRect.width() <= 0 || m_plotRect.height() <= 0) {
+        CanvasView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const bool marks = delta.x == 0 && delta.y == 0;
+    if (marks && event->isAutoRepeat())
+        return; // a held key marks once, as a held button clicks once
+    Point point = KeyboardProbe();
+    point.x = std::clamp(point.x + delta.x, m_plotRect.left, m_plotRect.right - 1);
+    point.y = std::clamp(point.y + delta.y, m_plotRect.top, m_plotRect.bottom - 1);
+    if (marks)
+        OnLButtonDown(point);
+    else
+        OnMouseMove(point);
+    ShowCross(point);
+    emit inputHandled();
+}
+
+Rect CQuellorView::CrossRect() const {
+    return {m_probe.x - kCrossArm, m_probe.y - kCrossArm, m_probe.x + kCrossArm + 1,
+            m_probe.y + kCrossArm + 1};
+}
+
+void CQuellorView::ShowCross(Point point) {
+    HideCross();
+    m_probe = point;
+    m_crossShown = true;
+    const Rect r = CrossRect();
+    update(r.left, r.top, r.width(), r.height());
+}
+
+void CQuellorView::HideCross() {
+    if (!m_crossShown)
+        return;
+    m_crossShown = false;
+    const Rect r = CrossRect();
+    update(r.left, r.top, r.width(), r.height());
+}
+
+// A black cross over the probed pixel, inside the plot square only.
+void CQuellorView::OnDrawOverlay(Canvas& dc) {
+    if (!m_crossShown || m_workMode == 0 || !m_plotRect.contains(m_probe))
+        return;
+    const std::optional<Rect> oldClip = dc.SetClipRect(m_plotRect);
+    const Pen oldPen = dc.SelectPen(Stock::BlackPen());
+    dc.MoveTo(m_probe.x - kCrossArm, m_probe.y);
+    dc.LineTo(m_probe.x + kCrossArm + 1, m_probe.y);
+    dc.MoveTo(m_probe.x, m_probe.y - kCrossArm);
+    dc.LineTo(m_probe.x, m_probe.y + kCrossArm + 1);
+    dc.SelectPen(oldPen);
+    dc.SetClipRect(oldClip);
 }

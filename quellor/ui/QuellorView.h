@@ -9,6 +9,7 @@
 #include <functional>
 
 class CQuellorDoc;
+class QKeyEvent;
 class StudyHistory;
 class VectorPlot;
 
@@ -51,6 +52,10 @@ public:
     void ShowProbeValues(float x, float y, int count, float potential);
     void DrawPotentialLegend();
 
+    // The pixel the keyboard probes: the last one probed inside the present plot square, else its centre.
+    Point KeyboardProbe() const;
+    // Whether the keyboard's cross is shown (after an arrow, Space or Enter; a mouse move hides it).
+    bool CrossShown() const { return m_crossShown; }
     // The model that the pictures, the probe and the marks follow; a change repaints. In the exact model
     // the plot square names it and shows the ground line.
     FieldModel fieldModel() const { return m_fieldModel; }
@@ -99,8 +104,16 @@ protected:
     void OnDraw(Canvas& dc) override;
     void OnMouseMove(Point point) override;
     void OnLButtonDown(Point point) override;
+    void OnDrawOverlay(Canvas& dc) override;
+    // On the work picture the arrows move the probe by one pixel (Shift: ten) as a mouse move there
+    // would, Space and Enter mark its pixel as a click there would.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Moves the keyboard's cross to a pixel (the old and the new place are repainted).
+    void ShowCross(Point point);
+    void HideCross();
+    Rect CrossRect() const;
     enum class WireVariant { Scene, OverPlot, RingsOnly };
     // Reading keys (CanvasView::readings): the legend's lines 1..8, maximum and minimum, then the
     // panel's boxes, in the order the picture shows them from left to right.
@@ -126,5 +139,7 @@ private:
     QImage m_titleBitmap;
     PlotMapping m_mapping;
     bool m_panelLaidOut = false; // a work-mode paint has laid out the panel boxes
+    Point m_probe{-1, -1};       // the last pixel probed by the mouse or the keyboard
+    bool m_crossShown = false;
     FieldModel m_fieldModel = FieldModel::Course;
 };

@@ -36,19 +36,21 @@ struct LanguageCase {
     const char* lengthLabel;   // its coil length label
     const char* message;       // the message of parameters that give no reading
     const char* scaleColumn;   // the journal window's column of the scale length
+    const char* guide;         // the guide F1 shows
 };
 
 const LanguageCase kLanguages[] = {
     {"C",
      "INVESTIGATION OF MUTUAL INDUCTIVITY",
      {"&File", "&Edit"},
-     "Start",
+     "&Start",
      "1. Укажите вопрос, на который можно дать отрицательный ответ (нет) ",
      "1.1. Зависит ли взаимная индуктивность от расстояния между катушками?",
      "Setting of Parameters",
      "lenght (cm) = ",
      "You should change the parameters",
-     "Scale (cm)"},
+     "Scale (cm)",
+     ":/mutavi/guide_en.html"},
     {"ru",
      "ИССЛЕДОВАНИЕ ВЗАИМНОЙ ИНДУКТИВНОСТИ",
      {"&Файл", "&Правка"},
@@ -58,17 +60,19 @@ const LanguageCase kLanguages[] = {
      "Задание параметров",
      "длина (см) = ",
      "Измените параметры",
-     "Шкала (см)"},
+     "Шкала (см)",
+     ":/mutavi/guide_ru.html"},
     {"en",
      "INVESTIGATION OF MUTUAL INDUCTANCE",
      {"&File", "&Edit"},
-     "Start",
+     "&Start",
      "1. Choose the question to which the answer is negative (no) ",
      "1.1. Does the mutual inductance depend on the distance between the coils?",
      "Parameters",
      "length (cm) = ",
      "Change the parameters",
-     "Scale (cm)"},
+     "Scale (cm)",
+     ":/mutavi/guide_en.html"},
 };
 
 class LanguageTest : public testing::TestWithParam<LanguageCase> {
@@ -99,6 +103,7 @@ TEST_P(LanguageTest, MenusAndTheLockedView) {
     ASSERT_GE(popups.size(), 2);
     EXPECT_EQ((QStringList{popups[0]->title(), popups[1]->title()}), c.menus);
     EXPECT_EQ(popups[0]->actions().first()->text(), QString::fromUtf8(c.startItem));
+    EXPECT_EQ(CMainFrame::Settings().guideResource, QString::fromUtf8(c.guide));
     app.frame()->hide();
 
     CMutaviView view;

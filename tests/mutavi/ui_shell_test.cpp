@@ -61,20 +61,20 @@ TEST_F(ShellTest, FixedFrameOverTheScreenTitledMutavi) {
 TEST_F(ShellTest, MenuWithEveryItem) {
     const QList<QMenu*> popups = frame().popups();
     ASSERT_EQ(popups.size(), 5);
-    const QStringList titles = {"&File", "&Edit", "&View", "&Help", "Parameters"};
+    const QStringList titles = {"&File", "&Edit", "&View", "&Help", "&Parameters"};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(popups[i]->title(), titles[i]);
     EXPECT_EQ(Texts(popups[0]),
-              (QStringList{"Start", "&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...",
-                           "Export journal (CSV)...", "Export journal (PDF)...", "&Print...\tCtrl+P", "-",
+              (QStringList{"&Start", "&New\tCtrl+N", "&Open...\tCtrl+O", "Sa&ve\tCtrl+S", "Save &As...",
+                           "Export journal (&CSV)...", "Export journal (P&DF)...", "&Print...\tCtrl+P", "-",
                            "Recent File", "-", "E&xit"}));
     EXPECT_EQ(Texts(popups[1]), (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
                                              "&Paste\tCtrl+V", "-", "&Delete Row\tDel", "C&lear Journal"}));
     EXPECT_EQ(Texts(popups[2]),
-              (QStringList{"&Toolbar", "&Status Bar", "Image", "Scheme", "GraphsAndFormulas",
-                           "Close_All_Images", "-", "&Journal", "-", "Exact model"}));
-    EXPECT_EQ(Texts(popups[3]), QStringList{"&About Mutavi..."});
-    EXPECT_EQ(Texts(popups[4]), QStringList{"SetPatameters"});
+              (QStringList{"&Toolbar", "&Status Bar", "&Image", "Sc&heme", "&GraphsAndFormulas",
+                           "&Close_All_Images", "-", "&Journal", "-", "&Exact model"}));
+    EXPECT_EQ(Texts(popups[3]), (QStringList{"&Guide\tF1", "&About Mutavi..."}));
+    EXPECT_EQ(Texts(popups[4]), QStringList{"&SetPatameters"});
     emit popups[1]->aboutToShow();
     // Cut and Paste have nothing to work on; Undo and Copy serve the journal.
     for (int id : {StandardCommand::EditCut, StandardCommand::EditPaste, MutaviCommands::ViewToolbar,
@@ -82,13 +82,13 @@ TEST_F(ShellTest, MenuWithEveryItem) {
         EXPECT_FALSE(frame().actionFor(id)->isEnabled()) << id;
     for (int id : {MutaviCommands::Start, MutaviCommands::Image, MutaviCommands::Scheme,
                    MutaviCommands::GraphsAndFormulas, MutaviCommands::CloseAllImages,
-                   MutaviCommands::SetParameters, StandardCommand::AppAbout, StandardCommand::FileNew,
-                   StandardCommand::EditUndo, StandardCommand::EditCopy, MutaviCommands::DeleteRow,
-                   MutaviCommands::ClearJournal, MutaviCommands::ViewJournal, MutaviCommands::ExportCsv,
-                   MutaviCommands::ExportPdf, MutaviCommands::Print})
+                   MutaviCommands::SetParameters, StandardCommand::AppAbout, StandardCommand::HelpGuide,
+                   StandardCommand::FileNew, StandardCommand::EditUndo, StandardCommand::EditCopy,
+                   MutaviCommands::DeleteRow, MutaviCommands::ClearJournal, MutaviCommands::ViewJournal,
+                   MutaviCommands::ExportCsv, MutaviCommands::ExportPdf, MutaviCommands::Print})
         EXPECT_TRUE(frame().actionFor(id)->isEnabled()) << id;
     EXPECT_EQ(app.recentFiles().maxEntries(), 4);
-    EXPECT_EQ(MutaviCommands::Accelerators().size(), 15u);
+    EXPECT_EQ(MutaviCommands::Accelerators().size(), 16u);
 }
 
 TEST_F(ShellTest, PictureCommandsSetOneFlag) {

@@ -115,20 +115,20 @@ TEST_P(StepTest, UndoGivesTheStudyBackAndRedoDoesTheStepAgain) {
     const QImage afterPicture = view().image();
     ASSERT_FALSE(after == before);
     const QString name = QString::fromUtf8(GetParam().name);
-    EXPECT_EQ(ItemText(StandardCommand::EditUndo), "Отменить: " + name + "\tCtrl+Z");
-    EXPECT_EQ(ItemText(StandardCommand::EditRedo), "Повторить\tCtrl+Y (grey)");
+    EXPECT_EQ(ItemText(StandardCommand::EditUndo), "&Отменить: " + name + "\tCtrl+Z");
+    EXPECT_EQ(ItemText(StandardCommand::EditRedo), "&Повторить\tCtrl+Y (grey)");
 
     EXPECT_TRUE(frame().ExecuteCommand(StandardCommand::EditUndo));
     EXPECT_EQ(QlrFile::Encode(doc()), beforeBytes);
     EXPECT_TRUE(doc() == before);
     EXPECT_TRUE(view().image() == beforePicture);
-    EXPECT_EQ(ItemText(StandardCommand::EditRedo), "Повторить: " + name + "\tCtrl+Y");
+    EXPECT_EQ(ItemText(StandardCommand::EditRedo), "&Повторить: " + name + "\tCtrl+Y");
 
     EXPECT_TRUE(frame().ExecuteCommand(StandardCommand::EditRedo));
     EXPECT_EQ(QlrFile::Encode(doc()), afterBytes);
     EXPECT_TRUE(doc() == after);
     EXPECT_TRUE(view().image() == afterPicture);
-    EXPECT_EQ(ItemText(StandardCommand::EditRedo), "Повторить\tCtrl+Y (grey)");
+    EXPECT_EQ(ItemText(StandardCommand::EditRedo), "&Повторить\tCtrl+Y (grey)");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,7 +200,7 @@ TEST_F(HistoryTest, ClearingLineIsToldAndUndoneInOneStep) {
 // Saving makes the state clean; undoing back to it clears the mark, undoing past it sets it again;
 // New starts an empty history.
 TEST_F(HistoryTest, ModifiedMarkFollowsTheSavedState) {
-    EXPECT_EQ(ItemText(StandardCommand::EditUndo), "Отменить	Ctrl+Z (grey)");
+    EXPECT_EQ(ItemText(StandardCommand::EditUndo), "&Отменить	Ctrl+Z (grey)");
     view().simulateLButtonDown({300, 200});
     EXPECT_EQ(Caption(), "Untitled* - Quellor");
     ASSERT_TRUE(frame().OnFileSave());
@@ -214,8 +214,8 @@ TEST_F(HistoryTest, ModifiedMarkFollowsTheSavedState) {
     EXPECT_EQ(Caption(), "study.qlr* - Quellor");
     EXPECT_EQ(doc().m_markCount, 0);
     frame().ExecuteCommand(StandardCommand::FileNew); // the save prompt answers No
-    EXPECT_EQ(ItemText(StandardCommand::EditUndo), "Отменить	Ctrl+Z (grey)");
-    EXPECT_EQ(ItemText(StandardCommand::EditRedo), "Повторить	Ctrl+Y (grey)");
+    EXPECT_EQ(ItemText(StandardCommand::EditUndo), "&Отменить	Ctrl+Z (grey)");
+    EXPECT_EQ(ItemText(StandardCommand::EditRedo), "&Повторить	Ctrl+Y (grey)");
     EXPECT_EQ(Caption(), "Untitled - Quellor");
 }
 

@@ -38,6 +38,7 @@ struct LanguageCase {
     const char* newItem;      // the first item of the file menu
     const char* saveQuestion; // the save prompt of a modified untitled study
     const char* qtButton;     // Qt's own "Cancel" button
+    const char* guide;        // the guide F1 shows
 };
 
 const LanguageCase kLanguages[] = {
@@ -49,7 +50,9 @@ const LanguageCase kLanguages[] = {
      {"&Файл  ", "&Правка  ", "&Вид  "},
      "&Новый\tCtrl+N",
      "Save changes to Untitled?",
-     "Cancel"},
+     "Cancel",
+     ":/quellor/res/guide_ru.html"},
+
     {"ru",
      "Размер Рабочего Поля",
      "Xmin (м) =",
@@ -58,7 +61,9 @@ const LanguageCase kLanguages[] = {
      {"&Файл  ", "&Правка  ", "&Вид  "},
      "&Новый\tCtrl+N",
      "Сохранить изменения в Безымянный?",
-     "Отмена"},
+     "Отмена",
+     ":/quellor/res/guide_ru.html"},
+
     {"en",
      "Work Field Size",
      "Xmin (m) =",
@@ -67,7 +72,8 @@ const LanguageCase kLanguages[] = {
      {"&File  ", "&Edit  ", "&View  "},
      "&New\tCtrl+N",
      "Save changes to Untitled?",
-     "Cancel"},
+     "Cancel",
+     ":/quellor/res/guide_en.html"},
 };
 
 class LanguageTest : public testing::TestWithParam<LanguageCase> {
@@ -129,6 +135,7 @@ TEST_P(LanguageTest, MenusAndSavePrompt) {
     view.simulateLButtonDown({400, 300});
     app.frame()->ExecuteCommand(StandardCommand::FileNew);
     EXPECT_EQ(questions, QStringList{QString::fromUtf8(c.saveQuestion)});
+    EXPECT_EQ(CMainFrame::Settings().guideResource, QString::fromUtf8(c.guide));
 }
 
 template <class D> std::function<std::unique_ptr<Dialog>()> Maker() {

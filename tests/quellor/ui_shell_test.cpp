@@ -75,32 +75,36 @@ TEST_F(ShellTest, MenuTextsAndIdentifiers) {
     QStringList titles;
     for (QMenu* menu : frame.popups())
         titles.append(menu->title());
-    EXPECT_EQ(titles, (QStringList{"&Файл  ", "&Правка  ", "&Вид  ", "Трехпроводная Линия  ",
-                                   "Эквипотенциальные Линии  ", "Картина Поля  ",
-                                   "Коэффициенты и Параметры Поля  ", "&Авторы  ", "ПТ  "}));
+    EXPECT_EQ(titles, (QStringList{"&Файл  ", "&Правка  ", "&Вид  ", "Трехпроводная &Линия  ",
+                                   "&Эквипотенциальные Линии  ", "&Картина Поля  ",
+                                   "К&оэффициенты и Параметры Поля  ", "&Авторы  ", "П&Т  "}));
     const std::pair<int, const char*> items[] = {
         {57600, "&Новый\tCtrl+N"},
         {57601, "&Открыть...\tCtrl+O"},
         {57603, "&Сохранить\tCtrl+S"},
         {57604, "Сохранить &Как..."},
-        {57665, "Выход"},
-        {57643, "Отменить\tCtrl+Z"},
-        {57644, "Повторить\tCtrl+Y"},
-        {32773, "Размер Рабочего Поля"},
-        {32772, "Параметры Линии"},
-        {32774, "Задание Потенциалов"},
-        {32775, "Рисование Линий Равного Потенциала"},
-        {32782, "Векторы Напряженности в Точке (от зарядов)"},
-        {32783, "Векторы Напряженности в Точке (от зеркальных изображений)"},
-        {32781, "Результирующие Векторы Напряженности в Точке"},
-        {32785, "Восстановление Картины Поля"},
-        {32777, "Таблица Коэффициентов"},
-        {32784, "Параметры Поля и Линии"},
+        {57665, "&Выход"},
+        {57643, "&Отменить\tCtrl+Z"},
+        {57644, "&Повторить\tCtrl+Y"},
+        {32771, "&Удалить точку\tDel"},
+        {32779, "Удалить &все точки\tCtrl+Del"},
+        {32780, "&Начать работу\tF5"},
+        {32773, "&Размер Рабочего Поля"},
+        {32772, "&Параметры Линии"},
+        {32774, "&Задание Потенциалов"},
+        {32775, "&Рисование Линий Равного Потенциала"},
+        {32782, "Векторы Напряженности в Точке (от &зарядов)"},
+        {32783, "Векторы Напряженности в Точке (от зеркальных &изображений)"},
+        {32781, "Р&езультирующие Векторы Напряженности в Точке"},
+        {32785, "&Восстановление Картины Поля"},
+        {32777, "&Таблица Коэффициентов"},
+        {32784, "&Параметры Поля и Линии"},
         {57664, "&Авторы"},
-        {32776, "Значение Потенциалов Линий"},
-        {QuellorCommands::LabReport, "Отчёт…\tCtrl+R"},
-        {QuellorCommands::SavePicture, "Сохранить рисунок…"},
-        {QuellorCommands::ExportPoints, "Экспорт точек (CSV)…"},
+        {StandardCommand::HelpGuide, "&Руководство\tF1"},
+        {32776, "&Значение Потенциалов Линий"},
+        {QuellorCommands::LabReport, "О&тчёт…\tCtrl+R"},
+        {QuellorCommands::SavePicture, "Сохранить &рисунок…"},
+        {QuellorCommands::ExportPoints, "&Экспорт точек (CSV)…"},
     };
     for (const auto& [id, text] : items) {
         QAction* action = frame.actionFor(id);
@@ -114,15 +118,16 @@ TEST_F(ShellTest, MenuTextsAndIdentifiers) {
         fileItems.append(action->isSeparator() ? "-"
                                                : action->text() + (action->isEnabled() ? "" : " (grey)"));
     EXPECT_EQ(fileItems, (QStringList{"&Новый\tCtrl+N", "&Открыть...\tCtrl+O", "&Сохранить\tCtrl+S",
-                                      "Сохранить &Как...", "-", "Отчёт…\tCtrl+R", "Сохранить рисунок…",
-                                      "Экспорт точек (CSV)…", "-", "Recent File (grey)", "-", "Выход"}));
+                                      "Сохранить &Как...", "-", "О&тчёт…\tCtrl+R", "Сохранить &рисунок…",
+                                      "&Экспорт точек (CSV)…", "-", "Recent File (grey)", "-", "&Выход"}));
     // The other edit accelerators have no handler and do nothing.
     for (int id : {StandardCommand::EditCut, StandardCommand::EditCopy, StandardCommand::EditPaste,
                    StandardCommand::NextPane})
         EXPECT_FALSE(frame.ExecuteCommand(id)) << id;
 }
 
-TEST_F(ShellTest, ToolbarOfThreeImageButtonsWithoutTooltips) {
+// Each button's tooltip is its menu item with the shortcut; the menu item and the button run one command.
+TEST_F(ShellTest, ToolbarOfThreeImageButtonsWithTheirMenuItemsAsTooltips) {
     auto app = MakeApp();
     QToolBar* toolBar = app->frame()->toolBar();
     ASSERT_NE(toolBar, nullptr);
@@ -132,9 +137,10 @@ TEST_F(ShellTest, ToolbarOfThreeImageButtonsWithoutTooltips) {
     ASSERT_EQ(buttons.size(), 3);
     const int ids[] = {QuellorCommands::StartWork, QuellorCommands::DeletePoint,
                        QuellorCommands::DeleteAllPoints};
+    const char* const tips[] = {"Начать работу (F5)", "Удалить точку (Del)", "Удалить все точки (Ctrl+Del)"};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(app->frame()->actionFor(ids[i]), buttons[i]);
-        EXPECT_TRUE(buttons[i]->toolTip().isEmpty());
+        EXPECT_NE(app->frame()->actionFor(ids[i]), buttons[i]); // the menu's item comes first
+        EXPECT_EQ(buttons[i]->toolTip(), QString::fromUtf8(tips[i]));
         EXPECT_FALSE(buttons[i]->icon().isNull());
     }
     buttons[0]->trigger();
@@ -289,7 +295,7 @@ TEST_F(ShellTest, ExactModelSwitchIsACheckItemKeptInTheSettings) {
         CMainFrame& frame = *app->frame();
         QAction* item = frame.actionFor(QuellorCommands::ExactModel);
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->text(), QString::fromUtf8("Точная модель поля"));
+        EXPECT_EQ(item->text(), QString::fromUtf8("&Точная модель поля"));
         EXPECT_TRUE(item->isCheckable());
         EXPECT_FALSE(item->isChecked());
         EXPECT_EQ(Caption(frame), "Untitled - Quellor");

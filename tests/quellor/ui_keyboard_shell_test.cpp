@@ -1,0 +1,150 @@
+// Quellor's shell from the keyboard: the menus' mnemonics, Escape on every dialog, the report window
+// and a message box, and F1's guide.
+#include "Dialog.h"
+#include "GuideDialog.h"
+#include "MainFrm.h"
+#include "MenuChecks.h"
+#include "MessageBox.h"
+#include "Quellor.h"
+#include "QuellorCommands.h"
+#include "QuellorView.h"
+#include "StandardCommands.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+class KeyboardShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QCoreApplication::setOrganizationName("Local AppWizard-Generated Applications");
+        QCoreApplication::setApplicationName("Quellor");
+        QSettings().clear();
+        app.CreateFrame();
+        frame().show();
+        frame().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+    }
+    void TearDown() override { frame().hide(); }
+    CMainFrame& frame() { return *app.frame(); }
+
+    // Escape on the next modal window that is not a template dialog; false if none came up.
+    static void EscapeTheNextModalWindow(bool& closed) {
+        QTimer::singleShot(0, [&closed] {
+            if (QWidget* window = QApplication::activeModalWidget()) {
+                QTest::keyClick(window, Qt::Key_Escape);
+                closed = true;
+            }
+        });
+    }
+
+    CQuellorApp app;
+};
+
+TEST(QuellorMenus, EveryTitleAndItemHasAMnemonicOfItsOwn) {
+    ExpectUniqueMnemonics(QuellorCommands::Menu(), "Quellor");
+}
+
+// The check itself: a missing and a shared mnemonic are both caught.
+TEST(QuellorMenus, TheMnemonicCheckCatchesMissingAndSharedOnes) {
+    EXPECT_EQ(Mnemonic(QStringLiteral("Sa&ve\tCtrl+S")), QChar('v'));
+    EXPECT_EQ(Mnemonic(QStringLiteral("A && B &c")), QChar('c'));
+    EXPECT_TRUE(Mnemonic(QStringLiteral("Выход\tAlt+&X")).isNull()); // the shortcut part is not shown
+    EXPECT_NONFATAL_FAILURE(
+        ExpectUniqueMnemonics({{QStringLiteral("&Файл"), {{1, QStringLiteral("Выход")}}}}, "m"),
+        "no mnemonic");
+    EXPECT_NONFATAL_FAILURE(
+        ExpectUniqueMnemonics(
+            {{QStringLiteral("&Файл"), {{1, QStringLiteral("&Сохранить")}, {2, QStringLiteral("&сброс")}}}},
+            "m"),
+        "share the mnemonic");
+}
+
+TEST_F(KeyboardShellTest, ShortcutsOfTheToolbarCommands) {
+    CQuellorView& view = *app.view();
+    EXPECT_EQ(QApplication::focusWidget(), &view); // the arrows, Space and Enter reach the view
+    QTest::keyClick(&frame(), Qt::Key_F5);
+    ASSERT_EQ(view.m_workMode, 1);
+    const Point centre = view.KeyboardProbe();
+    for (int dx : {0, 2, 4})
+        view.simulateLButtonDown({centre.x + dx, centre.y});
+    ASSERT_EQ(view.GetDocument()->m_markCount, 3);
+    QTest::keyClick(&frame(), Qt::Key_Delete);
+    EXPECT_EQ(view.GetDocument()->m_markCount, 2);
+    QTest::keyClick(&frame(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(view.GetDocument()->m_markCount, 0);
+}
+
+// Escape ends every template dialog as Cancel does, and closes the report window and a message box.
+TEST_F(KeyboardShellTest, EscapeClosesEveryDialogAndWindow) {
+    namespace Q = QuellorCommands;
+    const std::pair<int, int> dialogs[] = {{Q::LineParameters, 130},        {Q::WorkFieldSize, 131},
+                                           {Q::SetPotentials, 132},         {Q::LinePotentialValues, 133},
+                                           {Q::CoefficientTable, 134},      {Q::FieldAndLineParameters, 136},
+                                           {StandardCommand::AppAbout, 100}};
+    for (const auto& [command, id] : dialogs) {
+        int opened = 0;
+        bool ended = false;
+        ScopedModalRunner runner([&](Dialog& dialog) {
+            opened = dialog.Template().id;
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            ended = dialog.IsEnded() && dialog.Result() == IDCANCEL;
+        });
+        frame().ExecuteCommand(command);
+        EXPECT_EQ(opened, id) << command;
+        EXPECT_TRUE(ended) << command;
+    }
+    bool reportClosed = false;
+    EscapeTheNextModalWindow(reportClosed);
+    frame().ExecuteCommand(Q::LabReport); // returns once the report window has ended
+    EXPECT_TRUE(reportClosed);
+
+    bool boxClosed = false;
+    EscapeTheNextModalWindow(boxClosed);
+    MessageBox::Show(&frame(), QStringLiteral("Можно отметить не более 399 точек."),
+                     MessageBox::Icon::Information);
+    EXPECT_TRUE(boxClosed);
+}
+
+TEST_F(KeyboardShellTest, F1ShowsTheGuideAndEscapeHidesIt) {
+    EXPECT_EQ(frame().guide(), nullptr);
+    QTest::keyClick(&frame(), Qt::Key_F1);
+    GuideDialog* guide = frame().guide();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    const QString text = guide->browser()->toPlainText();
+    for (const char* words : {"Начать работу", "DELTA", "40", "30", "10", "Ctrl+Z", "Ctrl+R", "F5", "Del",
+                              "Пробел", ".qlr", "CSV", "SVG", "PDF", "восстановления"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(guide));
+    QTest::keyClick(guide, Qt::Key_Escape);
+    EXPECT_FALSE(guide->isVisible());
+    // F1 again brings the same guide back.
+    frame().ExecuteCommand(StandardCommand::HelpGuide);
+    EXPECT_EQ(frame().guide(), guide);
+    EXPECT_TRUE(guide->isVisible());
+}
+
+TEST(QuellorGuide, OnePageForEachLanguageRussianByDefault) {
+    const std::pair<const char*, const char*> cases[] = {{"ru", ":/quellor/res/guide_ru.html"},
+                                                         {"en", ":/quellor/res/guide_en.html"},
+                                                         {"en_GB", ":/quellor/res/guide_en.html"},
+                                                         {"C", ":/quellor/res/guide_ru.html"},
+                                                         {"de", ":/quellor/res/guide_ru.html"}};
+    for (const auto& [language, resource] : cases) {
+        EXPECT_EQ(QuellorCommands::GuideResource(QString::fromLatin1(language)),
+                  QString::fromLatin1(resource));
+        EXPECT_TRUE(QFile::exists(QString::fromLatin1(resource))) << resource;
+    }
+}
+
+} // namespace
