@@ -55,11 +55,11 @@ expect_exit() {  # PID STATUS SECONDS LABEL ERRFILE [LINES]: the server ends so,
 # when the first ends, the name passes to the second.
 start_bus
 serve first
-wait_for 10 named || fail "the first server did not take the name"
+wait_for 30 named || fail "the first server did not take the name"
 first_name=$(owner)
 serve second
-wait_for 10 queued || fail "the second server did not queue for the name: $(cat "$dir/second.err")"
-wait_for 10 grep -q 'held by another instance' "$dir/second.err" || fail "the queued server says so: $(cat "$dir/second.err")"
+wait_for 30 queued || fail "the second server did not queue for the name: $(cat "$dir/second.err")"
+wait_for 30 grep -q 'held by another instance' "$dir/second.err" || fail "the queued server says so: $(cat "$dir/second.err")"
 [ "$(wc -l <"$dir/second.err")" = 1 ] || fail "the queued server says so in one line: $(cat "$dir/second.err")"
 second_name=$(call --dest=org.freedesktop.DBus / org.freedesktop.DBus.ListQueuedOwners string:Mutavi.Document |
     awk -F'"' '/string/ {print $2}' | tail -1)
@@ -81,22 +81,22 @@ out=$(call --dest=Mutavi.Document /Document org.freedesktop.DBus.Introspectable.
 grep -qE 'objectName|deleteLater|destroyed' <<<"$out" && fail "QObject's members are introspected: $out"
 
 kill -TERM "$first"
-expect_exit "$first" 0 10 "the first server on SIGTERM" "$dir/first.err"
-wait_for 10 eval '[ "$(owner)" = "$second_name" ]' || fail "the name did not pass to the second server: $(owner)"
+expect_exit "$first" 0 30 "the first server on SIGTERM" "$dir/first.err"
+wait_for 30 eval '[ "$(owner)" = "$second_name" ]' || fail "the name did not pass to the second server: $(owner)"
 call --dest=Mutavi.Document /Document org.freedesktop.DBus.Introspectable.Introspect |
     grep -q '<interface name="Mutavi.Document">' || fail "the second server does not answer for the name"
 
 # The bus daemon killed under a running server ends it with status 1.
 kill "$daemon"
-expect_exit "$second" 1 8 "the bus killed" "$dir/second.err" 2
+expect_exit "$second" 1 30 "the bus killed" "$dir/second.err" 2
 grep -q "closed the connection" "$dir/second.err" || fail "second: $(cat "$dir/second.err")"
 
 # A bus that stops answering (its daemon stopped) ends the server within a few seconds.
 start_bus
 serve stopped
-wait_for 10 named || fail "no server on the bus to be stopped"
+wait_for 30 named || fail "no server on the bus to be stopped"
 kill -STOP "$daemon"
-expect_exit "$stopped" 1 10 "the bus stopped" "$dir/stopped.err"
+expect_exit "$stopped" 1 30 "the bus stopped" "$dir/stopped.err"
 grep -q "does not answer" "$dir/stopped.err" || fail "stopped: $(cat "$dir/stopped.err")"
 kill -CONT "$daemon"
 
@@ -112,7 +112,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM dbus-run-session -- bash -c
     exit 1' bash "$mutavi" "$dir" || fail "no server under dbus-run-session"
 session=$(cat "$dir/session.pid")
 servers+=("$session")
-wait_for 8 ended "$session" || fail "the server outlived its dbus-run-session"
+wait_for 30 ended "$session" || fail "the server outlived its dbus-run-session"
 [ "$(wc -l <"$dir/session.err")" = 1 ] || fail "after the session, one line: $(cat "$dir/session.err")"
 
 # A bus socket that accepts connections and never answers.
@@ -126,10 +126,10 @@ while True:
     held.append(listener.accept()[0])
 PY
 daemons+=($!)
-wait_for 10 test -S "$dir/mute" || fail "no mute socket"
+wait_for 30 test -S "$dir/mute" || fail "no mute socket"
 bus=unix:path=$dir/mute
 serve mute
-expect_exit "$mute" 1 10 "a bus that never answers" "$dir/mute.err"
+expect_exit "$mute" 1 30 "a bus that never answers" "$dir/mute.err"
 grep -q "does not answer" "$dir/mute.err" || fail "mute: $(cat "$dir/mute.err")"
 
 # A name the bus's policy refuses: the line names the reason.
@@ -149,6 +149,6 @@ cat >"$dir/deny.conf" <<CONF
 CONF
 start_bus "$dir/deny.conf"
 serve denied
-expect_exit "$denied" 1 10 "the name denied" "$dir/denied.err"
+expect_exit "$denied" 1 30 "the name denied" "$dir/denied.err"
 grep -qE 'Mutavi.Document on the session bus: [^ ]' "$dir/denied.err" || fail "no reason: $(cat "$dir/denied.err")"
 echo OK

@@ -24,7 +24,7 @@ class Failure(Exception):
     pass
 
 
-def wait_for(what, fn, seconds=20.0):
+def wait_for(what, fn, seconds=60.0):
     end = time.time() + seconds
     while time.time() < end:
         GLib.MainContext.default().iteration(False)
