@@ -11,8 +11,19 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <utility>
 
 namespace {
+
+constexpr const char* kContext = "QlrFile";
+
+CoreMessage Count(std::size_t count) {
+    return CoreMessage::Verbatim(std::to_string(count));
+}
+
+CoreMessage SystemError(int error) {
+    return CoreMessage::Verbatim(std::strerror(error));
+}
 
 // Every stored value of a study in file order; visit takes a float, a double or an int32 in turn.
 template <class Study, class Visit> void ForEachStored(Study& doc, Visit&& visit) {
@@ -73,37 +84,56 @@ private:
     std::size_t m_position = 0;
 };
 
-std::string SizeProblem(std::size_t size) {
+CoreMessage SizeProblem(std::size_t size) {
     if (size == 0)
-        return "файл пуст";
-    return "файл обрезан: в нём " + std::to_string(size) + " байт, а в файле исследования их не меньше 128";
+        return {kContext, LAB_TRANSLATE_NOOP("QlrFile", "файл пуст")};
+    return {
+        kContext,
+        LAB_TRANSLATE_NOOP("QlrFile", "файл обрезан: в нём %1 байт, а в файле исследования их не меньше 128"),
+        {Count(size)}};
 }
 
-std::string MarkCountProblem(std::int32_t count) {
+CoreMessage MarkCountProblem(std::int32_t count) {
     if (count < 0 || count > CQuellorDoc::kMaxMarks)
-        return "число отмеченных точек " + std::to_string(count) + " вне допустимых пределов 0–399";
+        return {kContext,
+                LAB_TRANSLATE_NOOP("QlrFile", "число отмеченных точек %1 вне допустимых пределов 0–399"),
+                {CoreMessage::Verbatim(std::to_string(count))}};
     return {};
 }
 
 // Why the study was not written, in the words of the file dialogs.
-std::string WriteProblem(const AtomicFile::Result& result) {
+CoreMessage WriteProblem(const AtomicFile::Result& result) {
     using enum AtomicFile::Failure;
     switch (result.failure) {
     case NotRegular:
-        return "не является обычным файлом, и файл исследования не может его заменить";
+        return {kContext,
+                LAB_TRANSLATE_NOOP("QlrFile",
+                                   "не является обычным файлом, и файл исследования не может его заменить")};
     case ReadOnly:
-        return "файл защищён от записи";
+        return {kContext, LAB_TRANSLATE_NOOP("QlrFile", "файл защищён от записи")};
     case DanglingLink:
-        return "ссылка указывает на несуществующий файл, и файл исследования не может её заменить";
+        return {kContext,
+                LAB_TRANSLATE_NOOP(
+                    "QlrFile",
+                    "ссылка указывает на несуществующий файл, и файл исследования не может её заменить")};
     case LinkLoop:
-        return "ссылки образуют петлю, и файл исследования не может их заменить";
+        return {kContext, LAB_TRANSLATE_NOOP(
+                              "QlrFile", "ссылки образуют петлю, и файл исследования не может их заменить")};
     case Create:
-        return std::string("не удаётся создать файл (") + std::strerror(result.error) + ")";
+        return {kContext,
+                LAB_TRANSLATE_NOOP("QlrFile", "не удаётся создать файл (%1)"),
+                {SystemError(result.error)}};
     case Write:
-        return std::string("ошибка записи (") + std::strerror(result.error) + ")";
+        return {kContext, LAB_TRANSLATE_NOOP("QlrFile", "ошибка записи (%1)"), {SystemError(result.error)}};
     default:
-        return std::strerror(result.error);
+        return SystemError(result.error);
     }
+}
+
+// A problem of the file at path: "path: problem".
+CoreMessage OfFile(const std::string& path, CoreMessage problem) {
+    return {
+        kContext, LAB_TRANSLATE_NOOP("QlrFile", "%1: %2"), {CoreMessage::Verbatim(path), std::move(problem)}};
 }
 
 } // namespace
@@ -114,41 +144,55 @@ std::vector<std::uint8_t> QlrFile::Encode(const CQuellorDoc& doc) {
     return out.bytes;
 }
 
-std::string QlrFile::Check(const CQuellorDoc& doc) {
-    if (std::string problem = MarkCountProblem(doc.m_markCount); !problem.empty())
+CoreMessage QlrFile::CheckProblem(const CQuellorDoc& doc) {
+    if (CoreMessage problem = MarkCountProblem(doc.m_markCount); !problem.Empty())
         return problem;
     bool finite = true;
     ForEachStored(doc, [&finite](auto value) { finite &= std::isfinite(double(value)); });
     if (!finite)
-        return "файл содержит нечисловое или бесконечное значение";
+        return {kContext, LAB_TRANSLATE_NOOP("QlrFile", "файл содержит нечисловое или бесконечное значение")};
     // The line dialog holds the potentials in single precision; a larger one cannot be narrowed to it.
     for (int k = 0; k < 3; ++k)
         if (std::fabs(doc.m_wirePotential[k]) > std::numeric_limits<float>::max())
-            return "потенциал провода " + std::to_string(k + 1) + " вне пределов числа одинарной точности";
-    std::string problem = CQuellorDoc::CheckLineGeometry(doc.GetLineParameters());
-    if (problem.empty())
-        problem = CQuellorDoc::CheckWorkField(doc.GetWorkField());
-    if (!problem.empty())
-        return "линия в файле недопустима: " + problem;
+            return {
+                kContext,
+                LAB_TRANSLATE_NOOP("QlrFile", "потенциал провода %1 вне пределов числа одинарной точности"),
+                {Count(std::size_t(k) + 1)}};
+    CoreMessage problem = CQuellorDoc::LineGeometryProblem(doc.GetLineParameters());
+    if (problem.Empty())
+        problem = CQuellorDoc::WorkFieldProblem(doc.GetWorkField());
+    if (!problem.Empty())
+        return {
+            kContext, LAB_TRANSLATE_NOOP("QlrFile", "линия в файле недопустима: %1"), {std::move(problem)}};
     return {};
 }
 
+std::string QlrFile::Check(const CQuellorDoc& doc) {
+    return CheckProblem(doc).Text();
+}
+
 std::string QlrFile::Decode(const std::vector<std::uint8_t>& bytes, CQuellorDoc& doc) {
+    return DecodeProblem(bytes, doc).Text();
+}
+
+CoreMessage QlrFile::DecodeProblem(const std::vector<std::uint8_t>& bytes, CQuellorDoc& doc) {
     constexpr std::size_t kMarkCountOffset = 80;
     if (bytes.size() < ByteSize(0))
         return SizeProblem(bytes.size());
     const std::uint8_t* countBytes = bytes.data() + kMarkCountOffset;
     const auto count = std::int32_t(std::uint32_t(countBytes[0]) | std::uint32_t(countBytes[1]) << 8 |
                                     std::uint32_t(countBytes[2]) << 16 | std::uint32_t(countBytes[3]) << 24);
-    if (std::string problem = MarkCountProblem(count); !problem.empty())
+    if (CoreMessage problem = MarkCountProblem(count); !problem.Empty())
         return problem;
     if (bytes.size() != ByteSize(count))
-        return "длина файла " + std::to_string(bytes.size()) + " байт не соответствует числу точек " +
-               std::to_string(count) + " (ожидалось " + std::to_string(ByteSize(count)) + " байт)";
+        return {kContext,
+                LAB_TRANSLATE_NOOP("QlrFile",
+                                   "длина файла %1 байт не соответствует числу точек %2 (ожидалось %3 байт)"),
+                {Count(bytes.size()), Count(std::size_t(count)), Count(ByteSize(count))}};
 
     CQuellorDoc loaded = doc;
     ForEachStored(loaded, Reader(bytes));
-    if (std::string problem = Check(loaded); !problem.empty())
+    if (CoreMessage problem = CheckProblem(loaded); !problem.Empty())
         return problem;
     loaded.RecomputeAfterLoad();
     loaded.m_modified = false;
@@ -157,39 +201,57 @@ std::string QlrFile::Decode(const std::vector<std::uint8_t>& bytes, CQuellorDoc&
 }
 
 std::string QlrFile::Save(const CQuellorDoc& doc, const std::string& path) {
-    if (const std::string problem = Check(doc); !problem.empty())
-        return path + ": исследование не записано, так как такой файл нельзя было бы открыть: " + problem;
+    return SaveProblem(doc, path).Text();
+}
+
+CoreMessage QlrFile::SaveProblem(const CQuellorDoc& doc, const std::string& path) {
+    if (CoreMessage problem = CheckProblem(doc); !problem.Empty())
+        return OfFile(
+            path, {kContext,
+                   LAB_TRANSLATE_NOOP(
+                       "QlrFile", "исследование не записано, так как такой файл нельзя было бы открыть: %1"),
+                   {std::move(problem)}});
     const std::vector<std::uint8_t> bytes = Encode(doc);
     const AtomicFile::Result result = AtomicFile::Write(path, bytes.data(), bytes.size());
-    return result.Ok() ? std::string() : path + ": " + WriteProblem(result);
+    return result.Ok() ? CoreMessage() : OfFile(path, WriteProblem(result));
 }
 
 std::string QlrFile::Load(const std::string& path, CQuellorDoc& doc) {
+    return LoadProblem(path, doc).Text();
+}
+
+CoreMessage QlrFile::LoadProblem(const std::string& path, CQuellorDoc& doc) {
     namespace fs = std::filesystem;
     std::error_code ignored;
     const fs::file_status status = fs::status(path, ignored);
     if (fs::is_directory(status))
-        return path + ": это папка, а не файл исследования";
+        return OfFile(path, {kContext, LAB_TRANSLATE_NOOP("QlrFile", "это папка, а не файл исследования")});
     // Opening a pipe without a writer would wait for ever; a device is no study either.
     if (fs::exists(status) && !fs::is_regular_file(status))
-        return path + ": не является обычным файлом, а файл исследования должен им быть";
+        return OfFile(
+            path,
+            {kContext, LAB_TRANSLATE_NOOP("QlrFile",
+                                          "не является обычным файлом, а файл исследования должен им быть")});
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return path + ": не удаётся открыть файл (" + std::strerror(errno) + ")";
+        return OfFile(
+            path,
+            {kContext, LAB_TRANSLATE_NOOP("QlrFile", "не удаётся открыть файл (%1)"), {SystemError(errno)}});
     constexpr std::size_t kLargestFile = ByteSize(CQuellorDoc::kMaxMarks);
     std::vector<std::uint8_t> bytes;
     char buffer[4096];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         bytes.insert(bytes.end(), buffer, buffer + in.gcount());
         if (bytes.size() > kLargestFile)
-            return path + ": файл длиннее любого файла исследования (" + std::to_string(kLargestFile) +
-                   " байт)";
+            return OfFile(path,
+                          {kContext,
+                           LAB_TRANSLATE_NOOP("QlrFile", "файл длиннее любого файла исследования (%1 байт)"),
+                           {Count(kLargestFile)}});
     }
     if (in.bad())
-        return path + ": ошибка чтения";
-    const std::string problem = Decode(bytes, doc);
-    if (!problem.empty())
-        return path + ": " + problem;
+        return OfFile(path, {kContext, LAB_TRANSLATE_NOOP("QlrFile", "ошибка чтения")});
+    if (CoreMessage problem = DecodeProblem(bytes, doc); !problem.Empty())
+        return OfFile(path, std::move(problem));
     if (doc.m_onLoaded)
         doc.m_onLoaded();
     doc.UpdateAllViews();

@@ -16,15 +16,17 @@ bool Finite(float value) {
     return std::isfinite(value);
 }
 
-// A message with a number (%g of value) in it.
-std::string WithValue(const std::string& before, double value, const std::string& after) {
+constexpr const char* kContext = "CQuellorDoc";
+
+// A number of a message, as %g writes it.
+CoreMessage Number(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);
-    return before + text + after;
+    return CoreMessage::Verbatim(text);
 }
 
-std::string WireNumber(int index) {
-    return std::to_string(index + 1);
+CoreMessage WireNumber(int index) {
+    return CoreMessage::Verbatim(std::to_string(index + 1));
 }
 
 // Relative error of an entered extreme. A computed extreme of exactly 0 V has no relative error:
@@ -313,48 +315,66 @@ LineParameters CQuellorDoc::GetLineParameters() const {
     return line;
 }
 
-std::string CQuellorDoc::CheckLineGeometry(const LineParameters& line) {
+CoreMessage CQuellorDoc::LineGeometryProblem(const LineParameters& line) {
     for (int k = 0; k < 3; ++k)
         if (!Finite(line.wireX[k]) || !Finite(line.wireY[k]) || !Finite(line.wirePotential[k]))
-            return "Параметры провода " + WireNumber(k) + " не являются конечными числами.";
+            return {kContext,
+                    LAB_TRANSLATE_NOOP("CQuellorDoc", "Параметры провода %1 не являются конечными числами."),
+                    {WireNumber(k)}};
     if (!Finite(line.radius) || !Finite(line.pointX) || !Finite(line.pointY))
-        return "Радиус или координаты заданной точки не являются конечными числами.";
+        return {kContext,
+                LAB_TRANSLATE_NOOP("CQuellorDoc",
+                                   "Радиус или координаты заданной точки не являются конечными числами.")};
     if (!(line.radius > 0))
-        return "Радиус проводов должен быть больше нуля.";
+        return {kContext, LAB_TRANSLATE_NOOP("CQuellorDoc", "Радиус проводов должен быть больше нуля.")};
     for (int k = 0; k < 3; ++k)
         if (!(line.wireY[k] > 0))
-            return WithValue("Провод " + WireNumber(k) + " лежит на линии земли или ниже её (Y = ",
-                             line.wireY[k], " м): провода должны быть выше Y = 0.");
+            return {kContext,
+                    LAB_TRANSLATE_NOOP("CQuellorDoc",
+                                       "Провод %1 лежит на линии земли или ниже её (Y = %2 м): провода "
+                                       "должны быть выше Y = 0."),
+                    {WireNumber(k), Number(line.wireY[k])}};
     for (int i = 0; i < 3; ++i)
         for (int j = i + 1; j < 3; ++j)
             if (line.wireX[i] == line.wireX[j] && line.wireY[i] == line.wireY[j])
-                return "Провода " + WireNumber(i) + " и " + WireNumber(j) + " находятся в одной точке.";
+                return {kContext,
+                        LAB_TRANSLATE_NOOP("CQuellorDoc", "Провода %1 и %2 находятся в одной точке."),
+                        {WireNumber(i), WireNumber(j)}};
     // The surface of a wire must stay above the ground: y_k > r.
     for (int k = 0; k < 3; ++k)
         if (!(line.wireY[k] > line.radius))
-            return WithValue("Провод " + WireNumber(k) + " касается земли: его высота Y = ", line.wireY[k],
-                             WithValue(" м не больше радиуса r = ", line.radius,
-                                       " м. Высота провода должна быть больше радиуса."));
+            return {kContext,
+                    LAB_TRANSLATE_NOOP("CQuellorDoc",
+                                       "Провод %1 касается земли: его высота Y = %2 м не больше радиуса "
+                                       "r = %3 м. Высота провода должна быть больше радиуса."),
+                    {WireNumber(k), Number(line.wireY[k]), Number(line.radius)}};
     // The surfaces of two wires must not touch: d_ij > 2r, the distance of the axes in double precision.
     for (int i = 0; i < 3; ++i)
         for (int j = i + 1; j < 3; ++j) {
             const double d =
                 std::hypot(double(line.wireX[i]) - line.wireX[j], double(line.wireY[i]) - line.wireY[j]);
             if (!(d > 2.0 * line.radius))
-                return WithValue("Провода " + WireNumber(i) + " и " + WireNumber(j) +
-                                     " касаются или перекрываются: расстояние между их осями ",
-                                 d,
-                                 WithValue(" м не больше двух радиусов (", 2.0 * line.radius,
-                                           " м). Провода должны отстоять друг от друга больше чем на 2r."));
+                return {kContext,
+                        LAB_TRANSLATE_NOOP(
+                            "CQuellorDoc",
+                            "Провода %1 и %2 касаются или перекрываются: расстояние между их осями %3 м "
+                            "не больше двух радиусов (%4 м). Провода должны отстоять друг от друга "
+                            "больше чем на 2r."),
+                        {WireNumber(i), WireNumber(j), Number(d), Number(2.0 * line.radius)}};
         }
     for (int k = 0; k < 3; ++k) {
         const double dx = double(line.pointX) - line.wireX[k];
         const double dyCharge = double(line.pointY) - line.wireY[k];
         const double dyImage = double(line.pointY) + line.wireY[k];
         if (std::sqrt(dx * dx + dyCharge * dyCharge) <= line.radius)
-            return "Заданная точка лежит на проводе " + WireNumber(k) + ".";
+            return {kContext,
+                    LAB_TRANSLATE_NOOP("CQuellorDoc", "Заданная точка лежит на проводе %1."),
+                    {WireNumber(k)}};
         if (std::sqrt(dx * dx + dyImage * dyImage) <= line.radius)
-            return "Заданная точка лежит на зеркальном изображении провода " + WireNumber(k) + ".";
+            return {kContext,
+                    LAB_TRANSLATE_NOOP("CQuellorDoc",
+                                       "Заданная точка лежит на зеркальном изображении провода %1."),
+                    {WireNumber(k)}};
     }
     CQuellorDoc trial;
     trial.OnNewDocument();
@@ -369,20 +389,30 @@ std::string CQuellorDoc::CheckLineGeometry(const LineParameters& line) {
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j)
             if (!std::isfinite(trial.m_betta[i][j]))
-                return "Система потенциальных коэффициентов вырождена: измените расположение или радиус "
-                       "проводов.";
+                return {kContext,
+                        LAB_TRANSLATE_NOOP("CQuellorDoc", "Система потенциальных коэффициентов вырождена: "
+                                                          "измените расположение или радиус проводов.")};
     return {};
 }
 
-std::string CQuellorDoc::CheckLineParameters(const LineParameters& line) const {
-    std::string problem = CheckLineGeometry(line);
-    if (!problem.empty())
+CoreMessage CQuellorDoc::LineParametersProblem(const LineParameters& line) const {
+    if (CoreMessage problem = LineGeometryProblem(line); !problem.Empty())
         return problem;
     for (int k = 0; k < 3; ++k)
         if (line.wireY[k] < m_yMin)
-            return WithValue("Провод " + WireNumber(k) + " лежит ниже нижней границы рабочего поля (Ymin = ",
-                             m_yMin, " м).");
+            return {kContext,
+                    LAB_TRANSLATE_NOOP("CQuellorDoc",
+                                       "Провод %1 лежит ниже нижней границы рабочего поля (Ymin = %2 м)."),
+                    {WireNumber(k), Number(m_yMin)}};
     return {};
+}
+
+std::string CQuellorDoc::CheckLineGeometry(const LineParameters& line) {
+    return LineGeometryProblem(line).Text();
+}
+
+std::string CQuellorDoc::CheckLineParameters(const LineParameters& line) const {
+    return LineParametersProblem(line).Text();
 }
 
 int CQuellorDoc::ApplyLineParameters(const LineParameters& line) {
@@ -427,23 +457,38 @@ WorkField CQuellorDoc::GetWorkField() const {
     return {m_xMin, m_xMax, m_yMin, m_yMax};
 }
 
-std::string CQuellorDoc::CheckWorkField(const WorkField& field) {
+CoreMessage CQuellorDoc::WorkFieldProblem(const WorkField& field) {
     if (!Finite(field.xMin) || !Finite(field.xMax) || !Finite(field.yMin) || !Finite(field.yMax))
-        return "Границы рабочего поля должны быть конечными числами.";
+        return {kContext,
+                LAB_TRANSLATE_NOOP("CQuellorDoc", "Границы рабочего поля должны быть конечными числами.")};
     if (field.xMax == field.xMin)
-        return "Ширина рабочего поля равна нулю: Xmax должен отличаться от Xmin.";
+        return {kContext,
+                LAB_TRANSLATE_NOOP("CQuellorDoc",
+                                   "Ширина рабочего поля равна нулю: Xmax должен отличаться от Xmin.")};
     if (field.yMax == field.yMin)
-        return "Высота рабочего поля равна нулю: Ymax должен отличаться от Ymin.";
+        return {kContext,
+                LAB_TRANSLATE_NOOP("CQuellorDoc",
+                                   "Высота рабочего поля равна нулю: Ymax должен отличаться от Ymin.")};
     // A pixel becomes metres through the extent times the pixel offset in single precision; on the
     // largest plot square that product must stay a finite float: |extent| ≤ FLT_MAX / kLargestPlotSide.
     constexpr float kLargestExtent = std::numeric_limits<float>::max() / WorkField::kLargestPlotSide;
     if (!(std::fabs(field.xMax - field.xMin) <= kLargestExtent))
-        return WithValue("Ширина рабочего поля |Xmax − Xmin| не может превышать ", kLargestExtent,
-                         " м: иначе координаты точек поля не представимы числами одинарной точности.");
+        return {kContext,
+                LAB_TRANSLATE_NOOP("CQuellorDoc",
+                                   "Ширина рабочего поля |Xmax − Xmin| не может превышать %1 м: иначе "
+                                   "координаты точек поля не представимы числами одинарной точности."),
+                {Number(kLargestExtent)}};
     if (!(std::fabs(field.yMax - field.yMin) <= kLargestExtent))
-        return WithValue("Высота рабочего поля |Ymax − Ymin| не может превышать ", kLargestExtent,
-                         " м: иначе координаты точек поля не представимы числами одинарной точности.");
+        return {kContext,
+                LAB_TRANSLATE_NOOP("CQuellorDoc",
+                                   "Высота рабочего поля |Ymax − Ymin| не может превышать %1 м: иначе "
+                                   "координаты точек поля не представимы числами одинарной точности."),
+                {Number(kLargestExtent)}};
     return {};
+}
+
+std::string CQuellorDoc::CheckWorkField(const WorkField& field) {
+    return WorkFieldProblem(field).Text();
 }
 
 void CQuellorDoc::ApplyWorkField(const WorkField& field) {

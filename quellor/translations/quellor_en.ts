@@ -301,6 +301,73 @@
     </message>
 </context>
 <context>
+    <name>CQuellorDoc</name>
+    <message>
+        <source>Параметры провода %1 не являются конечными числами.</source>
+        <translation>The parameters of wire %1 are not finite numbers.</translation>
+    </message>
+    <message>
+        <source>Радиус или координаты заданной точки не являются конечными числами.</source>
+        <translation>The radius or the coordinates of the given point are not finite numbers.</translation>
+    </message>
+    <message>
+        <source>Радиус проводов должен быть больше нуля.</source>
+        <translation>The radius of the wires must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Провод %1 лежит на линии земли или ниже её (Y = %2 м): провода должны быть выше Y = 0.</source>
+        <translation>Wire %1 lies on the ground line or below it (Y = %2 m): the wires must be above Y = 0.</translation>
+    </message>
+    <message>
+        <source>Провода %1 и %2 находятся в одной точке.</source>
+        <translation>Wires %1 and %2 are at the same point.</translation>
+    </message>
+    <message>
+        <source>Провод %1 касается земли: его высота Y = %2 м не больше радиуса r = %3 м. Высота провода должна быть больше радиуса.</source>
+        <translation>Wire %1 touches the ground: its height Y = %2 m is not greater than the radius r = %3 m. The height of a wire must be greater than the radius.</translation>
+    </message>
+    <message>
+        <source>Провода %1 и %2 касаются или перекрываются: расстояние между их осями %3 м не больше двух радиусов (%4 м). Провода должны отстоять друг от друга больше чем на 2r.</source>
+        <translation>Wires %1 and %2 touch or overlap: the distance between their axes, %3 m, is not greater than two radii (%4 m). The wires must be more than 2r apart.</translation>
+    </message>
+    <message>
+        <source>Заданная точка лежит на проводе %1.</source>
+        <translation>The given point lies on wire %1.</translation>
+    </message>
+    <message>
+        <source>Заданная точка лежит на зеркальном изображении провода %1.</source>
+        <translation>The given point lies on the mirror image of wire %1.</translation>
+    </message>
+    <message>
+        <source>Система потенциальных коэффициентов вырождена: измените расположение или радиус проводов.</source>
+        <translation>The system of potential coefficients is degenerate: change the positions or the radius of the wires.</translation>
+    </message>
+    <message>
+        <source>Провод %1 лежит ниже нижней границы рабочего поля (Ymin = %2 м).</source>
+        <translation>Wire %1 lies below the lower bound of the work field (Ymin = %2 m).</translation>
+    </message>
+    <message>
+        <source>Границы рабочего поля должны быть конечными числами.</source>
+        <translation>The bounds of the work field must be finite numbers.</translation>
+    </message>
+    <message>
+        <source>Ширина рабочего поля равна нулю: Xmax должен отличаться от Xmin.</source>
+        <translation>The width of the work field is zero: Xmax must differ from Xmin.</translation>
+    </message>
+    <message>
+        <source>Высота рабочего поля равна нулю: Ymax должен отличаться от Ymin.</source>
+        <translation>The height of the work field is zero: Ymax must differ from Ymin.</translation>
+    </message>
+    <message>
+        <source>Ширина рабочего поля |Xmax − Xmin| не может превышать %1 м: иначе координаты точек поля не представимы числами одинарной точности.</source>
+        <translation>The width of the work field |Xmax − Xmin| cannot exceed %1 m: otherwise the coordinates of the field&apos;s points cannot be represented in single precision.</translation>
+    </message>
+    <message>
+        <source>Высота рабочего поля |Ymax − Ymin| не может превышать %1 м: иначе координаты точек поля не представимы числами одинарной точности.</source>
+        <translation>The height of the work field |Ymax − Ymin| cannot exceed %1 m: otherwise the coordinates of the field&apos;s points cannot be represented in single precision.</translation>
+    </message>
+</context>
+<context>
     <name>CQuellorView</name>
     <message>
         <source>Координата курсора X, м </source>
@@ -409,6 +476,89 @@
     <message>
         <source>точная модель</source>
         <translation>exact model</translation>
+    </message>
+</context>
+<context>
+    <name>QlrFile</name>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>файл обрезан: в нём %1 байт, а в файле исследования их не меньше 128</source>
+        <translation>the file is truncated: it has %1 bytes, and a study file has at least 128</translation>
+    </message>
+    <message>
+        <source>число отмеченных точек %1 вне допустимых пределов 0–399</source>
+        <translation>the number of marked points %1 is outside the allowed range 0–399</translation>
+    </message>
+    <message>
+        <source>не является обычным файлом, и файл исследования не может его заменить</source>
+        <translation>is not a regular file, and a study file cannot replace it</translation>
+    </message>
+    <message>
+        <source>файл защищён от записи</source>
+        <translation>the file is write-protected</translation>
+    </message>
+    <message>
+        <source>ссылка указывает на несуществующий файл, и файл исследования не может её заменить</source>
+        <translation>the link points to a file that does not exist, and a study file cannot replace it</translation>
+    </message>
+    <message>
+        <source>ссылки образуют петлю, и файл исследования не может их заменить</source>
+        <translation>the links form a loop, and a study file cannot replace them</translation>
+    </message>
+    <message>
+        <source>не удаётся создать файл (%1)</source>
+        <translation>cannot create the file (%1)</translation>
+    </message>
+    <message>
+        <source>ошибка записи (%1)</source>
+        <translation>write error (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>файл содержит нечисловое или бесконечное значение</source>
+        <translation>the file contains a value that is not a number or is infinite</translation>
+    </message>
+    <message>
+        <source>потенциал провода %1 вне пределов числа одинарной точности</source>
+        <translation>the potential of wire %1 is outside the range of single precision</translation>
+    </message>
+    <message>
+        <source>линия в файле недопустима: %1</source>
+        <translation>the line in the file is not acceptable: %1</translation>
+    </message>
+    <message>
+        <source>длина файла %1 байт не соответствует числу точек %2 (ожидалось %3 байт)</source>
+        <translation>the file&apos;s length of %1 bytes does not match the number of points %2 (%3 bytes expected)</translation>
+    </message>
+    <message>
+        <source>исследование не записано, так как такой файл нельзя было бы открыть: %1</source>
+        <translation>the study was not saved, because such a file could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл исследования</source>
+        <translation>this is a folder, not a study file</translation>
+    </message>
+    <message>
+        <source>не является обычным файлом, а файл исследования должен им быть</source>
+        <translation>is not a regular file, and a study file must be one</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть файл (%1)</source>
+        <translation>cannot open the file (%1)</translation>
+    </message>
+    <message>
+        <source>файл длиннее любого файла исследования (%1 байт)</source>
+        <translation>the file is longer than any study file (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>ошибка чтения</source>
+        <translation>read error</translation>
     </message>
 </context>
 <context>

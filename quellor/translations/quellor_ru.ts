@@ -301,6 +301,73 @@
     </message>
 </context>
 <context>
+    <name>CQuellorDoc</name>
+    <message>
+        <source>Параметры провода %1 не являются конечными числами.</source>
+        <translation>Параметры провода %1 не являются конечными числами.</translation>
+    </message>
+    <message>
+        <source>Радиус или координаты заданной точки не являются конечными числами.</source>
+        <translation>Радиус или координаты заданной точки не являются конечными числами.</translation>
+    </message>
+    <message>
+        <source>Радиус проводов должен быть больше нуля.</source>
+        <translation>Радиус проводов должен быть больше нуля.</translation>
+    </message>
+    <message>
+        <source>Провод %1 лежит на линии земли или ниже её (Y = %2 м): провода должны быть выше Y = 0.</source>
+        <translation>Провод %1 лежит на линии земли или ниже её (Y = %2 м): провода должны быть выше Y = 0.</translation>
+    </message>
+    <message>
+        <source>Провода %1 и %2 находятся в одной точке.</source>
+        <translation>Провода %1 и %2 находятся в одной точке.</translation>
+    </message>
+    <message>
+        <source>Провод %1 касается земли: его высота Y = %2 м не больше радиуса r = %3 м. Высота провода должна быть больше радиуса.</source>
+        <translation>Провод %1 касается земли: его высота Y = %2 м не больше радиуса r = %3 м. Высота провода должна быть больше радиуса.</translation>
+    </message>
+    <message>
+        <source>Провода %1 и %2 касаются или перекрываются: расстояние между их осями %3 м не больше двух радиусов (%4 м). Провода должны отстоять друг от друга больше чем на 2r.</source>
+        <translation>Провода %1 и %2 касаются или перекрываются: расстояние между их осями %3 м не больше двух радиусов (%4 м). Провода должны отстоять друг от друга больше чем на 2r.</translation>
+    </message>
+    <message>
+        <source>Заданная точка лежит на проводе %1.</source>
+        <translation>Заданная точка лежит на проводе %1.</translation>
+    </message>
+    <message>
+        <source>Заданная точка лежит на зеркальном изображении провода %1.</source>
+        <translation>Заданная точка лежит на зеркальном изображении провода %1.</translation>
+    </message>
+    <message>
+        <source>Система потенциальных коэффициентов вырождена: измените расположение или радиус проводов.</source>
+        <translation>Система потенциальных коэффициентов вырождена: измените расположение или радиус проводов.</translation>
+    </message>
+    <message>
+        <source>Провод %1 лежит ниже нижней границы рабочего поля (Ymin = %2 м).</source>
+        <translation>Провод %1 лежит ниже нижней границы рабочего поля (Ymin = %2 м).</translation>
+    </message>
+    <message>
+        <source>Границы рабочего поля должны быть конечными числами.</source>
+        <translation>Границы рабочего поля должны быть конечными числами.</translation>
+    </message>
+    <message>
+        <source>Ширина рабочего поля равна нулю: Xmax должен отличаться от Xmin.</source>
+        <translation>Ширина рабочего поля равна нулю: Xmax должен отличаться от Xmin.</translation>
+    </message>
+    <message>
+        <source>Высота рабочего поля равна нулю: Ymax должен отличаться от Ymin.</source>
+        <translation>Высота рабочего поля равна нулю: Ymax должен отличаться от Ymin.</translation>
+    </message>
+    <message>
+        <source>Ширина рабочего поля |Xmax − Xmin| не может превышать %1 м: иначе координаты точек поля не представимы числами одинарной точности.</source>
+        <translation>Ширина рабочего поля |Xmax − Xmin| не может превышать %1 м: иначе координаты точек поля не представимы числами одинарной точности.</translation>
+    </message>
+    <message>
+        <source>Высота рабочего поля |Ymax − Ymin| не может превышать %1 м: иначе координаты точек поля не представимы числами одинарной точности.</source>
+        <translation>Высота рабочего поля |Ymax − Ymin| не может превышать %1 м: иначе координаты точек поля не представимы числами одинарной точности.</translation>
+    </message>
+</context>
+<context>
     <name>CQuellorView</name>
     <message>
         <source>Координата курсора X, м </source>
@@ -409,6 +476,89 @@
     <message>
         <source>точная модель</source>
         <translation>точная модель</translation>
+    </message>
+</context>
+<context>
+    <name>QlrFile</name>
+    <message>
+        <source>файл пуст</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>файл обрезан: в нём %1 байт, а в файле исследования их не меньше 128</source>
+        <translation>файл обрезан: в нём %1 байт, а в файле исследования их не меньше 128</translation>
+    </message>
+    <message>
+        <source>число отмеченных точек %1 вне допустимых пределов 0–399</source>
+        <translation>число отмеченных точек %1 вне допустимых пределов 0–399</translation>
+    </message>
+    <message>
+        <source>не является обычным файлом, и файл исследования не может его заменить</source>
+        <translation>не является обычным файлом, и файл исследования не может его заменить</translation>
+    </message>
+    <message>
+        <source>файл защищён от записи</source>
+        <translation>файл защищён от записи</translation>
+    </message>
+    <message>
+        <source>ссылка указывает на несуществующий файл, и файл исследования не может её заменить</source>
+        <translation>ссылка указывает на несуществующий файл, и файл исследования не может её заменить</translation>
+    </message>
+    <message>
+        <source>ссылки образуют петлю, и файл исследования не может их заменить</source>
+        <translation>ссылки образуют петлю, и файл исследования не может их заменить</translation>
+    </message>
+    <message>
+        <source>не удаётся создать файл (%1)</source>
+        <translation>не удаётся создать файл (%1)</translation>
+    </message>
+    <message>
+        <source>ошибка записи (%1)</source>
+        <translation>ошибка записи (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>файл содержит нечисловое или бесконечное значение</source>
+        <translation>файл содержит нечисловое или бесконечное значение</translation>
+    </message>
+    <message>
+        <source>потенциал провода %1 вне пределов числа одинарной точности</source>
+        <translation>потенциал провода %1 вне пределов числа одинарной точности</translation>
+    </message>
+    <message>
+        <source>линия в файле недопустима: %1</source>
+        <translation>линия в файле недопустима: %1</translation>
+    </message>
+    <message>
+        <source>длина файла %1 байт не соответствует числу точек %2 (ожидалось %3 байт)</source>
+        <translation>длина файла %1 байт не соответствует числу точек %2 (ожидалось %3 байт)</translation>
+    </message>
+    <message>
+        <source>исследование не записано, так как такой файл нельзя было бы открыть: %1</source>
+        <translation>исследование не записано, так как такой файл нельзя было бы открыть: %1</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл исследования</source>
+        <translation>это папка, а не файл исследования</translation>
+    </message>
+    <message>
+        <source>не является обычным файлом, а файл исследования должен им быть</source>
+        <translation>не является обычным файлом, а файл исследования должен им быть</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть файл (%1)</source>
+        <translation>не удаётся открыть файл (%1)</translation>
+    </message>
+    <message>
+        <source>файл длиннее любого файла исследования (%1 байт)</source>
+        <translation>файл длиннее любого файла исследования (%1 байт)</translation>
+    </message>
+    <message>
+        <source>ошибка чтения</source>
+        <translation>ошибка чтения</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "QuellorDocCommands.h"
 
 #include "CoeffDialog.h"
+#include "CoreMessageText.h"
 #include "FW.h"
 #include "OutputFieldParameters.h"
 #include "ParametersOfWiresDialog.h"
@@ -90,7 +91,7 @@ void QuellorDocCommands::OnLineParameters() {
     CParametersOfWiresDialog dlg(m_parent);
     WriteLine(m_doc.GetLineParameters(), dlg);
     // A line the model cannot compute (or a wire below the work field) keeps the dialog open.
-    dlg.SetAcceptCheck([&] { return QString::fromStdString(m_doc.CheckLineParameters(ReadLine(dlg))); });
+    dlg.SetAcceptCheck([&] { return CoreMessageText(m_doc.LineParametersProblem(ReadLine(dlg))); });
     if (dlg.DoModal() == IDOK) {
         const CQuellorDoc before = m_doc;
         const LineParameters line = ReadLine(dlg);
@@ -111,7 +112,7 @@ void QuellorDocCommands::OnWorkFieldSize() {
     dlg.m_xMax = field.xMax;
     dlg.m_yMin = field.yMin;
     dlg.m_yMax = field.yMax;
-    dlg.SetAcceptCheck([&] { return QString::fromStdString(CQuellorDoc::CheckWorkField(ReadField(dlg))); });
+    dlg.SetAcceptCheck([&] { return CoreMessageText(CQuellorDoc::WorkFieldProblem(ReadField(dlg))); });
     if (dlg.DoModal() != IDOK)
         return;
     const WorkField accepted = ReadField(dlg);

@@ -1,5 +1,6 @@
 #include "QuellorDocument.h"
 
+#include "CoreMessageText.h"
 #include "QlrFile.h"
 #include "QuellorDoc.h"
 #include "StudyHistory.h"
@@ -19,14 +20,14 @@ bool QuellorDocument::OnNewDocument() {
 }
 
 QString QuellorDocument::OnOpenDocument(const QString& path) {
-    const QString problem = QString::fromStdString(QlrFile::Load(LocalPath(path), m_doc));
+    const QString problem = CoreMessageText(QlrFile::LoadProblem(LocalPath(path), m_doc));
     if (problem.isEmpty())
         m_history.Reset();
     return problem;
 }
 
 QString QuellorDocument::OnSaveDocument(const QString& path) {
-    return QString::fromStdString(QlrFile::Save(m_doc, LocalPath(path)));
+    return CoreMessageText(QlrFile::SaveProblem(m_doc, LocalPath(path)));
 }
 
 bool QuellorDocument::IsModified() const {
