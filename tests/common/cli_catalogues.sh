@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The translation catalogues of the repository: lupdate run over the sources again changes none of them
 # (no text is missing, none is left over), and every message has its translation (none unfinished or
-# empty; a text already in the catalogue's language is its own translation).
+# empty; a text already in the catalogue's language is its own translation), with the same places
+# %1..%9 as its source.
 #   cli_catalogues.sh LUPDATE GENERATE_PROJECT.cmake "LUPDATE OPTIONS" PROJECT.cmake...
 set -u
 lupdate=$1 generate=$2
@@ -38,16 +39,21 @@ PY
     done <"$dir/$name.list"
 done
 python3 - "$dir"/*/*.ts <<'PY' || status=1
-import sys, xml.etree.ElementTree as ET
+import re, sys, xml.etree.ElementTree as ET
 bad = []
 for ts in sys.argv[1:]:
     for context in ET.parse(ts).getroot().iter("context"):
         for message in context.iter("message"):
             translation = message.find("translation")
             if translation.get("type") in ("unfinished", "vanished", "obsolete") or not (translation.text or ""):
-                bad.append(f"{ts.rsplit('/', 1)[-1]}: {context.findtext('name')}: {message.findtext('source')!r}")
+                bad.append(f"untranslated: {ts.rsplit('/', 1)[-1]}: {context.findtext('name')}: "
+                           f"{message.findtext('source')!r}")
+            elif sorted(re.findall(r"%[1-9]", message.findtext("source"))) != sorted(
+                    re.findall(r"%[1-9]", translation.text)):
+                bad.append(f"{ts.rsplit('/', 1)[-1]}: {context.findtext('name')}: places differ: "
+                           f"{message.findtext('source')!r}")
 for line in bad:
-    print("FAIL: untranslated:", line)
+    print("FAIL:", line)
 sys.exit(1 if bad else 0)
 PY
 [ $status = 0 ] && echo "catalogues: ok"

@@ -13,14 +13,18 @@
 #include "PotentialDialog.h"
 #include "Pt_TestDialog.h"
 #include "Quellor.h"
+#include "QuellorDoc.h"
+#include "QuellorDocCommands.h"
 #include "QuellorView.h"
 #include "StandardCommands.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -39,6 +43,8 @@ struct LanguageCase {
     const char* saveQuestion; // the save prompt of a modified untitled study
     const char* qtButton;     // Qt's own "Cancel" button
     const char* guide;        // the guide F1 shows
+    const char* groundWire;   // line dialog's refusal of wire 1 at y = 0.01 m (radius 0.02 m)
+    const char* emptyStudy;   // the refusal of an empty study file on Open, after "path: "
 };
 
 const LanguageCase kLanguages[] = {
@@ -51,7 +57,11 @@ const LanguageCase kLanguages[] = {
      "&Новый\tCtrl+N",
      "Save changes to Untitled?",
      "Cancel",
-     ":/quellor/res/guide_ru.html"},
+     ":/quellor/res/guide_ru.html",
+     "Провод 1 касается земли: его высота Y = 0.01 м не больше радиуса r = 0.02 м. Высота провода должна "
+     "быть "
+     "больше радиуса.",
+     "файл пуст"},
 
     {"ru",
      "Размер Рабочего Поля",
@@ -62,7 +72,11 @@ const LanguageCase kLanguages[] = {
      "&Новый\tCtrl+N",
      "Сохранить изменения в Безымянный?",
      "Отмена",
-     ":/quellor/res/guide_ru.html"},
+     ":/quellor/res/guide_ru.html",
+     "Провод 1 касается земли: его высота Y = 0.01 м не больше радиуса r = 0.02 м. Высота провода должна "
+     "быть "
+     "больше радиуса.",
+     "файл пуст"},
 
     {"en",
      "Work Field Size",
@@ -73,7 +87,11 @@ const LanguageCase kLanguages[] = {
      "&New\tCtrl+N",
      "Save changes to Untitled?",
      "Cancel",
-     ":/quellor/res/guide_en.html"},
+     ":/quellor/res/guide_en.html",
+     "Wire 1 touches the ground: its height Y = 0.01 m is not greater than the radius r = 0.02 m. The height "
+     "of a "
+     "wire must be greater than the radius.",
+     "the file is empty"},
 };
 
 class LanguageTest : public testing::TestWithParam<LanguageCase> {
@@ -136,6 +154,35 @@ TEST_P(LanguageTest, MenusAndSavePrompt) {
     app.frame()->ExecuteCommand(StandardCommand::FileNew);
     EXPECT_EQ(questions, QStringList{QString::fromUtf8(c.saveQuestion)});
     EXPECT_EQ(CMainFrame::Settings().guideResource, QString::fromUtf8(c.guide));
+}
+
+// The core's refusals as the user sees them: the line dialog's (it stays open) and a study's on Open.
+TEST_P(LanguageTest, CoreRefusals) {
+    const LanguageCase& c = GetParam();
+    {
+        CQuellorDoc doc;
+        doc.OnNewDocument();
+        MessageBoxLog messages;
+        ScopedModalRunner runner([](Dialog& dialog) {
+            dialog.SetDlgItemText(1003, "0.01"); // y of wire 1
+            dialog.ClickButton(IDOK);
+            EXPECT_FALSE(dialog.IsEnded());
+            dialog.ClickButton(IDCANCEL);
+        });
+        QuellorDocCommands(doc, nullptr).OnLineParameters();
+        EXPECT_EQ(messages.Messages(), QStringList{QString::fromUtf8(c.groundWire)});
+    }
+    QTemporaryDir folder;
+    const QString empty = folder.filePath("empty.qlr");
+    QFile file(empty);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    CQuellorApp app{QStringList{empty}};
+    app.CreateFrame();
+    QStringList errors;
+    app.frame()->prompts().showError = [&errors](const QString& text) { errors.append(text); };
+    app.OpenCommandLineFile();
+    EXPECT_EQ(errors, QStringList{empty + ": " + QString::fromUtf8(c.emptyStudy)});
 }
 
 template <class D> std::function<std::unique_ptr<Dialog>()> Maker() {
