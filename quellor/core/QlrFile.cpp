@@ -15,6 +15,7 @@
 
 namespace {
 
+// The catalogue context of this file's messages (LAB_TRANSLATE_NOOP names it again for lupdate).
 constexpr const char* kContext = "QlrFile";
 
 CoreMessage Count(std::size_t count) {

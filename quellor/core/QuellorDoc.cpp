@@ -16,6 +16,7 @@ bool Finite(float value) {
     return std::isfinite(value);
 }
 
+// The catalogue context of this file's messages (LAB_TRANSLATE_NOOP names it again for lupdate).
 constexpr const char* kContext = "CQuellorDoc";
 
 // A number of a message, as %g writes it.
