@@ -38,3 +38,8 @@ struct ToolbarLayout {
     QString title;
     std::vector<QString> captions;
 };
+
+// The accelerators of the standard commands that both programs have: New, Open and Save; Undo (Ctrl+Z,
+// Alt+Backspace); Cut, Copy and Paste with their Shift+Delete, Ctrl+Insert and Shift+Insert forms; the
+// pane keys F6 and Shift+F6.
+std::vector<Accelerator> StandardAccelerators();

@@ -60,24 +60,13 @@ std::vector<MenuPopup> Menu() {
 
 std::vector<Accelerator> Accelerators() {
     using namespace StandardCommand;
-    return {
-        {QKeySequence(Qt::CTRL | Qt::Key_N), FileNew},
-        {QKeySequence(Qt::CTRL | Qt::Key_O), FileOpen},
-        {QKeySequence(Qt::CTRL | Qt::Key_S), FileSave},
-        {QKeySequence(Qt::CTRL | Qt::Key_Z), EditUndo},
-        {QKeySequence(Qt::CTRL | Qt::Key_X), EditCut},
-        {QKeySequence(Qt::CTRL | Qt::Key_C), EditCopy},
-        {QKeySequence(Qt::CTRL | Qt::Key_V), EditPaste},
-        {QKeySequence(Qt::ALT | Qt::Key_Backspace), EditUndo},
-        {QKeySequence(Qt::SHIFT | Qt::Key_Delete), EditCut},
-        {QKeySequence(Qt::CTRL | Qt::Key_Insert), EditCopy},
-        {QKeySequence(Qt::SHIFT | Qt::Key_Insert), EditPaste},
-        {QKeySequence(Qt::Key_F6), NextPane},
-        {QKeySequence(Qt::SHIFT | Qt::Key_F6), PrevPane},
-        {QKeySequence(Qt::Key_Delete), DeleteRow},
-        {QKeySequence(Qt::CTRL | Qt::Key_P), Print},
-        {QKeySequence(Qt::Key_F1), HelpGuide},
-    };
+    std::vector<Accelerator> table = StandardAccelerators();
+    table.insert(table.end(), {
+                                  {QKeySequence(Qt::Key_Delete), DeleteRow},
+                                  {QKeySequence(Qt::CTRL | Qt::Key_P), Print},
+                                  {QKeySequence(Qt::Key_F1), HelpGuide},
+                              });
+    return table;
 }
 
 QString GuideResource(const QString& languageCode) {
