@@ -159,19 +159,33 @@ int Write(const std::string& text) {
     return problem.isEmpty() ? 0 : Fail(problem, 1);
 }
 
-int Report(const QCommandLineParser& parser, const BenchOptions& options) {
-    int width = 900;
-    if (const QString problem = ReadWidth(parser, width); !problem.isEmpty())
-        return Fail(problem, 2);
+// The bench of a headless run: the model (exact with --exact) and the layout on a client of --width
+// pixels and 700 high, after the parameter dialog was used as given.
+struct HeadlessBench {
+    static constexpr int kHeight = 700;
     CoilModel model;
-    model.m_exact = parser.isSet("exact");
     BenchLayout layout;
-    options.ApplyParameters(model, layout.m_scaleLength);
-    const int height = 700;
-    layout.Prepare(width, height, model);
+    int width = 900;
+};
+
+QString PrepareBench(const QCommandLineParser& parser, const BenchOptions& options, HeadlessBench& bench) {
+    if (QString problem = ReadWidth(parser, bench.width); !problem.isEmpty())
+        return problem;
+    bench.model.m_exact = parser.isSet("exact");
+    options.ApplyParameters(bench.model, bench.layout.m_scaleLength);
+    bench.layout.Prepare(bench.width, HeadlessBench::kHeight, bench.model);
+    return {};
+}
+
+int Report(const QCommandLineParser& parser, const BenchOptions& options) {
+    HeadlessBench bench;
+    if (const QString problem = PrepareBench(parser, options, bench); !problem.isEmpty())
+        return Fail(problem, 2);
+    CoilModel& model = bench.model;
+    BenchLayout& layout = bench.layout;
     for (int i = 0; i < options.steps && layout.StepRight(); ++i) {
     }
-    layout.Prepare(width, height, model); // the paint after the last step
+    layout.Prepare(bench.width, HeadlessBench::kHeight, model); // the paint after the last step
     model.ComputeU2();
     const std::string text =
         parser.isSet("json") ? MutaviReport::Json(model, layout) : MutaviReport::Text(model, layout);
@@ -181,15 +195,10 @@ int Report(const QCommandLineParser& parser, const BenchOptions& options) {
 // The readings at every position the Right arrow reaches from the starting place, after the
 // parameter dialog was used as given.
 int Sweep(const QCommandLineParser& parser, const BenchOptions& options) {
-    int width = 900;
-    if (const QString problem = ReadWidth(parser, width); !problem.isEmpty())
+    HeadlessBench bench;
+    if (const QString problem = PrepareBench(parser, options, bench); !problem.isEmpty())
         return Fail(problem, 2);
-    CoilModel model;
-    model.m_exact = parser.isSet("exact");
-    BenchLayout layout;
-    options.ApplyParameters(model, layout.m_scaleLength);
-    layout.Prepare(width, 700, model);
-    const Journal readings = BenchSweep::Readings(model, layout);
+    const Journal readings = BenchSweep::Readings(bench.model, bench.layout);
     return Write(parser.isSet("csv") ? JournalTable::Csv(readings) : JournalTable::Text(readings));
 }
 
