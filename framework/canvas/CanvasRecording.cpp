@@ -7,12 +7,12 @@
 struct CanvasRecording::Step {
     enum class Kind { Rectangle, Ellipses, Fill, Line, Text, Bitmap };
     Kind kind = Kind::Rectangle;
-    Rect rect;
-    Rect source;
-    std::vector<Rect> rects; // a batch of ellipses, repeats of the one before left out
-    QString text;
-    QImage bitmap;
-    Brush fill; // the brush of a fill
+    Rect rect{};
+    Rect source{};
+    std::vector<Rect> rects{}; // a batch of ellipses, repeats of the one before left out
+    QString text{};
+    QImage bitmap{};
+    Brush fill{}; // the brush of a fill
     std::size_t state = 0;
 
     std::size_t Bytes() const {

@@ -160,8 +160,9 @@ TEST(PainterCanvasTest, ThinLinesAndFillsCoverTheirPixelsAtAnyScale) {
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x) {
             const bool inside = x >= 12 && x < 20 && y >= 20 && y < 28;
-            if (inside)
+            if (inside) {
                 EXPECT_EQ(image.pixelColor(x, y), QColor(255, 0, 0)) << x << "," << y;
+            }
         }
     EXPECT_EQ(image.pixelColor(11, 24), Qt::white);
     EXPECT_EQ(image.pixelColor(20, 24), Qt::white);

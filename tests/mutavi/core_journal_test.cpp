@@ -259,8 +259,9 @@ TEST(JournalPlotTest, SeriesBuiltFromTheRows) {
             at.m_distance = p.x;
             at.ComputeU2();
             EXPECT_DOUBLE_EQ(p.y, at.m_mutual);
-            if (pieceOfF != -2)
+            if (pieceOfF != -2) {
                 EXPECT_EQ(CoilModel::ReferencePiece(at.m_k2), pieceOfF);
+            }
             pieceOfF = CoilModel::ReferencePiece(at.m_k2);
         }
     }

@@ -165,12 +165,15 @@ TEST(VectorPlot, DegenerateCases) {
         {"infinite charge", [](CQuellorDoc& d) { d.m_tau[2] = INFINITY; }, false, Value::Missing, Value::Any},
     };
     auto expect = [](const std::optional<double>& value, Value expected) {
-        if (expected == Value::Missing)
+        if (expected == Value::Missing) {
             EXPECT_FALSE(value.has_value());
-        if (expected == Value::Present || expected == Value::Zero)
+        }
+        if (expected == Value::Present || expected == Value::Zero) {
             ASSERT_TRUE(value.has_value());
-        if (expected == Value::Zero)
+        }
+        if (expected == Value::Zero) {
             EXPECT_NEAR(*value, 0, 0.05);
+        }
     };
     for (const Case& c : cases) {
         CQuellorDoc doc = DefaultDoc();
