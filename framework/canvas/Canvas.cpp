@@ -46,6 +46,16 @@ std::optional<Rect> Canvas::SetClipRect(std::optional<Rect> clip) {
     return previous;
 }
 
+void Canvas::SetState(const State& state) {
+    m_pen = state.pen;
+    m_brush = state.brush;
+    m_font = state.font;
+    m_textColor = state.textColor;
+    m_bkColor = state.bkColor;
+    m_bkMode = state.bkMode;
+    m_clip = state.clip;
+}
+
 Point Canvas::MoveTo(int x, int y) {
     Point previous = m_position;
     m_position = {x, y};

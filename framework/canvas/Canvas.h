@@ -112,6 +112,21 @@ public:
     Point position() const { return m_position; }
     const std::optional<Rect>& clipRect() const { return m_clip; }
 
+    // Everything the primitives are drawn with (the current position aside), to pass from one canvas
+    // to another.
+    struct State {
+        Pen pen;
+        Brush brush;
+        Font font;
+        Rgb textColor;
+        Rgb bkColor;
+        BkMode bkMode = BkMode::Opaque;
+        std::optional<Rect> clip;
+        bool operator==(const State&) const = default;
+    };
+    State state() const { return {m_pen, m_brush, m_font, m_textColor, m_bkColor, m_bkMode, m_clip}; }
+    void SetState(const State& state);
+
     void Rectangle(const Rect& r) { DrawRectangle(r); }
     void Rectangle(int left, int top, int right, int bottom) { DrawRectangle({left, top, right, bottom}); }
     void Ellipse(const Rect& r) { DrawEllipse(r); }

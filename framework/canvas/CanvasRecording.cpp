@@ -77,13 +77,7 @@ protected:
 private:
     void Record(Step step) { m_recording.Add(*this, std::move(step)); }
     Canvas& Target() {
-        m_target->SelectPen(pen());
-        m_target->SelectBrush(brush());
-        m_target->SelectFont(font());
-        m_target->SetTextColor(textColor());
-        m_target->SetBkColor(bkColor());
-        m_target->SetBkMode(bkMode());
-        m_target->SetClipRect(clipRect());
+        m_target->SetState(state());
         return *m_target;
     }
 
@@ -110,8 +104,7 @@ bool CanvasRecording::Empty() const {
 void CanvasRecording::Add(const Canvas& drawn, Step step) {
     if (m_overflowed)
         return;
-    const State state{drawn.pen(),     drawn.brush(),  drawn.font(),    drawn.textColor(),
-                      drawn.bkColor(), drawn.bkMode(), drawn.clipRect()};
+    const State state = drawn.state();
     if (m_states.empty() || !(m_states.back() == state)) {
         m_states.push_back(state);
         m_bytes += sizeof(State) + std::size_t(state.font.face.size()) * sizeof(QChar);
@@ -129,13 +122,7 @@ void CanvasRecording::Add(const Canvas& drawn, Step step) {
 void CanvasRecording::Replay(Canvas& target) const {
     for (const Step& step : m_steps) {
         const State& state = m_states[step.state];
-        target.SelectPen(state.pen);
-        target.SelectBrush(state.brush);
-        target.SelectFont(state.font);
-        target.SetTextColor(state.textColor);
-        target.SetBkColor(state.bkColor);
-        target.SetBkMode(state.bkMode);
-        target.SetClipRect(state.clip);
+        target.SetState(state);
         switch (step.kind) {
         case Step::Kind::Rectangle:
             target.Rectangle(step.rect);

@@ -35,16 +35,7 @@ public:
 
 private:
     friend class RecordingTee;
-    struct State {
-        Pen pen;
-        Brush brush;
-        Font font;
-        Rgb textColor;
-        Rgb bkColor;
-        BkMode bkMode = BkMode::Opaque;
-        std::optional<Rect> clip;
-        bool operator==(const State&) const = default;
-    };
+    using State = Canvas::State;
     struct Step;
 
     void Add(const Canvas& drawn, Step step);

@@ -35,7 +35,6 @@ public:
     // Device pixels per logical pixel of the image from now on (rendering at a scale, tests); 0 follows
     // the screen the window is on.
     void setDevicePixelRatio(qreal ratio);
-    qreal imageRatio() const { return m_image.devicePixelRatio(); }
     // The backing image: clientRect() times the device pixel ratio in pixels.
     const QImage& image() const { return m_image; }
     // Everything drawn on the image since its last erasing, in order: what the window shows, to be

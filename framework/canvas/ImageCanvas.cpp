@@ -1,7 +1,5 @@
 #include "ImageCanvas.h"
 
-#include "HighResolutionBitmaps.h"
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -212,15 +210,4 @@ void ImageCanvas::DrawLine(Point from, Point to) {
     QPainter& p = painter();
     p.setPen(ToQPen(pen()));
     p.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
-}
-
-void ImageCanvas::DrawBitmap(const Rect& destination, const QImage& bitmap, const Rect& source) {
-    if (destination.width() <= 0 || destination.height() <= 0 || bitmap.isNull())
-        return;
-    // The source rectangle is in the 1 × bitmap's pixels; a high-resolution variant has k times as many.
-    const QImage drawn = m_ratio == 1 ? bitmap : HighResolutionBitmaps::ForRatio(bitmap, m_ratio);
-    const int k = qRound(drawn.devicePixelRatio() / bitmap.devicePixelRatio());
-    painter().drawImage(QRect(destination.left, destination.top, destination.width(), destination.height()),
-                        drawn,
-                        QRect(source.left * k, source.top * k, source.width() * k, source.height() * k));
 }

@@ -30,7 +30,7 @@ protected:
     void DrawEllipse(const Rect& r) override;
     void DrawEllipses(const std::vector<Rect>& rects) override;
     void DrawLine(Point from, Point to) override;
-    void DrawBitmap(const Rect& destination, const QImage& bitmap, const Rect& source) override;
+    qreal BitmapRatio() const override { return m_ratio; }
 
 private:
     static constexpr int kStampLimit = 32; // px, largest ellipse drawn from a stamp

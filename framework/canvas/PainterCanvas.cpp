@@ -139,11 +139,12 @@ void PainterCanvas::DrawText(Point topLeft, const QString& text) {
     p.drawText(QPoint(topLeft.x, topLeft.y + metrics.ascent()), text);
 }
 
-// The bitmap's largest registered variant, so that a page shows it as sharp as it can.
+// The bitmap's variant for BitmapRatio(); the source rectangle is in the 1 × bitmap's pixels, which a
+// high-resolution variant has k times as many of.
 void PainterCanvas::DrawBitmap(const Rect& destination, const QImage& bitmap, const Rect& source) {
     if (destination.width() <= 0 || destination.height() <= 0 || bitmap.isNull())
         return;
-    const QImage drawn = HighResolutionBitmaps::ForRatio(bitmap, 4);
+    const QImage drawn = HighResolutionBitmaps::ForRatio(bitmap, BitmapRatio());
     const int k = qRound(drawn.devicePixelRatio() / bitmap.devicePixelRatio());
     painter().drawImage(QRect(destination.left, destination.top, destination.width(), destination.height()),
                         drawn,

@@ -37,6 +37,9 @@ protected:
     virtual QPainter& RawPainter() { return *m_painter; }
     // Before a canvas's own painter ends: its clip state is given up with it.
     void EndPainter();
+    // Device pixels per canvas pixel that bitmaps are chosen for: a page gets the largest variant, so
+    // that it shows a bitmap as sharp as it can.
+    virtual qreal BitmapRatio() const { return 4; }
 
     void DrawRectangle(const Rect& r) override;
     void DrawEllipse(const Rect& r) override;

@@ -22,13 +22,7 @@ DrawCall& RecordingCanvas::Record(DrawCall::Kind kind, const Rect& r) {
 Canvas* RecordingCanvas::Forward() {
     if (!m_forward)
         return nullptr;
-    m_forward->SelectPen(pen());
-    m_forward->SelectBrush(brush());
-    m_forward->SelectFont(font());
-    m_forward->SetTextColor(textColor());
-    m_forward->SetBkColor(bkColor());
-    m_forward->SetBkMode(bkMode());
-    m_forward->SetClipRect(clipRect());
+    m_forward->SetState(state());
     return m_forward.get();
 }
 

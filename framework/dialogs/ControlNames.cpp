@@ -33,8 +33,6 @@ bool ControlNames::IsNamed(ControlKind kind) {
 QString ControlNames::NameOf(const std::vector<ControlTemplate>& controls, std::size_t i,
                              const ShownText& text) {
     const ControlTemplate& c = controls[i];
-    if (c.name)
-        return QString::fromUtf8(c.name);
     if (!IsNamed(c.kind))
         return {};
     QStringList parts;

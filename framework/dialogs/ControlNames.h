@@ -10,8 +10,8 @@
 // The accessible names of a template's controls, found as a reader of the dialog finds them: an
 // edit, list, trackbar or radio button is named by its label — the nearest static to its left on
 // its row, else the static just above it — after the title of the smallest group box around it
-// ("Первый Провод, X (м)"); a radio button adds its own text. A template entry's name, when it has
-// one, is taken as it stands. Texts are the ones the controls show, without the trailing "=" or ":".
+// ("Первый Провод, X (м)"); a radio button adds its own text. (A template entry's own name is the
+// dialog's to take instead.) Texts are the ones the controls show, without the trailing "=" or ":".
 class ControlNames {
 public:
     // The text control i shows (a static's text, a group box's title).

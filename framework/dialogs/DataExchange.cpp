@@ -178,8 +178,6 @@ std::optional<int> NumberText::ParseInt(const QString& text) {
 
 namespace {
 
-// Shows value in edit id as format makes it, or reads it back with parse; a text that does not parse to
-// a value of T fails the exchange with message.
 // The longest texts of the platform's formats: sign, all significant digits and the longest exponent.
 QString LongestText(float) {
     return QStringLiteral("-1.23457e-38");
@@ -191,6 +189,8 @@ QString LongestText(int) {
     return QStringLiteral("-2147483648");
 }
 
+// Shows value in edit id as format makes it, or reads it back with parse; a text that does not parse to
+// a value of T fails the exchange with message.
 template <class T, class Format, class Parse>
 void ExchangeNumber(DataExchange* pDX, int id, T& value, Format format, Parse parse, const char* message,
                     bool platformFormat = true) {

@@ -355,16 +355,18 @@ void Dialog::FocusFirstControl() {
 
 // At the screen's device pixel ratio, so that pictures on the client area are drawn sharp; the canvas
 // on it keeps drawing in logical pixels.
+QSize Dialog::ClientLayerSize() const {
+    return size() * devicePixelRatioF();
+}
+
 void Dialog::ClearClientLayer() {
-    const qreal ratio = devicePixelRatioF();
-    m_clientLayer = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    m_clientLayer.setDevicePixelRatio(ratio);
+    m_clientLayer = QImage(ClientLayerSize(), QImage::Format_ARGB32_Premultiplied);
+    m_clientLayer.setDevicePixelRatio(devicePixelRatioF());
     m_clientLayer.fill(Qt::transparent);
 }
 
 void Dialog::PaintClient(const std::function<void(Canvas&)>& draw) {
-    if (m_clientLayer.deviceIndependentSize() != QSizeF(size()) ||
-        m_clientLayer.devicePixelRatio() != devicePixelRatioF())
+    if (m_clientLayer.size() != ClientLayerSize() || m_clientLayer.devicePixelRatio() != devicePixelRatioF())
         ClearClientLayer();
     {
         ImageCanvas canvas(m_clientLayer);

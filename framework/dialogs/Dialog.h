@@ -112,6 +112,8 @@ private:
     void Prepare();
     void FocusFirstControl();
     QButtonGroup* RadioGroupOf(int id) const;
+    // Device pixels of the client layer: the dialog at the screen's device pixel ratio.
+    QSize ClientLayerSize() const;
     void ClearClientLayer();
 
     const DialogTemplate m_template;

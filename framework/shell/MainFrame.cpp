@@ -160,12 +160,12 @@ void MainFrame::BuildToolbar() {
     m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
     m_toolBar->setIconSize(QSize(toolbar.button.width, toolbar.button.height));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The faces at twice the pixels, which the icons show on a high-resolution screen.
+    const QImage sharp = HighResolutionBitmaps::ForRatio(toolbar.bitmap, 2);
     for (std::size_t i = 0; i < toolbar.ids.size(); ++i) {
         const QImage face = toolbar.bitmap.copy(int(i) * toolbar.button.width, 0, toolbar.button.width,
                                                 toolbar.button.height);
         QIcon icon(QPixmap::fromImage(face));
-        // The face at twice the pixels, which the icon shows on a high-resolution screen.
-        const QImage sharp = HighResolutionBitmaps::ForRatio(toolbar.bitmap, 2);
         if (sharp.devicePixelRatio() == 2) {
             QPixmap twice = QPixmap::fromImage(sharp.copy(
                 int(i) * toolbar.button.width * 2, 0, toolbar.button.width * 2, toolbar.button.height * 2));

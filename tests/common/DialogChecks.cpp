@@ -196,8 +196,9 @@ void ExpectNamedControls(const Dialog& dialog) {
         EXPECT_EQ(accessible->role(), RoleOf(control.item->kind)) << Name(control);
         EXPECT_TRUE(names.insert({accessible->role(), name}).second)
             << Name(control) << " shares its name " << name.toStdString();
-        if (const auto* edit = qobject_cast<const QLineEdit*>(control.widget))
+        if (const auto* edit = qobject_cast<const QLineEdit*>(control.widget)) {
             EXPECT_EQ(accessible->text(QAccessible::Value), edit->text()) << Name(control);
+        }
     }
 }
 
