@@ -76,7 +76,8 @@ JournalFile::ReadResult JournalFile::Read(const std::string& bytes) {
     };
     if (json.is_discarded())
         return fail("no JSON text");
-    if (!json.is_object() || json.value("format", std::string()) != kFormat)
+    // Compared as JSON, so that a "format" of another type is refused rather than thrown on.
+    if (!json.is_object() || !json.contains("format") || json["format"] != kFormat)
         return fail(std::string("no \"format\": \"") + kFormat + "\"");
     const auto version = json.find("version");
     if (version == json.end() || !version->is_number_integer())

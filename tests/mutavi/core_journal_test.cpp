@@ -134,6 +134,8 @@ TEST(JournalFileFormat, EmptyIsAnEmptyJournalAndOtherBytesAreRefused) {
         {"   ", "no JSON text"},
         {R"({"rows":[]})", "format"},
         {R"([1,2])", "format"},
+        {R"({"format":1,"version":1,"rows":[]})", "format"},
+        {R"({"format":["mutavi-journal"],"rows":[]})", "format"},
         {R"({"format":"mutavi-journal","version":2,"rows":[]})", "version 2"},
         {R"({"format":"mutavi-journal","rows":[]})", "no version"},
         {R"({"format":"mutavi-journal","version":1})", "no rows"},
