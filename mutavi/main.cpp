@@ -16,7 +16,6 @@
 #include "MutaviReport.h"
 #include "MutaviView.h"
 
-#include "AtomicFile.h"
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "Language.h"
@@ -207,16 +206,17 @@ int ExportJournalCsv(const QCommandLineParser& parser) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Fail("cannot read " + path + ": " + file.errorString(), 1);
-    const JournalFile::ReadResult read = JournalFile::Read(file.readAll().toStdString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Fail("cannot read " + path + ": " + file.errorString(), 1);
+    const JournalFile::ReadResult read = JournalFile::Read(bytes.toStdString());
     if (!read.error.empty())
         return Fail("cannot read " + path + ": " + QString::fromStdString(read.error), 1);
     const QString output = parser.value("journal-csv");
     const std::string text = JournalTable::Csv(read.journal);
-    const AtomicFile::Result result =
-        AtomicFile::Write(QFile::encodeName(output).toStdString(), text.data(), text.size());
-    if (!result.Ok())
-        return Fail("cannot write " + output + ": " + QString::fromStdString(AtomicFile::Describe(result)),
-                    1);
+    if (const QString reason = PictureFile::SaveBytes(QByteArray::fromStdString(text), output);
+        !reason.isEmpty())
+        return Fail("cannot write " + output + ": " + reason, 1);
     return 0;
 }
 

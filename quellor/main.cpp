@@ -21,8 +21,6 @@
 #include "QuellorReport.h"
 #include "QuellorView.h"
 
-#include <AtomicFile.h>
-
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -155,11 +153,9 @@ int WriteMarks(const QString& output, const QStringList& files, FieldModel model
     if (!LoadStudy(files, doc, problem))
         return Fail(problem, 1);
     const std::string csv = QuellorMarks::Csv(doc, model);
-    const AtomicFile::Result result =
-        AtomicFile::Write(QFile::encodeName(output).toStdString(), csv.data(), csv.size());
-    if (!result.Ok())
-        return Fail("cannot write " + output + ": " + QString::fromStdString(AtomicFile::Describe(result)),
-                    1);
+    if (const QString reason = PictureFile::SaveBytes(QByteArray::fromStdString(csv), output);
+        !reason.isEmpty())
+        return Fail("cannot write " + output + ": " + reason, 1);
     return 0;
 }
 

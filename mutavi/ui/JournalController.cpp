@@ -9,7 +9,7 @@
 #include "MutaviDoc.h"
 #include "MutaviView.h"
 
-#include "AtomicFile.h"
+#include "PictureFile.h"
 #include "StandardCommands.h"
 
 #include <QClipboard>
@@ -77,11 +77,9 @@ void JournalController::OnExportCsv() {
     if (path.isEmpty())
         return;
     const std::string text = JournalTable::Csv(m_document.journal());
-    const AtomicFile::Result result =
-        AtomicFile::Write(QFile::encodeName(path).toStdString(), text.data(), text.size());
-    if (!result.Ok())
-        m_frame.prompts().showError(
-            tr("Cannot write %1: %2").arg(path, QString::fromStdString(AtomicFile::Describe(result))));
+    if (const QString reason = PictureFile::SaveBytes(QByteArray::fromStdString(text), path);
+        !reason.isEmpty())
+        m_frame.prompts().showError(tr("Cannot write %1: %2").arg(path, reason));
 }
 
 void JournalController::OnExportPdf() {

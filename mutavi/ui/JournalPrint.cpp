@@ -4,7 +4,7 @@
 #include "JournalTable.h"
 #include "PainterCanvas.h"
 
-#include "AtomicFile.h"
+#include "PictureFile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -107,7 +107,5 @@ QString JournalPrint::WritePdf(const QString& path, const Journal& journal, cons
         pdf.setCreator(QStringLiteral("Mutavi"));
         Draw(pdf, journal, plot);
     }
-    const AtomicFile::Result result = AtomicFile::Write(QFile::encodeName(path).toStdString(),
-                                                        bytes.constData(), std::size_t(bytes.size()));
-    return result.Ok() ? QString() : QString::fromStdString(AtomicFile::Describe(result));
+    return PictureFile::SaveBytes(bytes, path);
 }

@@ -3,7 +3,7 @@
 #include "JournalChange.h"
 #include "JournalFile.h"
 
-#include "AtomicFile.h"
+#include "PictureFile.h"
 
 #include <QFile>
 
@@ -34,10 +34,9 @@ QString CMutaviDoc::OnOpenDocument(const QString& path) {
 
 QString CMutaviDoc::OnSaveDocument(const QString& path) {
     const std::string text = JournalFile::Write(m_journal);
-    const AtomicFile::Result result =
-        AtomicFile::Write(QFile::encodeName(path).toStdString(), text.data(), text.size());
-    if (!result.Ok())
-        return tr("Cannot save %1: %2").arg(path, QString::fromStdString(AtomicFile::Describe(result)));
+    if (const QString reason = PictureFile::SaveBytes(QByteArray::fromStdString(text), path);
+        !reason.isEmpty())
+        return tr("Cannot save %1: %2").arg(path, reason);
     return {};
 }
 

@@ -58,5 +58,5 @@ bool QuellorFileCommands::OnExportPoints() {
     if (path.isEmpty())
         return false;
     const std::string csv = QuellorMarks::Csv(m_doc, m_view.fieldModel());
-    return Written(path, PictureFile::SaveBytes(QByteArray(csv.data(), qsizetype(csv.size())), path));
+    return Written(path, PictureFile::SaveBytes(QByteArray::fromStdString(csv), path));
 }

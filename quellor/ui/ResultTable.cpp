@@ -37,7 +37,7 @@ void Fill(ListView* list, const ResultTable::Cells& cells) {
 
 void ResultTable::AddColumns(ListView* list, const QString& text, const char* valueHeading, int width) {
     const int headingWidth = std::max(width, list->HeadingWidth(text));
-    const int valueWidth = headingWidth == width ? width : (4 * width - headingWidth) / 3;
+    const int valueWidth = headingWidth == width ? width : std::max(0, 4 * width - headingWidth) / 3;
     list->InsertColumn(text, ListView::Align::Center, headingWidth);
     for (int column = 1; column <= 3; ++column)
         list->InsertColumn(QString::fromUtf8(valueHeading), ListView::Align::Center, valueWidth);
