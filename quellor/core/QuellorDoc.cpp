@@ -47,12 +47,23 @@ double ExtremeError(float entered, float computed, float otherComputed) {
 
 CQuellorDoc::CQuellorDoc() = default;
 
-bool CQuellorDoc::OnNewDocument() {
+void CQuellorDoc::AssignStudy(const CQuellorDoc& study) {
     const Hook onLoaded = m_onLoaded;
     const Hook updateAllViews = m_updateAllViews;
-    *this = CQuellorDoc();
+    *this = study;
     m_onLoaded = onLoaded;
     m_updateAllViews = updateAllViews;
+}
+
+int CQuellorDoc::AcceptedLines() const {
+    int accepted = 0;
+    for (int i = 1; i <= 8; ++i)
+        accepted += m_answerOk[i] == 1;
+    return accepted;
+}
+
+bool CQuellorDoc::OnNewDocument() {
+    AssignStudy(CQuellorDoc());
 
     m_gridDivisions = 10;
     m_xMax = 10;

@@ -99,6 +99,8 @@ public:
 
     // Defaults and every computation of a new study.
     bool OnNewDocument();
+    // Takes every member of the study from another one; the window's hooks stay this document's.
+    void AssignStudy(const CQuellorDoc& study);
 
     // Coefficient systems of the line (method of mirror images).
     void ComputeCoefficients();
@@ -111,6 +113,8 @@ public:
 
     void ComputePotentialLevels();
     void CheckEnteredPotentials();
+    // How many of the eight entered line potentials are accepted.
+    int AcceptedLines() const;
     double StreamFunctionAt(double x, double y) const;
     void ComputeStreamLevels();
 

@@ -37,12 +37,9 @@ std::string QuellorGrades::Row(Format format, const std::string& name, const CQu
                                        CsvText::Number(doc.m_enteredMin)};
     for (float level : doc.m_enteredLevel)
         fields.push_back(CsvText::Number(level));
-    int accepted = 0;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 9; ++i)
         fields.push_back(std::to_string(doc.m_answerOk[i]));
-        accepted += i > 0 && doc.m_answerOk[i] == 1;
-    }
-    fields.push_back(std::to_string(accepted));
+    fields.push_back(std::to_string(doc.AcceptedLines()));
     fields.push_back(std::to_string(doc.m_markCount));
     fields.push_back("");
     return Join(format, fields);

@@ -81,11 +81,7 @@ bool CQuellorApp::OfferRecovery() {
             m_recovery->Discard(leftover);
             continue;
         }
-        CQuellorDoc::Hook onLoaded = m_doc.m_onLoaded;
-        CQuellorDoc::Hook updateAllViews = m_doc.m_updateAllViews;
-        m_doc = leftover.study;
-        m_doc.m_onLoaded = onLoaded;
-        m_doc.m_updateAllViews = updateAllViews;
+        m_doc.AssignStudy(leftover.study);
         m_history->Reset();
         m_history->SetModified(true);
         m_frame->SetPathName(leftover.studyPath);

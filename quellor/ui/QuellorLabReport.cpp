@@ -135,9 +135,7 @@ QString PotentialSection(const CQuellorDoc& doc) {
                              doc.m_answerOk[0]));
     rows.push_back(GradedRow(Text::tr("Минимальный Потенциал"), doc.m_potentialMin, doc.m_enteredMin,
                              doc.m_answerOk[0]));
-    int accepted = 0;
-    for (int i = 1; i <= 8; ++i)
-        accepted += doc.m_answerOk[i] == 1;
+    const int accepted = doc.AcceptedLines();
     return Heading(Text::tr("Потенциалы Линий (В)")) +
            Table({"", Text::tr("Вычислено, В"), Text::tr("Введено, В"), Text::tr("Отклонение, В"),
                   Text::tr("Оценка")},

@@ -23,9 +23,5 @@ void StudyCommand::redo() {
 
 // The view's hooks belong to the window, not to the study: they stay.
 void StudyCommand::Restore(const CQuellorDoc& state) {
-    CQuellorDoc::Hook onLoaded = m_doc.m_onLoaded;
-    CQuellorDoc::Hook updateAllViews = m_doc.m_updateAllViews;
-    m_doc = state;
-    m_doc.m_onLoaded = onLoaded;
-    m_doc.m_updateAllViews = updateAllViews;
+    m_doc.AssignStudy(state);
 }
