@@ -55,6 +55,16 @@ void CQuellorDoc::AssignStudy(const CQuellorDoc& study) {
     m_updateAllViews = updateAllViews;
 }
 
+float CQuellorDoc::MarkPotential(int i, FieldModel model) const {
+    if (model == FieldModel::Course || i < 1)
+        return m_markPotential[i];
+    return float(ExactPotentialAt(m_markX[i], m_markY[i]));
+}
+
+float CQuellorDoc::PointPotential(FieldModel model) const {
+    return model == FieldModel::Course ? m_pointPotential : float(ExactPotentialAt(m_pointX, m_pointY));
+}
+
 int CQuellorDoc::AcceptedLines() const {
     int accepted = 0;
     for (int i = 1; i <= 8; ++i)

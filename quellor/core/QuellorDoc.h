@@ -126,6 +126,10 @@ public:
     double ExactPotentialAt(double x, double y) const;
     // The potential of the model shown: PotentialAt or ExactPotentialAt.
     double PotentialAt(double x, double y, FieldModel model) const;
+    // V, in the model shown: the course's potentials as stored (marked point i, the given point), or
+    // the exact model's at their places.
+    float MarkPotential(int i, FieldModel model) const;
+    float PointPotential(FieldModel model) const;
     // The flux function ψ = Σ τ_k/(2π ε0)·(arg(z − z_k) − arg(z − z̄_k)), z̄_k = (x_k, −y_k): each pair's
     // angle taken as arg((z − z_k)·conj(z − z̄_k)), whose only cut is the segment from the wire down to
     // its image, so the half-plane above the wires is free of cuts. In V, like the potential.

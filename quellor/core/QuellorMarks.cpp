@@ -12,8 +12,7 @@ std::string QuellorMarks::Csv(const CQuellorDoc& doc, FieldModel model) {
         header.push_back("model");
     std::string text = CsvText::Record(header);
     for (int i = 1; i <= doc.m_markCount; ++i) {
-        const float potential =
-            exact ? float(doc.ExactPotentialAt(doc.m_markX[i], doc.m_markY[i])) : doc.m_markPotential[i];
+        const float potential = doc.MarkPotential(i, model);
         std::vector<std::string> fields = {std::to_string(i), CsvText::Number(doc.m_markX[i]),
                                            CsvText::Number(doc.m_markY[i]), CsvText::Number(potential)};
         if (exact)

@@ -54,10 +54,6 @@ nlohmann::ordered_json Matrix(const double (&m)[4][4]) {
 }
 
 // The potential of a point as the model reads it, in single precision like the stored marks.
-float ModelPotential(const CQuellorDoc& d, FieldModel model, float x, float y, float stored) {
-    return model == FieldModel::Exact ? float(d.ExactPotentialAt(x, y)) : stored;
-}
-
 std::string ExactStreamText(const CQuellorDoc& d) {
     const CQuellorDoc::StreamLevels levels = d.ExactStreamLevels();
     std::string t = Printf("Силовые линии точной модели (В): максимум %.6g, минимум %.6g, уровни", levels.max,
@@ -88,8 +84,7 @@ std::string QuellorReport::Text(const CQuellorDoc& d, FieldModel model) {
     t += VectorText("I(i), А/м", d.m_I);
     t += Printf("Энергия Поля  (Дж/м) %.15g\n", d.m_energy);
     t += Printf("Мощность Потерь (Вт/м) %.15g\n", d.m_lossPower);
-    t += Printf("Потенциал Заданной Точки (В) %.6g\n",
-                ModelPotential(d, model, d.m_pointX, d.m_pointY, d.m_pointPotential));
+    t += Printf("Потенциал Заданной Точки (В) %.6g\n", d.PointPotential(model));
     t += Printf("Потенциалы линий (В): максимум %.6g, минимум %.6g\n", d.m_potentialMax, d.m_potentialMin);
     for (int i = 0; i < 8; ++i)
         t += Printf("  линия %d: %.6g\n", i + 1, d.m_potentialLevel[i]);
@@ -107,7 +102,7 @@ std::string QuellorReport::Text(const CQuellorDoc& d, FieldModel model) {
     t += Printf("Отмеченные точки: %d\n", d.m_markCount);
     for (int i = 1; i <= d.m_markCount; ++i)
         t += Printf("  %3d: X = %g м, Y = %g м, потенциал %.6g В\n", i, d.m_markX[i], d.m_markY[i],
-                    ModelPotential(d, model, d.m_markX[i], d.m_markY[i], d.m_markPotential[i]));
+                    d.MarkPotential(i, model));
     return t;
 }
 
@@ -141,7 +136,7 @@ std::string QuellorReport::Json(const CQuellorDoc& d, FieldModel model) {
     j["I"] = Values(&d.m_I[1], 3);
     j["energy"] = d.m_energy;
     j["lossPower"] = d.m_lossPower;
-    j["pointPotential"] = ModelPotential(d, model, d.m_pointX, d.m_pointY, d.m_pointPotential);
+    j["pointPotential"] = d.PointPotential(model);
     j["potentialMax"] = d.m_potentialMax;
     j["potentialMin"] = d.m_potentialMin;
     j["potentialLevel"] = Values(d.m_potentialLevel, 8);
@@ -162,7 +157,6 @@ std::string QuellorReport::Json(const CQuellorDoc& d, FieldModel model) {
     j["markCount"] = d.m_markCount;
     j["marks"] = nlohmann::ordered_json::array();
     for (int i = 1; i <= d.m_markCount; ++i)
-        j["marks"].push_back({d.m_markX[i], d.m_markY[i],
-                              ModelPotential(d, model, d.m_markX[i], d.m_markY[i], d.m_markPotential[i])});
+        j["marks"].push_back({d.m_markX[i], d.m_markY[i], d.MarkPotential(i, model)});
     return j.dump(2) + "\n"; // the library writes a non-finite number as null
 }

@@ -174,8 +174,6 @@ void QuellorDocCommands::OnFieldAndLineParameters() {
     }
     dlg.m_energy = m_doc.m_energy;
     dlg.m_lossPower = m_doc.m_lossPower;
-    dlg.m_pointPotential = m_fieldModel == FieldModel::Exact
-                               ? float(m_doc.ExactPotentialAt(m_doc.m_pointX, m_doc.m_pointY))
-                               : m_doc.m_pointPotential;
+    dlg.m_pointPotential = m_doc.PointPotential(m_fieldModel);
     dlg.DoModal();
 }

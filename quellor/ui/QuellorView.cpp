@@ -101,10 +101,7 @@ void CQuellorView::SetFieldModel(FieldModel model) {
 }
 
 float CQuellorView::MarkPotential(int i) const {
-    const CQuellorDoc& d = m_document;
-    if (m_fieldModel == FieldModel::Course || i < 1)
-        return d.m_markPotential[i];
-    return float(d.ExactPotentialAt(d.m_markX[i], d.m_markY[i]));
+    return m_document.MarkPotential(i, m_fieldModel);
 }
 
 // The ground, y = 0, across the plot square when it lies in the work field.
