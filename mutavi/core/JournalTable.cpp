@@ -1,5 +1,6 @@
 #include "JournalTable.h"
 
+#include "CsvText.h"
 #include "TranslatableText.h"
 
 #include <charconv>
@@ -79,17 +80,8 @@ std::string JournalTable::Number(double value) {
     return std::string(text, result.ptr);
 }
 
-std::string JournalTable::CsvField(const std::string& field) {
-    if (field.find_first_of(",\"\r\n") == std::string::npos)
-        return field;
-    std::string quoted = "\"";
-    for (const char c : field)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
-}
-
 std::string JournalTable::Csv(const Journal& journal) {
-    return Lines(journal, ",", "\r\n", &CsvField);
+    return Lines(journal, ",", "\r\n", &CsvText::Field);
 }
 
 std::string JournalTable::Tsv(const Journal& journal) {

@@ -18,6 +18,4 @@ public:
     static std::string Csv(const Journal& journal);
     static std::string Tsv(const Journal& journal);
     static std::string Text(const Journal& journal);
-    // One CSV field, quoted when it must be.
-    static std::string CsvField(const std::string& field);
 };

@@ -5,6 +5,7 @@
 #include "BenchSweep.h"
 #include "BenchTexts.h"
 #include "CoilModel.h"
+#include "CsvText.h"
 #include "Journal.h"
 #include "JournalFile.h"
 #include "JournalPlot.h"
@@ -195,8 +196,8 @@ TEST(JournalCsv, FieldsQuotedWhenTheyMustBe) {
                  {"two\r\nlines", "\"two\r\nlines\""},
                  {"", ""}};
     for (const auto& c : cases) {
-        EXPECT_EQ(JournalTable::CsvField(c.field), c.written);
-        EXPECT_EQ(ParseCsv(JournalTable::CsvField(c.field) + "\r\n").at(0).at(0), c.field);
+        EXPECT_EQ(CsvText::Field(c.field), c.written);
+        EXPECT_EQ(ParseCsv(CsvText::Field(c.field) + "\r\n").at(0).at(0), c.field);
     }
 }
 
