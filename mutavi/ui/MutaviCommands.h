@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandResources.h"
+#include "StandardCommands.h"
 
 #include <vector>
 
@@ -18,9 +19,9 @@ constexpr int ExportCsv = 32777;
 constexpr int ExportPdf = 32778;
 constexpr int ViewJournal = 32779;
 constexpr int ExactModel = 32780; // a check item: the meters follow Maxwell's M
-constexpr int DeleteRow = 57632;
-constexpr int ClearJournal = 57633;
-constexpr int Print = 57607;
+constexpr int DeleteRow = StandardCommand::EditClear;
+constexpr int ClearJournal = StandardCommand::EditClearAll;
+constexpr int Print = StandardCommand::FilePrint;
 constexpr int ViewToolbar = 59392;
 constexpr int ViewStatusBar = 59393;
 
