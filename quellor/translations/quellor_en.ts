@@ -982,6 +982,10 @@
         <source>Файл восстановления не читается и отложен как %1: %2</source>
         <translation>The recovery file cannot be read and was set aside as %1: %2</translation>
     </message>
+    <message>
+        <source>нет файла с именем его исследования</source>
+        <translation>the file with the name of its study is missing</translation>
+    </message>
 </context>
 <context>
     <name>ReportWindow</name>

@@ -982,6 +982,10 @@
         <source>Файл восстановления не читается и отложен как %1: %2</source>
         <translation>Файл восстановления не читается и отложен как %1: %2</translation>
     </message>
+    <message>
+        <source>нет файла с именем его исследования</source>
+        <translation>нет файла с именем его исследования</translation>
+    </message>
 </context>
 <context>
     <name>ReportWindow</name>

@@ -1,6 +1,7 @@
 #include "RecoveryStore.h"
 
 #include "AtomicFile.h"
+#include "CoreMessageText.h"
 #include "QlrFile.h"
 
 #include <QCoreApplication>
@@ -71,15 +72,15 @@ std::vector<RecoveryStore::Leftover> RecoveryStore::TakeLeftovers(QStringList& p
         Leftover leftover{id, {}, QFileInfo(studyFile).lastModified(), {}};
         leftover.study.OnNewDocument();
         QFile name(PathOf(id, ".name"));
-        std::string problem;
+        QString problem;
         if (!name.open(QIODevice::ReadOnly))
-            problem = "the name of its study is missing";
+            problem = QCoreApplication::translate("RecoveryStore", "нет файла с именем его исследования");
         else
             leftover.studyPath = QString::fromUtf8(name.readAll());
-        if (problem.empty())
-            problem = QlrFile::Load(LocalPath(studyFile), leftover.study);
-        if (!problem.empty()) {
-            problems << SetAside(id, QString::fromStdString(problem));
+        if (problem.isEmpty())
+            problem = CoreMessageText(QlrFile::LoadProblem(LocalPath(studyFile), leftover.study));
+        if (!problem.isEmpty()) {
+            problems << SetAside(id, problem);
             continue;
         }
         m_held.emplace(id, std::move(lock));
