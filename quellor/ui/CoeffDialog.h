@@ -14,8 +14,6 @@ public:
     explicit CCoeffDialog(QWidget* pParent = nullptr);
 
     static const DialogTemplate& Resource();
-    // The partial capacitances C (F/m) that the dialog shows, from the capacitive coefficients betta.
-    static void DerivePartialCapacitances(const double (&betta)[4][4], double (&C)[4][4]);
 
     double m_alpha[4][4] = {};
     double m_betta[4][4] = {};
@@ -24,4 +22,8 @@ public:
 
 protected:
     bool OnInitDialog() override;
+
+private:
+    // The partial capacitances C (F/m) that the dialog shows, from the capacitive coefficients betta.
+    static void DerivePartialCapacitances(const double (&betta)[4][4], double (&C)[4][4]);
 };

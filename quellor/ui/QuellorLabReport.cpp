@@ -1,6 +1,5 @@
 #include "QuellorLabReport.h"
 
-#include "CoeffDialog.h"
 #include "PainterCanvas.h"
 #include "PictureFile.h"
 #include "QuellorDoc.h"
@@ -93,8 +92,6 @@ QString WorkFieldSection(const CQuellorDoc& doc) {
 }
 
 QString CoefficientSection(const CQuellorDoc& doc) {
-    double capacitance[4][4] = {};
-    CCoeffDialog::DerivePartialCapacitances(doc.m_betta, capacitance);
     return Heading(Text::tr("Потенциальные Коэффициенты и Другие Параметры Линии")) +
            ResultList(Text::tr("Потенциальные Коэффициенты"), "alpha(i,j)",
                       ResultTable::MatrixCells(doc.m_alpha, true)) +
@@ -106,7 +103,7 @@ QString CoefficientSection(const CQuellorDoc& doc) {
                       ResultTable::VectorCells(doc.m_tau, true)) +
            "<br>" +
            ResultList(Text::tr("Собственные и Взаимные Емкости Проводов"), "C(i,j)",
-                      ResultTable::MatrixCells(capacitance, true));
+                      ResultTable::MatrixCells(doc.m_C, true));
 }
 
 QString FieldSection(const CQuellorDoc& doc) {
