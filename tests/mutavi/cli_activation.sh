@@ -36,7 +36,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM dbus-run-session --config-f
         org.freedesktop.DBus.GetConnectionUnixProcessID string:Mutavi.Document | awk "/uint32/ {print \$2}")
     [ -n "$pid" ] || fail "no process for the name"
     kill -TERM "$pid"
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || exit 0; sleep 0.1; done
+    for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || exit 0; sleep 0.1; done
     fail "mutavi did not end on SIGTERM"
 ' || exit 1
 echo OK

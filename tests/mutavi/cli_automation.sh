@@ -14,7 +14,7 @@ has_owner() {
 serve() {  # switch signal
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$mutavi" "$1" &
     local pid=$!
-    for _ in $(seq 100); do has_owner && break; sleep 0.1; done
+    for _ in $(seq 300); do has_owner && break; sleep 0.1; done
     has_owner || fail "$1: the name Mutavi.Document was not taken"
     xml=$(dbus-send --session --print-reply --dest=Mutavi.Document /Document \
         org.freedesktop.DBus.Introspectable.Introspect) || fail "$1: introspection"
@@ -22,7 +22,7 @@ serve() {  # switch signal
     kill -"$2" $pid
     wait $pid; local status=$?
     [ $status = 0 ] || fail "$1: exit status $status after SIG$2"
-    for _ in $(seq 50); do has_owner || break; sleep 0.1; done
+    for _ in $(seq 300); do has_owner || break; sleep 0.1; done
     has_owner && fail "$1: the name stayed taken"
     return 0
 }

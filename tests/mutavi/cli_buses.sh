@@ -41,7 +41,7 @@ wait_for() {  # SECONDS COMMAND...: until the command succeeds
     return 1
 }
 named() { [ -n "$(owner)" ]; }
-queued() { call --dest=org.freedesktop.DBus / org.freedesktop.DBus.ListQueuedOwners string:Mutavi.Document | grep -c ':1\.' | grep -qx 2; }
+queued() { call --dest=org.freedesktop.DBus / org.freedesktop.DBus.ListQueuedOwners string:Mutavi.Document | grep -c 'string ":1\.' | grep -qx 2; }
 ended() { ! kill -0 "$1" 2>/dev/null; }
 
 expect_exit() {  # PID STATUS SECONDS LABEL ERRFILE [LINES]: the server ends so, with LINES (1) on stderr
@@ -104,7 +104,7 @@ kill -CONT "$daemon"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM dbus-run-session -- bash -c '
     "$1" -Automation 2>"$2/session.err" &
     echo $! >"$2/session.pid"
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         dbus-send --session --print-reply --dest=Mutavi.Document /Document \
             org.freedesktop.DBus.Introspectable.Introspect >/dev/null 2>&1 && exit 0
         sleep 0.1

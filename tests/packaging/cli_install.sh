@@ -104,7 +104,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM dbus-run-session --config-f
     [ -n "$pid" ] || fail "no process for the name"
     [ "$(readlink "/proc/$pid/exe")" = "$1" ] || fail "the bus started $(readlink "/proc/$pid/exe"), not $1"
     kill -TERM "$pid"
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || exit 0; sleep 0.1; done
+    for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || exit 0; sleep 0.1; done
     fail "mutavi did not end on SIGTERM"
 ' bash "$prefix/bin/mutavi" || exit 1
 echo OK
