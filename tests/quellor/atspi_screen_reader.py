@@ -87,6 +87,16 @@ def start_x(folder):
     return xvfb, ':' + number
 
 
+def isolate_accessibility_bus(folder, display):
+    """The bus launcher puts its socket in $XDG_RUNTIME_DIR/at-spi (~/.cache without one): a run of
+    its own there, so that another test's session on the same machine cannot take the socket over."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    bus.call_sync('org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus',
+                  'UpdateActivationEnvironment',
+                  GLib.Variant('(a{ss})', ({'XDG_RUNTIME_DIR': folder, 'DISPLAY': display},)),
+                  None, 0, -1, None)
+
+
 def main(quellor):
     folder = tempfile.mkdtemp()
     xvfb, display = start_x(folder)
@@ -95,6 +105,7 @@ def main(quellor):
                XDG_CONFIG_HOME=os.path.join(folder, 'config'), XDG_DATA_HOME=os.path.join(folder, 'data'),
                XDG_RUNTIME_DIR=folder, LANG='C.UTF-8', LC_ALL='C.UTF-8')
     env.pop('WAYLAND_DISPLAY', None)
+    isolate_accessibility_bus(folder, display)
     desktop = Atspi.get_desktop(0)
     desktop.get_child_count()  # the accessibility bus is up before the program looks for it
     program = subprocess.Popen([quellor], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
