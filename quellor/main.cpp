@@ -8,6 +8,7 @@
 //   --grades [--csv] FILE...                        one row of entries and grades per study
 //   --exact                                         with --report, --render or --csv: the exact model
 #include "CommandLine.h"
+#include "CoreMessageText.h"
 #include "DisplayCheck.h"
 #include "Language.h"
 #include "PictureFile.h"
@@ -42,18 +43,13 @@ int Fail(const QString& message, int status) {
     return status;
 }
 
-// The core's texts are UTF-8.
-int Fail(const std::string& message, int status) {
-    return Fail(QString::fromStdString(message), status);
-}
-
-// The default study, or FILE loaded over it.
-bool LoadStudy(const QStringList& files, CQuellorDoc& doc, std::string& problem) {
+// The default study, or FILE loaded over it; a file refused gives its reason in the chosen language.
+bool LoadStudy(const QStringList& files, CQuellorDoc& doc, QString& problem) {
     doc.OnNewDocument();
     if (files.isEmpty())
         return true;
-    problem = QlrFile::Load(QFile::encodeName(files.first()).toStdString(), doc);
-    return problem.empty();
+    problem = CoreMessageText(QlrFile::LoadProblem(QFile::encodeName(files.first()).toStdString(), doc));
+    return problem.isEmpty();
 }
 
 // An SVG or PDF picture is drawn as vectors.
@@ -86,7 +82,7 @@ int Render(const QCommandLineParser& parser, const QStringList& files) {
             !problem.isEmpty())
             return Fail(problem, 2);
     CQuellorDoc doc;
-    std::string problem;
+    QString problem;
     if (!LoadStudy(files, doc, problem))
         return Fail(problem, 1);
     // The view is made after loading, so a loaded study does not leave the title picture by itself.
@@ -139,7 +135,7 @@ QString StudyName(const QStringList& files) {
 
 int WriteReport(const QString& output, const QStringList& files) {
     CQuellorDoc doc;
-    std::string problem;
+    QString problem;
     if (!LoadStudy(files, doc, problem))
         return Fail(problem, 1);
     if (const QString reason = QuellorLabReport::SavePdf(doc, StudyName(files), output); !reason.isEmpty())
@@ -149,7 +145,7 @@ int WriteReport(const QString& output, const QStringList& files) {
 
 int WriteMarks(const QString& output, const QStringList& files, FieldModel model) {
     CQuellorDoc doc;
-    std::string problem;
+    QString problem;
     if (!LoadStudy(files, doc, problem))
         return Fail(problem, 1);
     const std::string csv = QuellorMarks::Csv(doc, model);
@@ -166,12 +162,12 @@ int PrintGrades(bool csv, const QStringList& files) {
     int status = 0;
     for (const QString& file : files) {
         CQuellorDoc doc;
-        std::string problem;
+        QString problem;
         const std::string name = file.toStdString();
         if (LoadStudy({file}, doc, problem)) {
             table += QuellorGrades::Row(format, name, doc);
         } else {
-            table += QuellorGrades::FailedRow(format, name, problem);
+            table += QuellorGrades::FailedRow(format, name, problem.toStdString());
             status = 1;
         }
     }
@@ -251,7 +247,7 @@ int main(int argc, char* argv[]) {
         QCoreApplication app(argc, argv);
         StartTexts(parser);
         CQuellorDoc doc;
-        std::string problem;
+        QString problem;
         if (!LoadStudy(files, doc, problem))
             return Fail(problem, 1);
         if (parser.isSet("report")) {
@@ -263,8 +259,9 @@ int main(int argc, char* argv[]) {
             const QString problem = CommandLine::FlushStandardOutput();
             return problem.isEmpty() ? 0 : Fail(problem, 1);
         }
-        problem = QlrFile::Save(doc, QFile::encodeName(parser.value("save")).toStdString());
-        return problem.empty() ? 0 : Fail(problem, 1);
+        problem =
+            CoreMessageText(QlrFile::SaveProblem(doc, QFile::encodeName(parser.value("save")).toStdString()));
+        return problem.isEmpty() ? 0 : Fail(problem, 1);
     }
     if (parser.isSet("render") || parser.isSet("pdf")) {
         if (!DisplayCheck::HasDisplay())
