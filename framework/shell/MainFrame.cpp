@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QScreen>
+#include <QSettings>
 #include <QShowEvent>
 #include <QToolBar>
 #include <QToolButton>
@@ -244,6 +245,21 @@ void MainFrame::refreshCaption() {
 void MainFrame::SetCaptionNote(const QString& note) {
     m_captionNote = note;
     refreshCaption();
+}
+
+void MainFrame::ShowModelSwitch(int id, bool exact, const QString& exactNote) {
+    if (QAction* action = actionFor(id)) {
+        action->setCheckable(true);
+        action->setChecked(exact);
+    }
+    SetCaptionNote(exact ? exactNote : QString());
+    QSettings settings;
+    if (settings.value(kExactModelKey, false).toBool() != exact)
+        settings.setValue(kExactModelKey, exact);
+}
+
+bool MainFrame::SavedExactModel() {
+    return QSettings().value(kExactModelKey, false).toBool();
 }
 
 QString MainFrame::FileFilter() const {

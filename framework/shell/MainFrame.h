@@ -101,6 +101,12 @@ public:
     void refreshCaption();
     // A note written after the caption (" — exact model"); empty for none.
     void SetCaptionNote(const QString& note);
+    // The check item `id` that switches between the course's model and the exact one: checked for the
+    // exact model, the caption's note (`exactNote`) then shown, and the choice kept for the next start.
+    void ShowModelSwitch(int id, bool exact, const QString& exactNote);
+    // The model that the last start chose; the course's at first.
+    static bool SavedExactModel();
+    static constexpr const char* kExactModelKey = "View/ExactModel";
     void updateRecentMenu();
     // Greys the actions of commands without a handler or not enabled now; call after binding commands.
     void updateCommandStates();

@@ -14,7 +14,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QWindow>
 
 FrameSettings CMainFrame::Settings() {
@@ -47,19 +46,12 @@ CMainFrame::CMainFrame(CMutaviDoc& document, CMutaviView* view, RecentFileList& 
     commands().Bind(GraphsAndFormulas, [view] { view->OnGraphsAndFormulas(); });
     commands().Bind(ExactModel, [this, view] { SetExactModel(!view->model().m_exact); });
     updateCommandStates();
-    if (QAction* exact = actionFor(ExactModel))
-        exact->setCheckable(true);
-    SetExactModel(QSettings().value(kExactModelKey, false).toBool());
+    SetExactModel(SavedExactModel());
 }
 
 void CMainFrame::SetExactModel(bool exact) {
     m_view->SetExactModel(exact);
-    if (QAction* action = actionFor(MutaviCommands::ExactModel))
-        action->setChecked(exact);
-    SetCaptionNote(exact ? tr(" — exact model") : QString());
-    QSettings settings;
-    if (settings.value(kExactModelKey, false).toBool() != exact)
-        settings.setValue(kExactModelKey, exact);
+    ShowModelSwitch(MutaviCommands::ExactModel, exact, tr(" — exact model"));
 }
 
 void CMainFrame::ShowFixed() {

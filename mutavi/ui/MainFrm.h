@@ -22,7 +22,6 @@ public:
     // The meters follow the exact model or the course's: the view, the check item, the caption and the
     // setting that the next start reads.
     void SetExactModel(bool exact);
-    static constexpr const char* kExactModelKey = "View/ExactModel";
 
 protected:
     // The window manager reports its decoration after the window is shown (and may change it): the

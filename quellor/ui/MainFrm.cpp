@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QIcon>
-#include <QSettings>
 #include <QStatusBar>
 
 QRect CMainFrame::WindowRect(const QRect& screen) {
@@ -44,21 +43,14 @@ CMainFrame::CMainFrame(CQuellorDoc& doc, Document& document, CQuellorView* view,
     });
     UpdateUndoTexts();
     updateCommandStates();
-    if (QAction* exact = actionFor(QuellorCommands::ExactModel))
-        exact->setCheckable(true);
-    SetExactModel(QSettings().value(kExactModelKey, false).toBool());
+    SetExactModel(SavedExactModel());
 }
 
 void CMainFrame::SetExactModel(bool exact) {
     const FieldModel model = exact ? FieldModel::Exact : FieldModel::Course;
     m_quellorView->SetFieldModel(model);
     m_docCommands->m_fieldModel = model;
-    if (QAction* action = actionFor(QuellorCommands::ExactModel))
-        action->setChecked(exact);
-    SetCaptionNote(exact ? tr(" — точная модель") : QString());
-    QSettings settings;
-    if (settings.value(kExactModelKey, false).toBool() != exact)
-        settings.setValue(kExactModelKey, exact);
+    ShowModelSwitch(QuellorCommands::ExactModel, exact, tr(" — точная модель"));
 }
 
 CMainFrame::~CMainFrame() {

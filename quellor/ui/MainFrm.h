@@ -29,7 +29,6 @@ public:
     // Shows the exact model of the field or the course's: the view, the check item, the caption and the
     // setting that the next start reads.
     void SetExactModel(bool exact);
-    static constexpr const char* kExactModelKey = "View/ExactModel";
     StudyHistory& history() const { return m_history; }
 
     // Called when the study has ended normally (saved, or its changes given up at the save prompt).
