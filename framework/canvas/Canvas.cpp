@@ -4,46 +4,34 @@
 
 #include <QFontMetrics>
 
+#include <utility>
+
 Pen Canvas::SelectPen(const Pen& pen) {
-    Pen previous = m_pen;
-    m_pen = pen;
-    return previous;
+    return std::exchange(m_pen, pen);
 }
 
 Brush Canvas::SelectBrush(const Brush& brush) {
-    Brush previous = m_brush;
-    m_brush = brush;
-    return previous;
+    return std::exchange(m_brush, brush);
 }
 
 Font Canvas::SelectFont(const Font& font) {
-    Font previous = m_font;
-    m_font = font;
-    return previous;
+    return std::exchange(m_font, font);
 }
 
 Rgb Canvas::SetTextColor(Rgb color) {
-    Rgb previous = m_textColor;
-    m_textColor = color;
-    return previous;
+    return std::exchange(m_textColor, color);
 }
 
 Rgb Canvas::SetBkColor(Rgb color) {
-    Rgb previous = m_bkColor;
-    m_bkColor = color;
-    return previous;
+    return std::exchange(m_bkColor, color);
 }
 
 BkMode Canvas::SetBkMode(BkMode mode) {
-    BkMode previous = m_bkMode;
-    m_bkMode = mode;
-    return previous;
+    return std::exchange(m_bkMode, mode);
 }
 
 std::optional<Rect> Canvas::SetClipRect(std::optional<Rect> clip) {
-    std::optional<Rect> previous = m_clip;
-    m_clip = clip;
-    return previous;
+    return std::exchange(m_clip, clip);
 }
 
 void Canvas::SetState(const State& state) {
@@ -57,9 +45,7 @@ void Canvas::SetState(const State& state) {
 }
 
 Point Canvas::MoveTo(int x, int y) {
-    Point previous = m_position;
-    m_position = {x, y};
-    return previous;
+    return std::exchange(m_position, {x, y});
 }
 
 void Canvas::LineTo(int x, int y) {

@@ -24,12 +24,29 @@ constexpr qreal kPointsPerPixel = 72.0 / 96.0;
 
 const char* const kTooLarge = "the picture holds too much drawing to be saved as vectors";
 
-// The drawing on white, one painter unit a pixel.
-void PaintDrawing(QPainter& painter, const CanvasRecording& drawing, Size size) {
+// The drawing on white, one painter unit a pixel; false when the device cannot be painted on.
+bool PaintDrawing(QPaintDevice& device, const CanvasRecording& drawing, Size size) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
     const Rgb white = CanvasView::kBackground;
     painter.fillRect(QRect(0, 0, size.width, size.height), QColor(white.r, white.g, white.b));
     PainterCanvas canvas(painter);
     drawing.Replay(canvas);
+    return painter.end();
+}
+
+// The file's bytes made in memory by `encode` (true when it could), then written whole to `path`.
+template <typename Encode> QString EncodeAndSave(const char* format, const QString& path, Encode encode) {
+    QByteArray bytes;
+    try {
+        QBuffer buffer(&bytes);
+        if (!encode(buffer))
+            return QStringLiteral("the picture could not be encoded as ") + QLatin1String(format);
+    } catch (const std::bad_alloc&) {
+        return "not enough memory to encode the picture";
+    }
+    return PictureFile::SaveBytes(bytes, path);
 }
 
 } // namespace
@@ -41,59 +58,35 @@ QString PictureFile::SaveBytes(const QByteArray& bytes, const QString& path) {
 }
 
 QString PictureFile::SavePng(const QImage& image, const QString& path) {
-    QByteArray bytes;
-    try {
-        QBuffer buffer(&bytes);
-        if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-            return "the picture could not be encoded as PNG";
-    } catch (const std::bad_alloc&) {
-        return "not enough memory to encode the picture";
-    }
-    return SaveBytes(bytes, path);
+    return EncodeAndSave("PNG", path, [&](QBuffer& buffer) {
+        return !image.isNull() && buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG");
+    });
 }
 
 QString PictureFile::SaveSvg(const CanvasRecording& drawing, Size size, const QString& path) {
     if (!drawing.Complete())
         return kTooLarge;
-    QByteArray bytes;
-    try {
-        QBuffer buffer(&bytes);
+    return EncodeAndSave("SVG", path, [&](QBuffer& buffer) {
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
         svg.setSize(QSize(size.width, size.height));
         svg.setViewBox(QRect(0, 0, size.width, size.height));
         svg.setResolution(96);
-        QPainter painter;
-        if (!painter.begin(&svg))
-            return "the picture could not be encoded as SVG";
-        PaintDrawing(painter, drawing, size);
-        painter.end();
-    } catch (const std::bad_alloc&) {
-        return "not enough memory to encode the picture";
-    }
-    return SaveBytes(bytes, path);
+        return PaintDrawing(svg, drawing, size);
+    });
 }
 
 QString PictureFile::SavePdf(const CanvasRecording& drawing, Size size, const QString& path) {
     if (!drawing.Complete())
         return kTooLarge;
-    QByteArray bytes;
-    try {
-        QBuffer buffer(&bytes);
+    return EncodeAndSave("PDF", path, [&](QBuffer& buffer) {
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&buffer);
         pdf.setResolution(96);
         pdf.setPageSize(QPageSize(QSizeF(size.width, size.height) * kPointsPerPixel, QPageSize::Point));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter;
-        if (!painter.begin(&pdf))
-            return "the picture could not be encoded as PDF";
-        PaintDrawing(painter, drawing, size);
-        painter.end();
-    } catch (const std::bad_alloc&) {
-        return "not enough memory to encode the picture";
-    }
-    return SaveBytes(bytes, path);
+        return PaintDrawing(pdf, drawing, size);
+    });
 }
 
 QString PictureFile::Save(const QImage& image, const CanvasRecording& drawing, const QString& path) {
