@@ -1,5 +1,7 @@
 # shellcheck shell=bash
-# Sourced by the command-line tests of outputs; they set dir to their temporary folder first.
+# Sourced by the command-line tests of outputs.
+#   scratch_folder       makes dir, a temporary folder with the programs' settings and runtime folder in
+#                        it, removed (small disks unmounted first) when the script ends
 #   fail TEXT, expect STATUS WHAT COMMAND..., unchanged FILE COPY WHAT (below)
 # A small file system that fills up, for the full-disk cases:
 #   small_disk DIR KIB   mounts a tmpfs of KIB KiB on DIR (status 1 when this process may not mount;
@@ -32,6 +34,13 @@ unmount_small_disks() {
     for mount in "${small_disk_mounts[@]}"; do
         umount "$mount" 2>/dev/null
     done
+}
+
+scratch_folder() {
+    dir=$(mktemp -d)
+    trap 'unmount_small_disks; rm -rf "$dir"' EXIT
+    export XDG_CONFIG_HOME=$dir/config XDG_RUNTIME_DIR=$dir/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
 
 fail() {

@@ -13,6 +13,8 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+# shellcheck source=../common/session_bus.sh
+. "$(dirname "$0")/../common/session_bus.sh"
 
 start_bus() {  # [CONFIG]: a private bus; sets bus (its address) and daemon (its process)
     local config=--session out
@@ -133,20 +135,7 @@ expect_exit "$mute" 1 30 "a bus that never answers" "$dir/mute.err"
 grep -q "does not answer" "$dir/mute.err" || fail "mute: $(cat "$dir/mute.err")"
 
 # A name the bus's policy refuses: the line names the reason.
-cat >"$dir/deny.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=$dir</listen>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-    <deny own="Mutavi.Document"/>
-  </policy>
-</busconfig>
-CONF
+bus_config "$dir/deny.conf" "$dir" "" Mutavi.Document
 start_bus "$dir/deny.conf"
 serve denied
 expect_exit "$denied" 1 30 "the name denied" "$dir/denied.err"

@@ -8,6 +8,8 @@ build=$1
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+# shellcheck source=../common/session_bus.sh
+. "$(dirname "$0")/../common/session_bus.sh"
 prefix=$dir/prefix
 share=$prefix/share
 
@@ -80,31 +82,6 @@ grep -qx 'Exec=/opt/lab/bin/mutavi -Automation' "$dir/stage/opt/lab/share/dbus-1
 [ ! -e "$dir/stage/opt/lab/share/mime/mime.cache" ] || fail "a staged install compiled the MIME cache"
 
 # The session bus with the installed service folder starts the installed program for the name.
-cat >"$dir/bus.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=$dir</listen>
-  <servicedir>$share/dbus-1/services</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM dbus-run-session --config-file="$dir/bus.conf" -- bash -c '
-    fail() { echo "FAIL: $*"; exit 1; }
-    xml=$(dbus-send --session --print-reply --dest=Mutavi.Document /Document \
-        org.freedesktop.DBus.Introspectable.Introspect) || fail "the bus did not start the installed mutavi"
-    grep -q "<interface name=\"Mutavi.Document\">" <<<"$xml" || fail "interface not listed"
-    pid=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
-        org.freedesktop.DBus.GetConnectionUnixProcessID string:Mutavi.Document | awk "/uint32/ {print \$2}")
-    [ -n "$pid" ] || fail "no process for the name"
-    [ "$(readlink "/proc/$pid/exe")" = "$1" ] || fail "the bus started $(readlink "/proc/$pid/exe"), not $1"
-    kill -TERM "$pid"
-    for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || exit 0; sleep 0.1; done
-    fail "mutavi did not end on SIGTERM"
-' bash "$prefix/bin/mutavi" || exit 1
+bus_config "$dir/bus.conf" "$dir" "$share/dbus-1/services"
+started_by_bus "$dir/bus.conf" "$prefix/bin/mutavi" || exit 1
 echo OK

@@ -8,10 +8,7 @@ data=$(dirname "$0")/data
 common=$(dirname "$0")/../common
 # shellcheck source=../common/cli_outputs.sh
 . "$common/cli_outputs.sh"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-export XDG_CONFIG_HOME=$dir/config XDG_RUNTIME_DIR=$dir/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+scratch_folder
 study=$data/study.qlr
 
 # The report of the distinct-value study: A4 pages, no raster image, and every number of the tables as

@@ -7,10 +7,7 @@ quellor=$1
 common=$(dirname "$0")/../common
 # shellcheck source=../common/cli_outputs.sh
 . "$common/cli_outputs.sh"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-export XDG_CONFIG_HOME=$dir/config XDG_RUNTIME_DIR=$dir/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+scratch_folder
 settings="$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Quellor.conf"
 
 # The setting General/Language (QSettings writes the group General of an INI file as [%General]).

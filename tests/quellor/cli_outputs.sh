@@ -8,10 +8,7 @@ common=$(dirname "$0")/../common
 # shellcheck source=../common/cli_outputs.sh
 . "$common/cli_outputs.sh"
 in_own_namespace "$0" "$@"
-dir=$(mktemp -d)
-trap 'unmount_small_disks; rm -rf "$dir"' EXIT
-export XDG_CONFIG_HOME=$dir/config XDG_RUNTIME_DIR=$dir/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+scratch_folder
 
 "$quellor" --render title --size 64x48 -o "$dir/old.png" || fail "first picture"
 cp "$dir/old.png" "$dir/old.copy"
