@@ -4,11 +4,7 @@
 #include "CoilModel.h"
 #include "MutaviView.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -44,12 +40,3 @@ void ViewKeyPress(benchmark::State& state) {
 BENCHMARK(ViewKeyPress)->Args({900, 600})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,14 +6,11 @@
 #include "QuellorDoc.h"
 #include "QuellorView.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QPainter>
 #include <QSvgGenerator>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -67,13 +64,3 @@ void BM_ReplayEquipotentialsAsSvg(benchmark::State& state) {
 BENCHMARK(BM_ReplayEquipotentialsAsSvg)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
