@@ -1,0 +1,103 @@
+#include "GalleryCamera.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+
+#include <utility>
+
+namespace {
+
+constexpr int kSettleMs = 700;      // the window manager maps, decorates and places a new window
+constexpr int kModalWaitMs = 20000; // a modal window that has not appeared by then is reported
+constexpr int kPollMs = 50;
+
+QWidget* ShownModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal->isVisible() ? modal : nullptr;
+}
+
+} // namespace
+
+GalleryCamera::GalleryCamera(QString folder, QString program)
+    : m_folder(std::move(folder)), m_program(std::move(program)) {
+    QDir().mkpath(m_folder);
+}
+
+void GalleryCamera::Settle(int milliseconds) {
+    const QDeadlineTimer deadline(milliseconds);
+    while (!deadline.hasExpired()) {
+        QApplication::processEvents(QEventLoop::AllEvents, kPollMs);
+        QThread::msleep(10);
+    }
+}
+
+void GalleryCamera::Shoot(const QString& name) {
+    Settle(kSettleMs);
+    QScreen* screen = QApplication::primaryScreen();
+    const QPixmap shot = screen->grabWindow(0);
+    if (shot.isNull() || !shot.save(m_folder + "/" + m_program + "-" + name + ".png"))
+        m_problems << name + ": the screen could not be saved";
+    CheckWindowsOnScreen(name);
+}
+
+void GalleryCamera::ShootModal(const QString& name, const std::function<void()>& open) {
+    // The modal window runs its own event loop inside open(); a poll in that loop shoots and closes it.
+    QTimer poll;
+    QDeadlineTimer deadline(kModalWaitMs);
+    bool shot = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = ShownModal();
+        if (!modal) {
+            if (deadline.hasExpired())
+                poll.stop();
+            return;
+        }
+        poll.stop();
+        Shoot(name);
+        shot = true;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        if (QWidget* still = ShownModal(); still == modal)
+            modal->close();
+    });
+    poll.start(kPollMs);
+    open();
+    poll.stop();
+    if (!shot)
+        m_problems << name + ": no modal window appeared";
+}
+
+void GalleryCamera::CheckWindowsOnScreen(const QString& name) {
+    const QRect available = QApplication::primaryScreen()->availableGeometry();
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->windowType() == Qt::ToolTip || window->windowType() == Qt::Popup)
+            continue;
+        const QRect frame = window->frameGeometry();
+        if (!available.contains(frame))
+            m_problems << QString("%1: window \"%2\" at %3,%4 %5x%6 lies outside the screen's %7x%8")
+                              .arg(name, window->windowTitle().remove("[*]"))
+                              .arg(frame.x())
+                              .arg(frame.y())
+                              .arg(frame.width())
+                              .arg(frame.height())
+                              .arg(available.width())
+                              .arg(available.height());
+    }
+}
+
+bool GalleryCamera::WriteProblems() const {
+    QFile file(m_folder + "/" + m_program + "-problems.txt");
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    for (const QString& line : m_problems)
+        file.write((line + "\n").toUtf8());
+    return true;
+}
