@@ -114,8 +114,14 @@ def main(quellor):
     finally:
         program.kill()
         program.wait()
-        xvfb.kill()
-        xvfb.wait()
+        # Ended by SIGTERM, the server removes its display's lock file and socket; a killed one leaves them
+        # for the next server to take over, which races with any other server starting then.
+        xvfb.terminate()
+        try:
+            xvfb.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            xvfb.kill()
+            xvfb.wait()
 
 
 def check(desktop, program):

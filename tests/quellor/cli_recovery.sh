@@ -10,7 +10,10 @@ dir=$(mktemp -d)
 xvfb=
 programs=()
 cleanup() { # the shell's words on the jobs it kills go too
-    for pid in "${programs[@]}" $xvfb; do kill -KILL "$pid"; done
+    for pid in "${programs[@]}"; do kill -KILL "$pid"; done
+    # Ended by SIGTERM, the X server removes its display's lock file and socket; a killed one leaves them
+    # for the next server to take over, which races with any other server starting then.
+    [ -n "$xvfb" ] && kill -TERM "$xvfb"
     wait
     rm -rf "$dir"
 } 2>/dev/null
