@@ -1,6 +1,7 @@
 #include "QuellorDoc.h"
 
 #include "Complex.h"
+#include "GradingRule.h"
 
 #include <cmath>
 #include <cstdio>
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr float kSinglePrecisionOffset = 0.0001f; // 9.99999974737875e-05 in the grading tests
 constexpr double kExtremeStart = 1000000.0;
 constexpr int kScanPointsPerWire = 100;
 
@@ -28,19 +28,6 @@ CoreMessage Number(double value) {
 
 CoreMessage WireNumber(int index) {
     return CoreMessage::Verbatim(std::to_string(index + 1));
-}
-
-// Relative error of an entered extreme. A computed extreme of exactly 0 V has no relative error:
-// the error is then measured against the computed range, and with a zero range only an exact
-// entry counts.
-double ExtremeError(float entered, float computed, float otherComputed) {
-    const double error = std::fabs(double(entered) - double(computed));
-    if (computed != 0)
-        return error / std::fabs(double(computed));
-    const double range = std::fabs(double(computed) - double(otherComputed));
-    if (range != 0)
-        return error / range;
-    return error == 0 ? 0.0 : INFINITY;
 }
 
 } // namespace
@@ -238,15 +225,12 @@ void CQuellorDoc::ComputePotentialLevels() {
 
 void CQuellorDoc::CheckEnteredPotentials() {
     ComputePotentialLevels();
-    if (ExtremeError(m_enteredMax, m_potentialMax, m_potentialMin) < 0.4 &&
-        ExtremeError(m_enteredMin, m_potentialMin, m_potentialMax) < 0.4)
+    if (GradingRule::ExtremesAccepted(m_enteredMax, m_enteredMin, m_potentialMax, m_potentialMin))
         m_answerOk[0] = 1;
-    const double enteredRange = std::fabs((double(m_enteredMax) - m_enteredMin) + kSinglePrecisionOffset);
-    for (int i = 0; i < 8; ++i) {
-        const double e = std::fabs(double(m_potentialLevel[i]) - m_enteredLevel[i]);
-        if (e / std::fabs(double(m_enteredLevel[i]) + kSinglePrecisionOffset) < 0.3 || e / enteredRange < 0.1)
+    for (int i = 0; i < 8; ++i)
+        if (GradingRule::LineError(m_potentialLevel[i], m_enteredLevel[i], m_enteredMax, m_enteredMin)
+                .Accepted())
             m_answerOk[i + 1] = 1;
-    }
 }
 
 double CQuellorDoc::StreamFunctionAt(double x, double y) const {
