@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+"""AtomicFile puts a file on the disk in the order that survives a power cut: the temporary beside the
+target written, flushed (fsync) and closed, then renamed over the target, then the folder flushed so
+that the rename is on the disk too. Runs the writer with the tracing shim preloaded and reads the trace.
+
+usage: check_order.py WRITER SHIM"""
+import os
+import subprocess
+import sys
+import tempfile
+
+
+def trace_of(writer, shim, folder, target):
+    trace = os.path.join(folder, 'trace')
+    env = dict(os.environ, LD_PRELOAD=shim, LAB_TRACE=trace)
+    subprocess.run([writer, target], env=env, check=True)
+    with open(trace) as lines:
+        return [line.split() for line in lines]
+
+
+def check(calls, target):
+    folder = os.path.dirname(target)
+    renames = [i for i, call in enumerate(calls) if call[0] == 'rename' and call[2] == target]
+    assert len(renames) == 1, f'one rename over the target, not {len(renames)}'
+    moved = renames[0]
+    temporary = calls[moved][1]
+    assert os.path.dirname(temporary) == folder, f'the temporary {temporary} lies beside the target'
+    opened = [i for i, call in enumerate(calls[:moved]) if call[0] == 'open' and call[2] == temporary]
+    assert opened, 'the temporary was opened before the rename'
+    fd = calls[opened[-1]][1]
+    after_open = calls[opened[-1] + 1:moved]
+    writes = [i for i, call in enumerate(after_open) if call == ['write', fd]]
+    syncs = [i for i, call in enumerate(after_open) if call == ['fsync', fd]]
+    closes = [i for i, call in enumerate(after_open) if call == ['close', fd]]
+    assert writes, 'the bytes were written to the temporary'
+    assert syncs and syncs[-1] > writes[-1], 'the temporary was flushed after its last write and before the rename'
+    assert closes and closes[0] > syncs[-1], 'the temporary was closed after its flush and before the rename'
+    folder_fds = [call[1] for call in calls[moved + 1:] if call[0] == 'open' and call[2].rstrip('/') == folder]
+    assert any(['fsync', fd] in calls[moved + 1:] for fd in folder_fds), 'the folder was flushed after the rename'
+
+
+def main(writer, shim):
+    with tempfile.TemporaryDirectory() as folder:
+        folder = os.path.realpath(folder)
+        target = os.path.join(folder, 'study.qlr')
+        for case in ('a new file', 'over an old file'):
+            if os.path.exists(os.path.join(folder, 'trace')):
+                os.remove(os.path.join(folder, 'trace'))
+            try:
+                check(trace_of(writer, shim, folder, target), target)
+            except AssertionError as failure:
+                print(f'FAIL ({case}): {failure}')
+                return 1
+            with open(target) as written:
+                assert written.read() == 'whole\n'
+    print('atomic durability order: ok')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(*sys.argv[1:]))
