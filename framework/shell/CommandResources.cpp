@@ -10,6 +10,8 @@ std::vector<Accelerator> StandardAccelerators() {
         {QKeySequence(Qt::CTRL | Qt::Key_S), FileSave},
         {QKeySequence(Qt::CTRL | Qt::Key_Z), EditUndo},
         {QKeySequence(Qt::ALT | Qt::Key_Backspace), EditUndo},
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), EditRedo},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), EditRedo},
         {QKeySequence(Qt::CTRL | Qt::Key_X), EditCut},
         {QKeySequence(Qt::SHIFT | Qt::Key_Delete), EditCut},
         {QKeySequence(Qt::CTRL | Qt::Key_C), EditCopy},

@@ -1,5 +1,7 @@
 #include "MainFrame.h"
 
+#include "UndoHistory.h"
+
 #include "CanvasView.h"
 #include "Document.h"
 #include "GuideDialog.h"
@@ -191,8 +193,46 @@ void MainFrame::updateCommandStates() {
         action->setEnabled(m_commands.Has(id) && IsCommandEnabled(id));
 }
 
-bool MainFrame::IsCommandEnabled(int) const {
+bool MainFrame::IsCommandEnabled(int id) const {
+    if (m_history && id == StandardCommand::EditUndo)
+        return m_history->stack().canUndo();
+    if (m_history && id == StandardCommand::EditRedo)
+        return m_history->stack().canRedo();
     return true;
+}
+
+void MainFrame::FollowHistory(UndoHistory& history) {
+    m_history = &history;
+    QUndoStack& stack = history.stack();
+    m_commands.Bind(StandardCommand::EditUndo, [&stack] { stack.undo(); });
+    m_commands.Bind(StandardCommand::EditRedo, [&stack] { stack.redo(); });
+    connect(&history, &UndoHistory::changed, this, [this] {
+        UpdateUndoTexts();
+        updateCommandStates();
+        refreshCaption();
+    });
+    UpdateUndoTexts();
+    updateCommandStates();
+}
+
+// The menu's own text of the item with the step's name after the verb: "&Undo: Record\tCtrl+Z".
+void MainFrame::UpdateUndoTexts() {
+    const QUndoStack& stack = m_history->stack();
+    const auto name = [this](int id, const QString& step) {
+        for (const MenuPopup& popup : m_settings.menu)
+            for (const MenuItem& item : popup.items)
+                if (item.id == id) {
+                    QStringList parts = item.text.split(QLatin1Char('\t'));
+                    if (!step.isEmpty())
+                        parts[0] += QStringLiteral(": ") + step;
+                    return parts.join(QLatin1Char('\t'));
+                }
+        return QString();
+    };
+    if (QAction* undo = actionFor(StandardCommand::EditUndo))
+        undo->setText(name(StandardCommand::EditUndo, stack.canUndo() ? stack.undoText() : QString()));
+    if (QAction* redo = actionFor(StandardCommand::EditRedo))
+        redo->setText(name(StandardCommand::EditRedo, stack.canRedo() ? stack.redoText() : QString()));
 }
 
 void MainFrame::updateRecentMenu() {

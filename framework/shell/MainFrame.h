@@ -20,6 +20,7 @@ class QMenu;
 class QToolBar;
 class QUrl;
 class RecentFileList;
+class UndoHistory;
 
 // How a program's main frame looks.
 struct FrameSettings {
@@ -112,6 +113,9 @@ public:
     void updateCommandStates();
     // Shows the frame in its style and rectangle.
     void showFrame();
+    // Undo and Redo run the document's history: greyed when there is no step, named after the step they
+    // would undo or redo ("Отменить: Удалить точку"), and the caption's modified mark follows.
+    void FollowHistory(UndoHistory& history);
 
 protected:
     // Whether a command with a handler can run now; true unless a program says otherwise.
@@ -128,11 +132,13 @@ private:
     void BuildMenu();
     void BuildAccelerators();
     void BuildToolbar();
+    void UpdateUndoTexts();
     bool DoSave(const QString& path);
     bool LoadDocumentFile(const QString& path);
     QString FileFilter() const;
 
     FrameSettings m_settings;
+    UndoHistory* m_history = nullptr;
     Document& m_document;
     CanvasView* m_view;
     RecentFileList& m_recentFiles;

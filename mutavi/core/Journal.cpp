@@ -29,3 +29,10 @@ bool Journal::Remove(std::size_t index) {
     m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(index));
     return true;
 }
+
+bool Journal::Insert(std::size_t index, const JournalRow& row) {
+    if (index > m_rows.size())
+        return false;
+    m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(index), row);
+    return true;
+}

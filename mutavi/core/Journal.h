@@ -3,6 +3,7 @@
 #include "JournalRow.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 class BenchLayout;
@@ -15,7 +16,12 @@ public:
     // The reading of the bench as it stands: the coil at the layout's X, the meters as they show it.
     static JournalRow Reading(CoilModel model, const BenchLayout& layout);
 
+    Journal() = default;
+    explicit Journal(std::vector<JournalRow> rows) : m_rows(std::move(rows)) {}
+
     void Add(const JournalRow& row) { m_rows.push_back(row); }
+    // Puts the row at index (from 0; the size appends it); false when index is past the end.
+    bool Insert(std::size_t index, const JournalRow& row);
     // Removes the row at index (from 0); false when there is none.
     bool Remove(std::size_t index);
     void Clear() { m_rows.clear(); }

@@ -507,5 +507,9 @@
         <source>&amp;SetPatameters</source>
         <translation>&amp;Set Parameters</translation>
     </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Redo	Ctrl+Y</translation>
+    </message>
 </context>
 </TS>

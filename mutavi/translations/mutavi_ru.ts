@@ -507,5 +507,9 @@
         <source>&amp;SetPatameters</source>
         <translation>&amp;Задать параметры</translation>
     </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Повторить	Ctrl+Y</translation>
+    </message>
 </context>
 </TS>

@@ -30,7 +30,6 @@ JournalController::JournalController(CMainFrame& frame, CMutaviDoc& document, CM
 void JournalController::BindCommands() {
     using namespace MutaviCommands;
     CommandTable& commands = m_frame.commands();
-    commands.Bind(StandardCommand::EditUndo, [this] { m_document.undoStack().undo(); });
     commands.Bind(StandardCommand::EditCopy, [this] { OnCopy(); });
     commands.Bind(DeleteRow, [this] { OnDeleteRow(); });
     commands.Bind(ClearJournal, [this] { m_document.ClearJournal(); });

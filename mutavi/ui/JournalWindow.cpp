@@ -29,6 +29,7 @@ JournalWindow::JournalWindow(QWidget* parent, Execute execute)
     resize(900, 720);
     AddShortcut(QKeySequence(Qt::Key_Delete), MutaviCommands::DeleteRow);
     AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), StandardCommand::EditUndo);
+    AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), StandardCommand::EditRedo);
     AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), StandardCommand::EditCopy);
 }
 

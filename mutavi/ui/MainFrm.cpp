@@ -45,7 +45,7 @@ CMainFrame::CMainFrame(CMutaviDoc& document, CMutaviView* view, RecentFileList& 
     commands().Bind(SetParameters, [view] { view->OnSetParameters(); });
     commands().Bind(GraphsAndFormulas, [view] { view->OnGraphsAndFormulas(); });
     commands().Bind(ExactModel, [this, view] { SetExactModel(!view->model().m_exact); });
-    updateCommandStates();
+    FollowHistory(document.history());
     SetExactModel(SavedExactModel());
 }
 

@@ -35,6 +35,7 @@ std::vector<MenuPopup> Menu() {
           {AppExit, Text::tr("E&xit")}}},
         {Text::tr("&Edit"),
          {{EditUndo, Text::tr("&Undo\tCtrl+Z")},
+          {EditRedo, Text::tr("&Redo\tCtrl+Y")},
           {0, {}},
           {EditCut, Text::tr("Cu&t\tCtrl+X")},
           {EditCopy, Text::tr("&Copy\tCtrl+C")},

@@ -1,19 +1,17 @@
 #include "MutaviDoc.h"
 
-#include "JournalChange.h"
 #include "JournalFile.h"
+#include "JournalSteps.h"
 
 #include "PictureFile.h"
 
 #include <QFile>
 
-CMutaviDoc::CMutaviDoc() {
-    connect(&m_undoStack, &QUndoStack::indexChanged, this, [this] { m_modified = true; });
-}
+CMutaviDoc::CMutaviDoc() = default;
 
 bool CMutaviDoc::OnNewDocument() {
-    m_undoStack.clear();
     SetJournal(Journal());
+    m_history.Reset();
     return true;
 }
 
@@ -27,8 +25,8 @@ QString CMutaviDoc::OnOpenDocument(const QString& path) {
     const JournalFile::ReadResult read = JournalFile::Read(bytes.toStdString());
     if (!read.error.empty())
         return tr("Cannot open %1: %2").arg(path, QString::fromStdString(read.error));
-    m_undoStack.clear();
     SetJournal(read.journal);
+    m_history.Reset();
     return {};
 }
 
@@ -41,24 +39,31 @@ QString CMutaviDoc::OnSaveDocument(const QString& path) {
 }
 
 void CMutaviDoc::Record(const JournalRow& row) {
-    Journal after = m_journal;
-    after.Add(row);
-    Change(tr("Record"), after);
+    m_history.Push(new RecordStep(*this, row));
 }
 
 void CMutaviDoc::DeleteRow(int index) {
-    Journal after = m_journal;
-    if (index >= 0 && after.Remove(std::size_t(index)))
-        Change(tr("Delete Row"), after);
+    if (index >= 0 && std::size_t(index) < m_journal.size())
+        m_history.Push(new DeleteRowStep(*this, std::size_t(index), m_journal.rows()[std::size_t(index)]));
 }
 
 void CMutaviDoc::ClearJournal() {
     if (!m_journal.empty())
-        Change(tr("Clear Journal"), Journal());
+        m_history.Push(new ClearJournalStep(*this, m_journal.rows()));
 }
 
-void CMutaviDoc::Change(const QString& text, const Journal& after) {
-    m_undoStack.push(new JournalChange(*this, text, m_journal, after));
+void CMutaviDoc::InsertRowAt(std::size_t index, const JournalRow& row) {
+    if (!m_journal.Insert(index, row))
+        return;
+    emit rowInserted(int(index));
+    emit journalChanged();
+}
+
+void CMutaviDoc::RemoveRowAt(std::size_t index) {
+    if (!m_journal.Remove(index))
+        return;
+    emit rowRemoved(int(index));
+    emit journalChanged();
 }
 
 void CMutaviDoc::SetJournal(const Journal& journal) {

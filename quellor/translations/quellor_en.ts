@@ -88,14 +88,6 @@
         <source>Руководство - Quellor</source>
         <translation>Guide - Quellor</translation>
     </message>
-    <message>
-        <source>&amp;Отменить</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
-        <source>&amp;Повторить</source>
-        <translation>&amp;Redo</translation>
-    </message>
 </context>
 <context>
     <name>COutputFieldParameters</name>

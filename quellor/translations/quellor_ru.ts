@@ -88,14 +88,6 @@
         <source>Руководство - Quellor</source>
         <translation>Руководство - Quellor</translation>
     </message>
-    <message>
-        <source>&amp;Отменить</source>
-        <translation>&amp;Отменить</translation>
-    </message>
-    <message>
-        <source>&amp;Повторить</source>
-        <translation>&amp;Повторить</translation>
-    </message>
 </context>
 <context>
     <name>COutputFieldParameters</name>

@@ -36,13 +36,7 @@ CMainFrame::CMainFrame(CQuellorDoc& doc, Document& document, CQuellorView* view,
     statusBar()->setSizeGripEnabled(false);
     view->m_history = &history;
     BindCommands(doc);
-    connect(&history, &StudyHistory::changed, this, [this] {
-        UpdateUndoTexts();
-        updateCommandStates();
-        refreshCaption();
-    });
-    UpdateUndoTexts();
-    updateCommandStates();
+    FollowHistory(history);
     SetExactModel(SavedExactModel());
 }
 
@@ -84,10 +78,6 @@ void CMainFrame::BindCommands(CQuellorDoc& doc) {
     table.Bind(Q::CoefficientTable, [d] { d->OnCoefficientTable(); });
     table.Bind(Q::FieldAndLineParameters, [d] { d->OnFieldAndLineParameters(); });
 
-    QUndoStack& stack = m_history.stack();
-    table.Bind(StandardCommand::EditUndo, [&stack] { stack.undo(); });
-    table.Bind(StandardCommand::EditRedo, [&stack] { stack.redo(); });
-
     m_fileCommands = new QuellorFileCommands(doc, *v, *this);
     QuellorFileCommands* f = m_fileCommands;
     table.Bind(Q::LabReport, [f] { f->OnLabReport(); });
@@ -98,26 +88,6 @@ void CMainFrame::BindCommands(CQuellorDoc& doc) {
         CAboutDlg about(this);
         about.DoModal();
     });
-}
-
-bool CMainFrame::IsCommandEnabled(int id) const {
-    if (id == StandardCommand::EditUndo)
-        return m_history.stack().canUndo();
-    if (id == StandardCommand::EditRedo)
-        return m_history.stack().canRedo();
-    return true;
-}
-
-void CMainFrame::UpdateUndoTexts() {
-    const QUndoStack& stack = m_history.stack();
-    auto name = [](const QString& verb, const QString& step, const char* keys) {
-        return (step.isEmpty() ? verb : verb + QStringLiteral(": ") + step) + QLatin1Char('\t') +
-               QLatin1String(keys);
-    };
-    if (QAction* undo = actionFor(StandardCommand::EditUndo))
-        undo->setText(name(tr("&Отменить"), stack.canUndo() ? stack.undoText() : QString(), "Ctrl+Z"));
-    if (QAction* redo = actionFor(StandardCommand::EditRedo))
-        redo->setText(name(tr("&Повторить"), stack.canRedo() ? stack.redoText() : QString(), "Ctrl+Y"));
 }
 
 void CMainFrame::OnDocumentClosed() {

@@ -35,13 +35,10 @@ public:
     std::function<void()> m_onClosed;
 
 protected:
-    bool IsCommandEnabled(int id) const override;
     void OnDocumentClosed() override;
 
 private:
     void BindCommands(CQuellorDoc& doc);
-    // The undo and redo items name the step they would undo or redo.
-    void UpdateUndoTexts();
 
     CQuellorView* m_quellorView;
     StudyHistory& m_history;

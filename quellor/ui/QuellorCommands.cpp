@@ -63,8 +63,6 @@ std::vector<Accelerator> Accelerators() {
     using namespace StandardCommand;
     std::vector<Accelerator> table = StandardAccelerators();
     table.insert(table.end(), {
-                                  {QKeySequence(Qt::CTRL | Qt::Key_Y), EditRedo},
-                                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), EditRedo},
                                   {QKeySequence(Qt::CTRL | Qt::Key_R), LabReport},
                                   {QKeySequence(Qt::Key_F5), StartWork},
                                   {QKeySequence(Qt::Key_Delete), DeletePoint},

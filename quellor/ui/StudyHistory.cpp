@@ -5,21 +5,7 @@
 
 #include <QString>
 
-StudyHistory::StudyHistory(CQuellorDoc& doc, QObject* parent) : QObject(parent), m_doc(doc) {
-    connect(&m_stack, &QUndoStack::indexChanged, this, [this] {
-        SyncModifiedFlag();
-        emit changed();
-    });
-    connect(&m_stack, &QUndoStack::cleanChanged, this, [this] {
-        SyncModifiedFlag();
-        emit changed();
-    });
-}
-
-// The stack clears itself when it goes, after whoever listens to this history may have gone.
-StudyHistory::~StudyHistory() {
-    m_stack.disconnect();
-}
+StudyHistory::StudyHistory(CQuellorDoc& doc, QObject* parent) : UndoHistory(parent), m_doc(doc) {}
 
 bool StudyHistory::Record(StudyHistory* history, const QString& text, const Change& change, Paint paintRedo,
                           Paint paintUndo) {
@@ -34,27 +20,11 @@ bool StudyHistory::Record(StudyHistory* history, const QString& text, const Chan
         doc.m_modified = before.m_modified;
         return done;
     }
-    history->m_stack.push(
-        new StudyCommand(text, doc, std::move(before), std::move(paintRedo), std::move(paintUndo)));
-    history->SyncModifiedFlag();
+    history->Push(new StudyCommand(text, doc, std::move(before), std::move(paintRedo), std::move(paintUndo)));
     return done;
 }
 
-void StudyHistory::Reset() {
-    m_stack.clear();
-    m_stack.setClean();
-    SyncModifiedFlag();
-}
-
-void StudyHistory::SetModified(bool modified) {
-    if (modified)
-        m_stack.resetClean();
-    else
-        m_stack.setClean();
-    SyncModifiedFlag();
-}
-
 // The study's own flag follows the stack, so whatever reads it sees the same state.
-void StudyHistory::SyncModifiedFlag() {
-    m_doc.m_modified = IsModified();
+void StudyHistory::OnModifiedState(bool modified) {
+    m_doc.m_modified = modified;
 }

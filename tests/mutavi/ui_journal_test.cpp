@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QMenu>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -150,6 +152,32 @@ TEST_F(JournalTest, DeleteAndClearAreUndoneStepByStep) {
     frame().journal().window().SelectRow(-1);
     frame().ExecuteCommand(MutaviCommands::DeleteRow); // nothing selected: nothing deleted
     EXPECT_EQ(journal().size(), 2u);
+}
+
+TEST_F(JournalTest, RedoAndTheSavedStateFollowTheSteps) {
+    RecordThree();
+    const std::string three = JournalFile::Write(journal());
+    ASSERT_TRUE(frame().OnFileSaveAs());
+    frame().journal().window().SelectRow(0);
+    frame().ExecuteCommand(MutaviCommands::DeleteRow);
+    frame().ExecuteCommand(MutaviCommands::ClearJournal);
+    EXPECT_TRUE(document().IsModified());
+    EXPECT_EQ(frame().actionFor(StandardCommand::EditUndo)->text(), "&Undo: Clear Journal\tCtrl+Z");
+
+    frame().ExecuteCommand(StandardCommand::EditUndo);
+    frame().ExecuteCommand(StandardCommand::EditUndo);
+    EXPECT_EQ(JournalFile::Write(journal()), three);
+    EXPECT_FALSE(document().IsModified()); // back where it was saved
+    EXPECT_EQ(frame().actionFor(StandardCommand::EditRedo)->text(), "&Redo: Delete Row\tCtrl+Y");
+
+    frame().ExecuteCommand(StandardCommand::EditRedo);
+    ASSERT_EQ(journal().size(), 2u);
+    EXPECT_TRUE(document().IsModified());
+    frame().ExecuteCommand(StandardCommand::EditRedo);
+    EXPECT_TRUE(journal().empty());
+    emit frame().popups()[1]->aboutToShow();
+    EXPECT_FALSE(frame().actionFor(StandardCommand::EditRedo)->isEnabled());
+    EXPECT_TRUE(frame().actionFor(StandardCommand::EditUndo)->isEnabled());
 }
 
 TEST_F(JournalTest, SaveAndOpenRoundTripByteForByte) {

@@ -68,27 +68,28 @@ TEST_F(ShellTest, MenuWithEveryItem) {
               (QStringList{"&Start", "&New\tCtrl+N", "&Open...\tCtrl+O", "Sa&ve\tCtrl+S", "Save &As...",
                            "Export journal (&CSV)...", "Export journal (P&DF)...", "&Print...\tCtrl+P", "-",
                            "Recent File", "-", "E&xit"}));
-    EXPECT_EQ(Texts(popups[1]), (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
-                                             "&Paste\tCtrl+V", "-", "&Delete Row\tDel", "C&lear Journal"}));
+    EXPECT_EQ(Texts(popups[1]),
+              (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
+                           "&Paste\tCtrl+V", "-", "&Delete Row\tDel", "C&lear Journal"}));
     EXPECT_EQ(Texts(popups[2]),
               (QStringList{"&Toolbar", "&Status Bar", "&Image", "Sc&heme", "&GraphsAndFormulas",
                            "&Close_All_Images", "-", "&Journal", "-", "&Exact model"}));
     EXPECT_EQ(Texts(popups[3]), (QStringList{"&Guide\tF1", "&About Mutavi..."}));
     EXPECT_EQ(Texts(popups[4]), QStringList{"&SetPatameters"});
     emit popups[1]->aboutToShow();
-    // Cut and Paste have nothing to work on; Undo and Copy serve the journal.
+    // Cut and Paste have nothing to work on; Copy serves the journal, Undo and Redo its steps (none yet).
     for (int id : {StandardCommand::EditCut, StandardCommand::EditPaste, MutaviCommands::ViewToolbar,
-                   MutaviCommands::ViewStatusBar})
+                   MutaviCommands::ViewStatusBar, StandardCommand::EditUndo, StandardCommand::EditRedo})
         EXPECT_FALSE(frame().actionFor(id)->isEnabled()) << id;
     for (int id : {MutaviCommands::Start, MutaviCommands::Image, MutaviCommands::Scheme,
                    MutaviCommands::GraphsAndFormulas, MutaviCommands::CloseAllImages,
                    MutaviCommands::SetParameters, StandardCommand::AppAbout, StandardCommand::HelpGuide,
-                   StandardCommand::FileNew, StandardCommand::EditUndo, StandardCommand::EditCopy,
-                   MutaviCommands::DeleteRow, MutaviCommands::ClearJournal, MutaviCommands::ViewJournal,
-                   MutaviCommands::ExportCsv, MutaviCommands::ExportPdf, MutaviCommands::Print})
+                   StandardCommand::FileNew, StandardCommand::EditCopy, MutaviCommands::DeleteRow,
+                   MutaviCommands::ClearJournal, MutaviCommands::ViewJournal, MutaviCommands::ExportCsv,
+                   MutaviCommands::ExportPdf, MutaviCommands::Print})
         EXPECT_TRUE(frame().actionFor(id)->isEnabled()) << id;
     EXPECT_EQ(app.recentFiles().maxEntries(), 4);
-    EXPECT_EQ(MutaviCommands::Accelerators().size(), 16u);
+    EXPECT_EQ(MutaviCommands::Accelerators().size(), 18u);
 }
 
 TEST_F(ShellTest, PictureCommandsSetOneFlag) {
