@@ -6,8 +6,8 @@
 // The steps of one document on an undo stack, and its modified state: the document is modified unless
 // the stack stands at its clean index (where it was new, opened or saved), so undoing back to the saved
 // state makes it unmodified again. Each step is a QUndoCommand named by its text that puts its change
-// back (undo) and forward (redo); both programs keep their steps in one header (StudySteps,
-// JournalSteps).
+// back (undo) and forward (redo): Quellor's StudyCommand (the study before and after), Mutavi's
+// JournalSteps (only the rows a step changes).
 class UndoHistory : public QObject {
     Q_OBJECT
 public:
