@@ -20,7 +20,7 @@ QRect CMainFrame::WindowRect(const QRect& screen) {
 FrameSettings CMainFrame::Settings() {
     FrameSettings settings;
     settings.docTemplate = DocumentTemplate::FromString(QuellorCommands::kDocumentString);
-    settings.menu = QuellorCommands::Menu();
+    settings.menu = QuellorCommands::Menu(!QuellorCommands::AnswerKeyHidden());
     settings.accelerators = QuellorCommands::Accelerators();
     settings.toolbar = QuellorCommands::Toolbar();
     settings.windowRect = &CMainFrame::WindowRect;
@@ -74,7 +74,8 @@ void CMainFrame::BindCommands(CQuellorDoc& doc) {
     table.Bind(Q::LineParameters, [d] { d->OnLineParameters(); });
     table.Bind(Q::WorkFieldSize, [d] { d->OnWorkFieldSize(); });
     table.Bind(Q::SetPotentials, [d] { d->OnSetPotentials(); });
-    table.Bind(Q::LinePotentialValues, [d] { d->OnLinePotentialValues(); });
+    if (!QuellorCommands::AnswerKeyHidden())
+        table.Bind(Q::LinePotentialValues, [d] { d->OnLinePotentialValues(); });
     table.Bind(Q::CoefficientTable, [d] { d->OnCoefficientTable(); });
     table.Bind(Q::FieldAndLineParameters, [d] { d->OnFieldAndLineParameters(); });
 

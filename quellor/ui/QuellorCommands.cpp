@@ -4,6 +4,7 @@
 #include "StandardCommands.h"
 
 #include <QCoreApplication>
+#include <QSettings>
 
 namespace QuellorCommands {
 
@@ -17,9 +18,9 @@ struct Text {
 const char* const kDocumentString =
     "Quellor\n\nQuel\nQuel Files (*.qlr)\n.qlr\nQuellor.Document\nQuel Document";
 
-std::vector<MenuPopup> Menu() {
+std::vector<MenuPopup> Menu(bool withAnswerKey) {
     using namespace StandardCommand;
-    return {
+    std::vector<MenuPopup> menu = {
         {Text::tr("&Файл  "),
          {{FileNew, Text::tr("&Новый\tCtrl+N")},
           {FileOpen, Text::tr("&Открыть...\tCtrl+O")},
@@ -55,8 +56,14 @@ std::vector<MenuPopup> Menu() {
          {{CoefficientTable, Text::tr("&Таблица Коэффициентов")},
           {FieldAndLineParameters, Text::tr("&Параметры Поля и Линии")}}},
         {Text::tr("&Авторы  "), {{AppAbout, Text::tr("&Авторы")}, {HelpGuide, Text::tr("&Руководство\tF1")}}},
-        {Text::tr("П&Т  "), {{LinePotentialValues, Text::tr("&Значение Потенциалов Линий")}}},
     };
+    if (withAnswerKey)
+        menu.push_back({Text::tr("П&Т  "), {{LinePotentialValues, Text::tr("&Значение Потенциалов Линий")}}});
+    return menu;
+}
+
+bool AnswerKeyHidden() {
+    return QSettings().value(QString::fromLatin1(kHideAnswerKeySetting), false).toBool();
 }
 
 std::vector<Accelerator> Accelerators() {

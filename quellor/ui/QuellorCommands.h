@@ -29,7 +29,13 @@ constexpr int ExactModel = 32789; // a check item: the exact model of the field 
 // "Quellor\n\nQuel\nQuel Files (*.qlr)\n.qlr\nQuellor.Document\nQuel Document"
 extern const char* const kDocumentString;
 
-std::vector<MenuPopup> Menu();
+// The setting that keeps the answer key from the students: with it true the menu has no "ПТ" popup
+// (the computed line potentials) and its command is not bound. Off by default.
+constexpr const char* kHideAnswerKeySetting = "Lab/HideAnswerKey";
+bool AnswerKeyHidden();
+
+// The menu, with or without the answer key's popup.
+std::vector<MenuPopup> Menu(bool withAnswerKey = true);
 std::vector<Accelerator> Accelerators();
 // Three 130 × 15 px buttons cut from the toolbar strip: start work, delete point, delete all points.
 ToolbarLayout Toolbar();

@@ -166,6 +166,27 @@ TEST_F(ShellTest, EachDialogCommandOpensItsDialog) {
     }
 }
 
+// The lab's setting keeps the answer key from the students: no "ПТ" popup and no way to its dialog.
+TEST_F(ShellTest, TheAnswerKeyCanBeHidden) {
+    namespace Q = QuellorCommands;
+    QSettings().setValue(Q::kHideAnswerKeySetting, true);
+    auto app = MakeApp();
+    const QList<QMenu*> popups = app->frame()->popups();
+    EXPECT_EQ(popups.size(), 8);
+    for (const QMenu* popup : popups)
+        EXPECT_NE(popup->title(), QString::fromUtf8("П&Т  "));
+    EXPECT_EQ(app->frame()->actionFor(Q::LinePotentialValues), nullptr);
+    int opened = 0;
+    ScopedModalRunner runner([&opened](Dialog& dlg) {
+        opened = dlg.Template().id;
+        dlg.ClickButton(IDCANCEL);
+    });
+    EXPECT_FALSE(app->frame()->ExecuteCommand(Q::LinePotentialValues));
+    EXPECT_EQ(opened, 0);
+    QSettings().setValue(Q::kHideAnswerKeySetting, false);
+    EXPECT_EQ(MakeApp()->frame()->popups().size(), 9);
+}
+
 TEST_F(ShellTest, WindowRectangleSpansTheWidthAndTruncatesTheHeight) {
     const std::pair<QSize, QRect> cases[] = {{{1024, 768}, {0, 0, 1024, 731}},
                                              {{1920, 1080}, {0, 0, 1920, 1028}},
