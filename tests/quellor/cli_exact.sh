@@ -33,7 +33,7 @@ cmp -s "$dir/exact.png" "$dir/again.png" || fail "two exact renders differ"
 "$quellor" --csv "$dir/exact.csv" --exact "$dir/a.qlr" || fail "--csv --exact exited $?"
 [ "$(head -n 1 "$dir/exact.csv" | tr -d '\r')" = "n,x_m,y_m,potential_V,model" ] || fail "exact marks header"
 "$quellor" --csv "$dir/course.csv" "$dir/a.qlr" || fail "--csv exited $?"
-[ "$(head -n 1 "$dir/course.csv" | tr -d '\r')" = "n,x_m,y_m,potential_V" ] || fail "course marks header"
+[ "$(head -n 1 "$dir/course.csv" | tr -d '\r')" = "n,x_m,y_m,potential_V,model" ] || fail "course marks header"
 
 "$quellor" --save "$dir/a.qlr" --exact 2>"$dir/err"; status=$?
 [ $status = 2 ] || fail "--save --exact: status $status"

@@ -118,14 +118,14 @@ expect 0 "--csv" "$quellor" --csv "$dir/marks.csv" "$study"
 python3 - "$dir/marks.csv" "$dir/study.json" <<'PY' || fail "marks CSV"
 import csv, json, struct, sys
 raw = open(sys.argv[1], "rb").read()
-assert raw.startswith(b"n,x_m,y_m,potential_V\r\n"), raw[:40]
+assert raw.startswith(b"n,x_m,y_m,potential_V,model\r\n"), raw[:40]
 assert raw.count(b"\r\n") == raw.count(b"\n"), "records end with CR LF"
 rows = list(csv.reader(open(sys.argv[1], newline="", encoding="utf-8")))
 marks = json.load(open(sys.argv[2]))["marks"]
 f32 = lambda v: struct.unpack("<f", struct.pack("<f", float(v)))[0]
 assert [r[0] for r in rows[1:]] == [str(i + 1) for i in range(len(marks))]
 for row, mark in zip(rows[1:], marks):
-    assert [f32(v) for v in row[1:]] == [f32(v) for v in mark], (row, mark)
+    assert [f32(v) for v in row[1:4]] == [f32(v) for v in mark] and row[4] == "course", (row, mark)
 assert len(rows) == 1 + len(marks) == 4
 PY
 

@@ -66,18 +66,19 @@ TEST(QuellorMarksTest, MarksInMarkingOrderToFullPrecision) {
     const CQuellorDoc doc = Study();
     const std::vector<std::string> records = Split(QuellorMarks::Csv(doc), '\n');
     ASSERT_EQ(records.size(), std::size_t(doc.m_markCount + 2)); // the header, the marks, the end
-    EXPECT_EQ(records[0], "n,x_m,y_m,potential_V\r");
+    EXPECT_EQ(records[0], "n,x_m,y_m,potential_V,model\r");
     for (int i = 1; i <= doc.m_markCount; ++i) {
         const std::vector<std::string> fields = Split(records[i], ',');
-        ASSERT_EQ(fields.size(), 4u) << records[i];
+        ASSERT_EQ(fields.size(), 5u) << records[i];
         EXPECT_EQ(fields[0], std::to_string(i));
         EXPECT_EQ(std::strtof(fields[1].c_str(), nullptr), doc.m_markX[i]);
         EXPECT_EQ(std::strtof(fields[2].c_str(), nullptr), doc.m_markY[i]);
         EXPECT_EQ(std::strtof(fields[3].c_str(), nullptr), doc.m_markPotential[i]);
+        EXPECT_EQ(fields[4], "course\r");
     }
     CQuellorDoc empty;
     empty.OnNewDocument();
-    EXPECT_EQ(QuellorMarks::Csv(empty), "n,x_m,y_m,potential_V\r\n");
+    EXPECT_EQ(QuellorMarks::Csv(empty), "n,x_m,y_m,potential_V,model\r\n");
 }
 
 TEST(QuellorGradesTest, RowsOfEntriesGradesAndCountsLineUpWithTheHeader) {
