@@ -1,5 +1,7 @@
 #include "GalleryCamera.h"
 
+#include "ScreenChecks.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -26,8 +28,8 @@ QWidget* ShownModal() {
 
 } // namespace
 
-GalleryCamera::GalleryCamera(QString folder, QString program)
-    : m_folder(std::move(folder)), m_program(std::move(program)) {
+GalleryCamera::GalleryCamera(QString folder, QString program, QString language)
+    : m_folder(std::move(folder)), m_program(std::move(program)), m_language(std::move(language)) {
     QDir().mkpath(m_folder);
 }
 
@@ -45,7 +47,7 @@ void GalleryCamera::Shoot(const QString& name) {
     const QPixmap shot = screen->grabWindow(0);
     if (shot.isNull() || !shot.save(m_folder + "/" + m_program + "-" + name + ".png"))
         m_problems << name + ": the screen could not be saved";
-    CheckWindowsOnScreen(name);
+    CheckWindows(name);
 }
 
 void GalleryCamera::ShootModal(const QString& name, const std::function<void()>& open) {
@@ -75,7 +77,7 @@ void GalleryCamera::ShootModal(const QString& name, const std::function<void()>&
         m_problems << name + ": no modal window appeared";
 }
 
-void GalleryCamera::CheckWindowsOnScreen(const QString& name) {
+void GalleryCamera::CheckWindows(const QString& name) {
     const QRect available = QApplication::primaryScreen()->availableGeometry();
     for (const QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible() || window->windowType() == Qt::ToolTip || window->windowType() == Qt::Popup)
@@ -90,6 +92,8 @@ void GalleryCamera::CheckWindowsOnScreen(const QString& name) {
                               .arg(frame.height())
                               .arg(available.width())
                               .arg(available.height());
+        for (const QString& problem : ScreenChecks::Check(*window, m_language))
+            m_problems << QString("%1: %2: %3").arg(name, window->windowTitle().remove("[*]"), problem);
     }
 }
 

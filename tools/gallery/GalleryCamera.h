@@ -9,10 +9,11 @@ class QWidget;
 
 // Shots of a program's screens as the student sees them: the whole screen (window manager's
 // decorations included) saved as FOLDER/PROGRAM-NAME.png once the window manager has placed and painted
-// the windows; each shown top-level window is checked to lie inside the screen's available area.
+// the windows; each shown top-level window is checked to lie inside the screen's available area and by
+// ScreenChecks in the interface's language.
 class GalleryCamera {
 public:
-    GalleryCamera(QString folder, QString program);
+    GalleryCamera(QString folder, QString program, QString language);
 
     // The screen as it is now.
     void Shoot(const QString& name);
@@ -28,9 +29,10 @@ public:
     static void Settle(int milliseconds);
 
 private:
-    void CheckWindowsOnScreen(const QString& name);
+    void CheckWindows(const QString& name);
 
     QString m_folder;
     QString m_program;
+    QString m_language;
     QStringList m_problems;
 };

@@ -91,7 +91,7 @@ int main(int argc, char* argv[]) {
     CMutaviApp app;
     if (!app.InitInstance())
         return 1;
-    GalleryCamera camera(parser.positionalArguments().front(), "mutavi");
+    GalleryCamera camera(parser.positionalArguments().front(), "mutavi", Language::Current());
     ShootAll(app, camera);
     if (!camera.WriteProblems())
         return 1;

@@ -97,7 +97,7 @@ int main(int argc, char* argv[]) {
     CQuellorApp app;
     if (!app.InitInstance())
         return 1;
-    GalleryCamera camera(parser.positionalArguments().front(), "quellor");
+    GalleryCamera camera(parser.positionalArguments().front(), "quellor", Language::Current());
     ShootAll(app, camera);
     if (!camera.WriteProblems())
         return 1;
