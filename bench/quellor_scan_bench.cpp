@@ -3,6 +3,7 @@
 // straightforward single-threaded ones, in the course's model and in the exact one (also on a field
 // with the ground in it). Dots are collected, not drawn.
 #include "DotScan.h"
+#include "ExactFieldLines.h"
 #include "QuellorDoc.h"
 
 #include <benchmark/benchmark.h>
@@ -77,7 +78,7 @@ template <class Scan> void ExactCommand(benchmark::State& state, Scan scan) {
     using S = DotScan::Scan;
     for (auto _ : state) {
         auto blue = scan(doc, DotScan::For(S::Equipotentials, doc, MappingOf(doc), FieldModel::Exact));
-        auto red = scan(doc, DotScan::For(S::FieldLines, doc, MappingOf(doc), FieldModel::Exact));
+        auto red = ExactFieldLines::Dots(ExactFieldLines::Trace(doc, MappingOf(doc)), MappingOf(doc));
         benchmark::DoNotOptimize(blue.data());
         benchmark::DoNotOptimize(red.data());
     }

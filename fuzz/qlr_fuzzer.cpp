@@ -3,6 +3,7 @@
 // three dot scans of it compute, the fast scans giving exactly the straightforward scan's dots.
 // A violation aborts, which libFuzzer keeps as a finding.
 #include "DotScan.h"
+#include "ExactFieldLines.h"
 #include "Geometry.h"
 #include "PlotMapping.h"
 #include "QlrFile.h"
@@ -52,6 +53,8 @@ void ComputePictures(const CQuellorDoc& doc) {
             Check(DotScan::Fast(doc, request, DotScan::Kernel::Generic) == dots,
                   "the generic kernel's dots differ from the scalar scan's");
         }
+    for (const ExactFieldLines::Line& line : ExactFieldLines::Trace(doc, mapping))
+        Check(!line.points.empty(), "an exact field line without its seed");
     const VectorPlot exact(doc, mapping, VectorPlot::Command::Resultant, FieldModel::Exact);
     Check(!exact.drawsArrows || exact.point.has_value(), "exact arrows without the given point's pixel");
 }

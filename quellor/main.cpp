@@ -6,7 +6,8 @@
 //   --pdf OUT.pdf [FILE]                            the lab report
 //   --csv OUT.csv [FILE]                            the marked points
 //   --grades [--csv] FILE...                        one row of entries and grades per study
-//   --exact                                         with --report, --render or --csv: the exact model
+//   --exact                                         with --report, --render or --csv: the exact model;
+//                                                   with --pdf: its pages after the course's
 #include "CommandLine.h"
 #include "CoreMessageText.h"
 #include "DisplayCheck.h"
@@ -117,7 +118,9 @@ QList<QCommandLineOption> Options(bool grades) {
          "S"},
         {"pdf", "Write the lab report of the study to OUT.pdf.", "OUT.pdf"},
         {"grades", "Print one row of entries and grades for each study FILE."},
-        {"exact", "With --report, --render or --csv: the exact model of the field instead of the course's."},
+        {"exact",
+         "With --report, --render or --csv: the exact model of the field instead of the course's; with "
+         "--pdf: the exact model's pages after the course's."},
         Language::Option(),
     };
     if (grades)
@@ -133,12 +136,13 @@ QString StudyName(const QStringList& files) {
     return files.isEmpty() ? QStringLiteral("Quel") : QFileInfo(files.first()).fileName();
 }
 
-int WriteReport(const QString& output, const QStringList& files) {
+int WriteReport(const QString& output, const QStringList& files, FieldModel model) {
     CQuellorDoc doc;
     QString problem;
     if (!LoadStudy(files, doc, problem))
         return Fail(problem, 1);
-    if (const QString reason = QuellorLabReport::SavePdf(doc, StudyName(files), output); !reason.isEmpty())
+    if (const QString reason = QuellorLabReport::SavePdf(doc, StudyName(files), output, model);
+        !reason.isEmpty())
         return Fail("cannot write " + output + ": " + reason, 1);
     return 0;
 }
@@ -231,9 +235,9 @@ int main(int argc, char* argv[]) {
         if (const QString problem = CommandLine::CheckUnused(parser, {"size", "o", "scale"}, "--render");
             !problem.isEmpty())
             return Fail(problem, 2);
-    if (!parser.isSet("render") && !parser.isSet("report") && !marks)
+    if (!parser.isSet("render") && !parser.isSet("report") && !parser.isSet("pdf") && !marks)
         if (const QString problem =
-                CommandLine::CheckUnused(parser, {"exact"}, "--report, --render or --csv");
+                CommandLine::CheckUnused(parser, {"exact"}, "--report, --render, --pdf or --csv");
             !problem.isEmpty())
             return Fail(problem, 2);
 
@@ -270,7 +274,8 @@ int main(int argc, char* argv[]) {
         QApplication app(argc, argv);
         DisplayCheck::PlatformStarted();
         StartTexts(parser);
-        return parser.isSet("pdf") ? WriteReport(parser.value("pdf"), files) : Render(parser, files);
+        return parser.isSet("pdf") ? WriteReport(parser.value("pdf"), files, ModelOf(parser))
+                                   : Render(parser, files);
     }
 
     if (!DisplayCheck::HasDisplay())

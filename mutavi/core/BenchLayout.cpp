@@ -80,6 +80,8 @@ void BenchLayout::Prepare(int clientWidth, int clientHeight, CoilModel& model) {
     m_cmPerPixel = m_scaleLength / m_rulerSize.width;
     m_x0 = m_bandSize.width * m_cmPerPixel;
     model.m_distance = Distance();
+    model.m_windingLength = WindingLength();
+    model.m_windingDepth = WindingDepth();
 }
 
 bool BenchLayout::StepRight() {

@@ -62,6 +62,14 @@ public:
     void Prepare(int clientWidth, int clientHeight, CoilModel& model);
     // X = X0 + shift · cm per pixel, in centimetres.
     double Distance() const { return m_x0 + m_coilShift * m_cmPerPixel; }
+    // The winding of either coil as the bench draws it, in cm on its scale: of the coil's 74 design
+    // pixels (X0) the winding takes the 57 between the two flanges, and it is drawn 53 pixels deep,
+    // from the rod up to the flanges' shoulders.
+    static constexpr int kCoilWidth = 74;
+    static constexpr int kWindingLength = 57;
+    static constexpr int kWindingDepth = 53;
+    double WindingLength() const { return m_x0 * kWindingLength / kCoilWidth; }
+    double WindingDepth() const { return m_x0 * kWindingDepth / kCoilWidth; }
 
     // One Right arrow press: the shift grows by 10 while it is at most the scale's width less the
     // coil's (tested before the step); the band to repaint follows. False when it did not move.

@@ -1,5 +1,6 @@
 #include "CoilModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 CoilModel::CoilModel() {
@@ -61,8 +62,35 @@ double CoilModel::ComputeU2() {
     }
     const double radius = m_exact ? std::sqrt(m_radius1 * m_radius2) : m_radius1; // cm
     m_mutual = m_mu0 * m_turns1 * m_turns2 * radius * 0.01 * m_f;
-    m_voltage2 = m_omega * m_mutual * m_current1;
+    m_voltage2 = m_omega * m_mutual * Current1();
     return m_voltage2;
+}
+
+double CoilModel::ShortCoilInductance(double radius, double turns, double length, double depth) {
+    constexpr double kCmPerInch = 2.54;
+    const double microhenries =
+        0.8 * (radius / kCmPerInch) * radius * turns * turns / (6 * radius + 9 * length + 10 * depth);
+    return microhenries * 1e-6;
+}
+
+double CoilModel::Inductance1() const {
+    if (!m_exact)
+        return m_inductance1;
+    return ShortCoilInductance(m_radius1, m_turns1, m_windingLength, std::min(m_windingDepth, m_radius1));
+}
+
+double CoilModel::Inductance2() const {
+    if (!m_exact)
+        return m_inductance1;
+    return ShortCoilInductance(m_radius2, m_turns2, m_windingLength, std::min(m_windingDepth, m_radius2));
+}
+
+double CoilModel::Current1() const {
+    return m_exact ? CurrentOf(m_voltage1, m_resistance1, Inductance1(), m_omega) : m_current1;
+}
+
+double CoilModel::Coupling() const {
+    return m_mutual / std::sqrt(Inductance1() * Inductance2());
 }
 
 double CoilModel::ExactMutual() const {

@@ -18,10 +18,27 @@ public:
     // (2/k − k)·K(k) − (2/k)·E(k), k the modulus, for 0 < k² < 1.
     static double ExactFunction(double k2);
 
+    // Self-inductance of a short multilayer coil in henries: Wheeler's formula (H. A. Wheeler, "Simple
+    // inductance formulas for radio coils", Proc. IRE 16, 1928, p. 1398), L = 0.8·a²·N² / (6a + 9b + 10c)
+    // µH with the mean radius a, the winding length b and depth c in inches, about 1 % from the exact
+    // value when the three terms of the denominator are alike; here a, b, c in cm.
+    static double ShortCoilInductance(double radius, double turns, double length, double depth);
+
     // Writes m_k2, m_f, m_mutual and m_voltage2 from X, the radii, the turns, μ0, ω and I1; returns U2.
     // f is the course's f(k²), or Maxwell's exact one while m_exact is set; when no interval of the
-    // course's f(k²) applies (or the exact one is not finite, at k² = 1), m_f keeps its value.
+    // course's f(k²) applies (or the exact one is not finite, at k² = 1), m_f keeps its value. The
+    // exact model feeds the fixed coil through its own inductance: U2 = ω·M·I1 with Current1().
     double ComputeU2();
+    // L1, L2 of the model shown, H: the course's L1 = m_inductance1 for both, or the exact model's from
+    // each coil's radius, turns and winding (m_windingLength, m_windingDepth, the depth at most the
+    // radius so that the winding keeps a core of half its mean radius).
+    double Inductance1() const;
+    double Inductance2() const;
+    // I1 of the model shown, A: the course's stored m_current1, or U1 / √(R1² + (ω·L1)²) with the exact L1.
+    double Current1() const;
+    // After ComputeU2: k = M / √(L1·L2) of the model shown; above one no pair of coils can be.
+    double Coupling() const;
+    bool CouplingAboveOne() const { return Coupling() > 1; }
     // After ComputeU2: f ≤ 0, so the student should be told "You should change the parameters".
     bool ShouldChangeParameters() const { return m_f <= 0; }
     // Maxwell's mutual inductance for the present k², in henries (μ0·W1·W2·√(r1·r2)·0.01·f_exact).
@@ -44,4 +61,7 @@ public:
     double m_piValue = 3.141592; // π as the model rounds it
     double m_mutual = 0;         // M, H
     bool m_exact = false;        // the exact model: Maxwell's f(k²) in place of the course's
+    // cm, b and c of either coil's winding, as BenchLayout sets them (here: the 20 cm scale, 345 px).
+    double m_windingLength = 20.0 * 57 / 345;
+    double m_windingDepth = 20.0 * 53 / 345;
 };

@@ -11,7 +11,7 @@ JournalRow Journal::Reading(CoilModel model, const BenchLayout& layout) {
     row.distance = BenchTexts::ShownValue(BenchTexts::Distance(model.m_distance));
     row.voltage1 = BenchTexts::ShownValue(BenchTexts::Voltage1(model.m_voltage1));
     row.omega = model.m_omega;
-    row.current1 = BenchTexts::ShownValue(BenchTexts::Current1(model.m_current1));
+    row.current1 = BenchTexts::ShownValue(BenchTexts::Current1(model.Current1()));
     row.voltage2 = BenchTexts::ShownValue(BenchTexts::Voltage2(model.m_voltage2));
     if (row.omega * row.current1 != 0)
         row.mutual = row.voltage2 / (row.omega * row.current1);

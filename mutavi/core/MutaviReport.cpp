@@ -36,8 +36,11 @@ std::string MutaviReport::Text(const CoilModel& model, const BenchLayout& layout
     text += Line("M", "%.6g", model.m_mutual, " H");
     text += Line("M exact", "%.6g", model.ExactMutual(), " H");
     text += Line("U1", "%.6g", model.m_voltage1, " V");
-    text += Line("I1", "%.6g", model.m_current1, " A");
+    text += Line("I1", "%.6g", model.Current1(), " A");
     text += Line("U2", "%.6g", model.m_voltage2, " V");
+    text += Line("L1", "%.6g", model.Inductance1(), " H");
+    text += Line("L2", "%.6g", model.Inductance2(), " H");
+    text += Line("k", "%.6g", model.Coupling(), "");
     text += Line("omega", "%.6g", model.m_omega, " rad/s");
     text += Line("radius", "%.6g", model.m_radius1, " cm");
     text += Line("turns", "%.6g", model.m_turns1, "");
@@ -46,10 +49,12 @@ std::string MutaviReport::Text(const CoilModel& model, const BenchLayout& layout
     text += Line("X0", "%.6f", layout.m_x0, " cm");
     text += Line("coil shift", "%.0f", layout.m_coilShift, " px");
     text += "readings      V1 \"" + BenchTexts::Voltage1(model.m_voltage1) + "\" A1 \"" +
-            BenchTexts::Current1(model.m_current1) + "\" V2 \"" + BenchTexts::Voltage2(model.m_voltage2) +
+            BenchTexts::Current1(model.Current1()) + "\" V2 \"" + BenchTexts::Voltage2(model.m_voltage2) +
             "\" \"" + BenchTexts::Distance(model.m_distance) + "\"\n";
     if (model.ShouldChangeParameters())
         text += "You should change the parameters\n";
+    if (model.CouplingAboveOne())
+        text += "M exceeds L1: the course's model does not hold here\n";
     return text;
 }
 
@@ -60,7 +65,7 @@ std::string MutaviReport::Json(const CoilModel& model, const BenchLayout& layout
         {"inductance1", model.m_inductance1},
         {"voltage1", model.m_voltage1},
         {"voltage2", model.m_voltage2},
-        {"current1", model.m_current1},
+        {"current1", model.Current1()},
         {"omega", model.m_omega},
         {"mu0", model.m_mu0},
         {"turns1", model.m_turns1},
@@ -73,6 +78,11 @@ std::string MutaviReport::Json(const CoilModel& model, const BenchLayout& layout
         {"piValue", model.m_piValue},
         {"mutual", model.m_mutual},
         {"mutualExact", model.ExactMutual()},
+        {"selfInductance1", model.Inductance1()},
+        {"selfInductance2", model.Inductance2()},
+        {"coupling", model.Coupling()},
+        {"windingLength", model.m_windingLength},
+        {"windingDepth", model.m_windingDepth},
         {"cmPerPixel", layout.m_cmPerPixel},
         {"x0", layout.m_x0},
         {"coilShift", layout.m_coilShift},
@@ -85,5 +95,6 @@ std::string MutaviReport::Json(const CoilModel& model, const BenchLayout& layout
     for (const auto& [name, value] : values)
         json[name] = value;
     json["changeParameters"] = model.ShouldChangeParameters();
+    json["couplingAboveOne"] = model.CouplingAboveOne();
     return json.dump() + "\n"; // the library writes a non-finite number as null
 }

@@ -73,8 +73,12 @@
         <translation>Change the parameters</translation>
     </message>
     <message>
-        <source>Exact model: U2 = ω·M·I1 with Maxwell&apos;s M</source>
-        <translation>Exact model: U2 = ω·M·I1 with Maxwell&apos;s M</translation>
+        <source>Exact model: Maxwell&apos;s M; L1 = L2 = %1 H by Wheeler; k = %2</source>
+        <translation>Exact model: Maxwell&apos;s M; L1 = L2 = %1 H by Wheeler; k = %2</translation>
+    </message>
+    <message>
+        <source>M = %1 H &gt; L1 = %2 H: a coupling above one; the course&apos;s model fails here</source>
+        <translation>M = %1 H &gt; L1 = %2 H: a coupling above one; the course&apos;s model fails here</translation>
     </message>
 </context>
 <context>

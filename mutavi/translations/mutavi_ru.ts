@@ -73,8 +73,12 @@
         <translation>Измените параметры</translation>
     </message>
     <message>
-        <source>Exact model: U2 = ω·M·I1 with Maxwell&apos;s M</source>
-        <translation>Точная модель: U2 = ω·M·I1, M по Максвеллу</translation>
+        <source>Exact model: Maxwell&apos;s M; L1 = L2 = %1 H by Wheeler; k = %2</source>
+        <translation>Точная модель: M по Максвеллу; L1 = L2 = %1 Гн по Уилеру; k = %2</translation>
+    </message>
+    <message>
+        <source>M = %1 H &gt; L1 = %2 H: a coupling above one; the course&apos;s model fails here</source>
+        <translation>M = %1 Гн &gt; L1 = %2 Гн: связь больше единицы; модель курса здесь неверна</translation>
     </message>
 </context>
 <context>

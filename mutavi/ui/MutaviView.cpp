@@ -77,14 +77,24 @@ void CMutaviView::DrawBench(Canvas& dc) {
     DrawRuler(dc);
     WriteDistance(dc);
     WriteReading(dc, kReadingU1, m_layout.m_v1TextPos, BenchTexts::Voltage1(m_model.m_voltage1));
-    WriteReading(dc, kReadingI1, m_layout.m_a1TextPos, BenchTexts::Current1(m_model.m_current1));
+    WriteReading(dc, kReadingI1, m_layout.m_a1TextPos, BenchTexts::Current1(m_model.Current1()));
     const double u2 = m_model.ComputeU2();
     if (m_model.ShouldChangeParameters())
         QueueChangeParametersMessage();
     WriteReading(dc, kReadingU2, m_layout.m_v2TextPos, BenchTexts::Voltage2(u2));
-    if (m_model.m_exact) // under the scale, where the bench has nothing else
-        dc.TextOut(m_layout.m_rulerRect.left, m_layout.m_rulerRect.bottom + 12,
-                   tr("Exact model: U2 = ω·M·I1 with Maxwell's M"));
+    // Under the scale, where the bench has nothing else: the exact model's coils, or the course's M
+    // where it exceeds the course's L1 (no pair of coils couples above one).
+    const int noteY = m_layout.m_rulerRect.bottom + 12;
+    if (m_model.m_exact)
+        dc.TextOut(m_layout.m_rulerRect.left, noteY,
+                   tr("Exact model: Maxwell's M; L1 = L2 = %1 H by Wheeler; k = %2")
+                       .arg(m_model.Inductance1(), 0, 'g', 4)
+                       .arg(m_model.Coupling(), 0, 'f', 3));
+    else if (m_model.CouplingAboveOne())
+        dc.TextOut(m_layout.m_client.left + 8, noteY,
+                   tr("M = %1 H > L1 = %2 H: a coupling above one; the course's model fails here")
+                       .arg(m_model.m_mutual, 0, 'g', 4)
+                       .arg(m_model.m_inductance1, 0, 'g', 4));
 }
 
 void CMutaviView::SetExactModel(bool exact) {

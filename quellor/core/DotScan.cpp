@@ -313,14 +313,16 @@ DotScan::Request DotScan::For(Scan scan, const CQuellorDoc& doc, const PlotMappi
         return r;
     r.model = model;
     if (scan == Scan::FieldLines) {
-        const CQuellorDoc::StreamLevels levels = doc.ExactStreamLevels();
-        r.function = Function::ExactStreamFunction;
-        r.rangeMin = levels.min;
-        r.rangeMax = levels.max;
-        std::copy(std::begin(levels.level), std::end(levels.level), r.levels);
-    } else if (scan == Scan::PointEquipotential) {
-        r.levels[0] = float(doc.ExactPotentialAt(doc.m_pointX, doc.m_pointY));
+        r.levelCount = 0; // traced along E (ExactFieldLines), not scanned
+        return r;
     }
+    const CQuellorDoc::PotentialLevels levels = doc.ExactPotentialLevels();
+    r.rangeMin = float(levels.min);
+    r.rangeMax = float(levels.max);
+    if (scan == Scan::Equipotentials)
+        std::copy(std::begin(levels.level), std::end(levels.level), r.levels);
+    else
+        r.levels[0] = float(doc.ExactPotentialAt(doc.m_pointX, doc.m_pointY));
     return r;
 }
 

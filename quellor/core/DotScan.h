@@ -38,8 +38,9 @@ public:
     static Request FieldLines(const CQuellorDoc& doc, const PlotMapping& mapping);
     static Request PointEquipotential(const CQuellorDoc& doc, const PlotMapping& mapping);
     // The scans of a picture in either model: the course's are the requests above; the exact model's
-    // equipotentials take the same levels, its field lines are the eight levels of ψ
-    // (CQuellorDoc::ExactStreamLevels) and the given point's line is at its exact potential.
+    // equipotentials take its levels from the exact extremes (CQuellorDoc::ExactPotentialLevels), the
+    // given point's line is at its exact potential, and its field lines are no scan (no levels): they
+    // are traced along E (ExactFieldLines).
     enum class Scan { Equipotentials, FieldLines, PointEquipotential };
     static Request For(Scan scan, const CQuellorDoc& doc, const PlotMapping& mapping, FieldModel model);
 

@@ -3,6 +3,7 @@
 #include "Complex.h"
 #include "GradingRule.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -28,6 +29,40 @@ CoreMessage Number(double value) {
 
 CoreMessage WireNumber(int index) {
     return CoreMessage::Verbatim(std::to_string(index + 1));
+}
+
+// The largest value of sign·f(θ) over the circle, times sign: f at kDenseAngles equal steps, then a
+// golden-section search between the neighbours of every sample that is no smaller than both of them.
+template <class F> double CircleExtreme(F f, double sign) {
+    constexpr int kDenseAngles = 720;
+    constexpr double kTolerance = 1e-12; // rad
+    const double step = 2 * M_PI / kDenseAngles;
+    double values[kDenseAngles];
+    for (int i = 0; i < kDenseAngles; ++i)
+        values[i] = sign * f(i * step);
+    double best = -INFINITY;
+    for (int i = 0; i < kDenseAngles; ++i) {
+        const double before = values[(i + kDenseAngles - 1) % kDenseAngles];
+        const double after = values[(i + 1) % kDenseAngles];
+        best = std::max(best, values[i]);
+        if (values[i] < before || values[i] < after)
+            continue;
+        const double ratio = (std::sqrt(5.0) - 1) / 2;
+        double a = (i - 1) * step, b = (i + 1) * step;
+        double c = b - ratio * (b - a), d = a + ratio * (b - a);
+        double fc = sign * f(c), fd = sign * f(d);
+        while (b - a > kTolerance) {
+            if (fc > fd) {
+                b = d, d = c, fd = fc;
+                c = b - ratio * (b - a), fc = sign * f(c);
+            } else {
+                a = c, c = d, fc = fd;
+                d = a + ratio * (b - a), fd = sign * f(d);
+            }
+        }
+        best = std::max({best, fc, fd});
+    }
+    return sign * best;
 }
 
 } // namespace
@@ -295,16 +330,21 @@ double CQuellorDoc::ExactStreamFunctionAt(double x, double y) const {
     return sum;
 }
 
-CQuellorDoc::StreamLevels CQuellorDoc::ExactStreamLevels() const {
-    StreamLevels levels;
-    levels.max = float(-kExtremeStart);
-    levels.min = float(kExtremeStart);
-    ScanCircles(5.0 * m_wireRadius, levels.max, levels.min, [this](double x, double y) {
-        return y > 0 ? ExactStreamFunctionAt(x, y) : std::nan(""); // NaN: no extreme in the ground
-    });
-    const double delta = (double(levels.max) - levels.min) / 8;
+CQuellorDoc::PotentialLevels CQuellorDoc::ExactPotentialLevels() const {
+    PotentialLevels levels;
+    levels.max = -kExtremeStart;
+    levels.min = kExtremeStart;
+    const double radius = 20.0 * m_wireRadius;
+    for (const Wire& wire : m_wire) {
+        auto at = [&](double theta) {
+            return ExactPotentialAt(wire.x + radius * std::cos(theta), wire.y + radius * std::sin(theta));
+        };
+        levels.max = std::max(levels.max, CircleExtreme(at, 1));
+        levels.min = std::min(levels.min, CircleExtreme(at, -1));
+    }
+    const double delta = (levels.max - levels.min) / 7;
     for (int i = 0; i < 8; ++i)
-        levels.level[i] = float(levels.min + (i + 0.5) * delta);
+        levels.level[i] = float(levels.min + i * delta);
     return levels;
 }
 

@@ -134,14 +134,16 @@ public:
     // angle taken as arg((z − z_k)·conj(z − z̄_k)), whose only cut is the segment from the wire down to
     // its image, so the half-plane above the wires is free of cuts. In V, like the potential.
     double ExactStreamFunctionAt(double x, double y) const;
-    // Eight levels of ψ equally spaced in flux: the extremes on circles of five wire radii above the
-    // ground, the levels in the middles of the eight equal bands between them.
-    struct StreamLevels {
-        float max = 0;
-        float min = 0;
+    // The exact model's equipotential levels: the extremes of ExactPotentialAt on the circles of 20 wire
+    // radii (where the course grades them: away from the wires' own ±U, which a circle inside a wire
+    // would read), each found by a dense search refined by a golden-section search to 1e-12 rad, and
+    // the eight levels min + i·(max − min)/7.
+    struct PotentialLevels {
+        double max = 0; // V
+        double min = 0; // V
         float level[8] = {};
     };
-    StreamLevels ExactStreamLevels() const;
+    PotentialLevels ExactPotentialLevels() const;
 
     // Line parameters (menu "Параметры Линии"). LineParametersProblem gives an empty message for an
     // acceptable line, else the reason; the Check functions give a problem's text in the source

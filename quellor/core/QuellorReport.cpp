@@ -1,5 +1,6 @@
 #include "QuellorReport.h"
 
+#include "ExactFieldLines.h"
 #include "QuellorDoc.h"
 
 #include <nlohmann/json.hpp>
@@ -53,13 +54,16 @@ nlohmann::ordered_json Matrix(const double (&m)[4][4]) {
     return rows;
 }
 
-// The potential of a point as the model reads it, in single precision like the stored marks.
-std::string ExactStreamText(const CQuellorDoc& d) {
-    const CQuellorDoc::StreamLevels levels = d.ExactStreamLevels();
-    std::string t = Printf("Силовые линии точной модели (В): максимум %.6g, минимум %.6g, уровни", levels.max,
-                           levels.min);
+// The exact model's own levels (from the exact extremes) and the number of traced lines per wire.
+std::string ExactLevelsText(const CQuellorDoc& d) {
+    const CQuellorDoc::PotentialLevels levels = d.ExactPotentialLevels();
+    std::string t = Printf("Потенциалы линий точной модели (В): максимум %.6g, минимум %.6g, уровни",
+                           levels.max, levels.min);
     for (float level : levels.level)
         t += Printf(" %.6g", level);
+    t += "\nСиловые линии точной модели от проводов 1, 2, 3:";
+    for (int k = 0; k < 3; ++k)
+        t += Printf(" %d", ExactFieldLines::LineCount(d, d.GetWorkField(), k));
     return t + "\n";
 }
 
@@ -93,7 +97,7 @@ std::string QuellorReport::Text(const CQuellorDoc& d, FieldModel model) {
         t += Printf(" %.6g", level);
     t += "\n";
     if (model == FieldModel::Exact)
-        t += ExactStreamText(d);
+        t += ExactLevelsText(d);
     t += Printf("Введено: максимум %.6g %s, минимум %.6g\n", d.m_enteredMax,
                 d.m_answerOk[0] ? "(принято)" : "(не принято)", d.m_enteredMin);
     for (int i = 0; i < 8; ++i)
@@ -145,10 +149,13 @@ std::string QuellorReport::Json(const CQuellorDoc& d, FieldModel model) {
     j["streamMin"] = d.m_streamMin;
     j["streamLevel"] = Values(d.m_streamLevel, 8);
     if (model == FieldModel::Exact) {
-        const CQuellorDoc::StreamLevels levels = d.ExactStreamLevels();
-        j["exactStreamMax"] = levels.max;
-        j["exactStreamMin"] = levels.min;
-        j["exactStreamLevel"] = Values(levels.level, 8);
+        const CQuellorDoc::PotentialLevels levels = d.ExactPotentialLevels();
+        j["exactPotentialMax"] = levels.max;
+        j["exactPotentialMin"] = levels.min;
+        j["exactPotentialLevel"] = Values(levels.level, 8);
+        j["exactFieldLines"] = nlohmann::ordered_json::array();
+        for (int k = 0; k < 3; ++k)
+            j["exactFieldLines"].push_back(ExactFieldLines::LineCount(d, d.GetWorkField(), k));
     }
     j["enteredMax"] = d.m_enteredMax;
     j["enteredMin"] = d.m_enteredMin;

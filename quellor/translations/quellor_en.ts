@@ -936,6 +936,42 @@
         <source>Отчёт о лабораторной работе: %1</source>
         <translation>Lab report: %1</translation>
     </message>
+    <message>
+        <source>Модель поля: модель курса, затем точная модель (её потенциалы и картины — на страницах «Точная модель» после картин модели курса). Оценка — по модели курса.</source>
+        <translation>Field model: the course&apos;s, then the exact model (its potentials and pictures on the pages “Exact model” after the course&apos;s pictures). Grading follows the course&apos;s model.</translation>
+    </message>
+    <message>
+        <source>Модель поля: модель курса.</source>
+        <translation>Field model: the course&apos;s.</translation>
+    </message>
+    <message>
+        <source>Точная модель: %1</source>
+        <translation>Exact model: %1</translation>
+    </message>
+    <message>
+        <source>Точная модель</source>
+        <translation>Exact model</translation>
+    </message>
+    <message>
+        <source>Внутри провода — его собственный потенциал, в земле (Y &lt; 0) — 0 В; силовые линии проведены вдоль E от провода к проводу, к земле или к краю рабочего поля. Оценка — по модели курса.</source>
+        <translation>Inside a wire its own potential, in the ground (Y &lt; 0) 0 V; the field lines are traced along E from a wire to a wire, the ground or the edge of the work field. Grading follows the course&apos;s model.</translation>
+    </message>
+    <message>
+        <source>Потенциал заданной точки в точной модели, В: %1</source>
+        <translation>Potential of the given point in the exact model, V: %1</translation>
+    </message>
+    <message>
+        <source>Отмеченные точки в точной модели</source>
+        <translation>Marked points in the exact model</translation>
+    </message>
+    <message>
+        <source>Модель курса, В</source>
+        <translation>Course&apos;s model, V</translation>
+    </message>
+    <message>
+        <source>Точная модель, В</source>
+        <translation>Exact model, V</translation>
+    </message>
 </context>
 <context>
     <name>QuellorPictures</name>

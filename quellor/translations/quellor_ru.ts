@@ -936,6 +936,42 @@
         <source>Отчёт о лабораторной работе: %1</source>
         <translation>Отчёт о лабораторной работе: %1</translation>
     </message>
+    <message>
+        <source>Модель поля: модель курса, затем точная модель (её потенциалы и картины — на страницах «Точная модель» после картин модели курса). Оценка — по модели курса.</source>
+        <translation>Модель поля: модель курса, затем точная модель (её потенциалы и картины — на страницах «Точная модель» после картин модели курса). Оценка — по модели курса.</translation>
+    </message>
+    <message>
+        <source>Модель поля: модель курса.</source>
+        <translation>Модель поля: модель курса.</translation>
+    </message>
+    <message>
+        <source>Точная модель: %1</source>
+        <translation>Точная модель: %1</translation>
+    </message>
+    <message>
+        <source>Точная модель</source>
+        <translation>Точная модель</translation>
+    </message>
+    <message>
+        <source>Внутри провода — его собственный потенциал, в земле (Y &lt; 0) — 0 В; силовые линии проведены вдоль E от провода к проводу, к земле или к краю рабочего поля. Оценка — по модели курса.</source>
+        <translation>Внутри провода — его собственный потенциал, в земле (Y &lt; 0) — 0 В; силовые линии проведены вдоль E от провода к проводу, к земле или к краю рабочего поля. Оценка — по модели курса.</translation>
+    </message>
+    <message>
+        <source>Потенциал заданной точки в точной модели, В: %1</source>
+        <translation>Потенциал заданной точки в точной модели, В: %1</translation>
+    </message>
+    <message>
+        <source>Отмеченные точки в точной модели</source>
+        <translation>Отмеченные точки в точной модели</translation>
+    </message>
+    <message>
+        <source>Модель курса, В</source>
+        <translation>Модель курса, В</translation>
+    </message>
+    <message>
+        <source>Точная модель, В</source>
+        <translation>Точная модель, В</translation>
+    </message>
 </context>
 <context>
     <name>QuellorPictures</name>

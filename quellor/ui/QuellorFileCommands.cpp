@@ -33,7 +33,8 @@ bool QuellorFileCommands::Written(const QString& path, const QString& reason) {
 
 void QuellorFileCommands::OnLabReport() {
     const FramePrompts& prompts = m_frame.prompts();
-    ReportWindow window(m_doc, m_frame.documentTitle(), {prompts.askSavePath, prompts.showError}, &m_frame);
+    ReportWindow window(m_doc, m_frame.documentTitle(), {prompts.askSavePath, prompts.showError},
+                        m_view.fieldModel(), &m_frame);
     window.exec();
 }
 

@@ -156,14 +156,28 @@ QString MarkSection(const CQuellorDoc& doc) {
            Table({Text::tr("№"), Text::tr("X, м"), Text::tr("Y, м"), Text::tr("Потенциал, В")}, rows);
 }
 
-// Draws one picture of the study into the rectangle (page units), scaled to fit, under its title.
+// The first page's line: the model the report follows, and where the exact model's pages are.
+QString ModelSection(FieldModel model) {
+    return Paragraph(model == FieldModel::Exact
+                         ? Text::tr("Модель поля: модель курса, затем точная модель (её потенциалы и картины "
+                                    "— на страницах «Точная модель» после картин модели курса). Оценка — по "
+                                    "модели курса.")
+                         : Text::tr("Модель поля: модель курса."));
+}
+
+// Draws one picture of the study in a model into the rectangle (page units), scaled to fit, under its
+// title (the exact model's titles say so).
 void PaintPicture(QPainter& painter, const CQuellorDoc& doc, const QuellorPictures::Picture& picture,
-                  const QRectF& box) {
+                  const QRectF& box, FieldModel model) {
     CQuellorDoc copy = doc;
     CQuellorView view(copy);
     view.setDevicePixelRatio(1);
     view.setClientSize(kPictureWidth, kPictureHeight);
+    view.SetFieldModel(model);
     picture.draw(view);
+    QString title = QCoreApplication::translate("QuellorPictures", picture.title);
+    if (model == FieldModel::Exact)
+        title = Text::tr("Точная модель: %1").arg(title);
 
     QFont titleFont("Liberation Serif");
     titleFont.setPixelSize(16);
@@ -171,8 +185,7 @@ void PaintPicture(QPainter& painter, const CQuellorDoc& doc, const QuellorPictur
     painter.setPen(Qt::black);
     const qreal titleHeight = 28;
     painter.drawText(QRectF(box.left(), box.top(), box.width(), titleHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter,
-                     QCoreApplication::translate("QuellorPictures", picture.title));
+                     Qt::AlignLeft | Qt::AlignVCenter, title);
     const qreal scale = std::min(box.width() / kPictureWidth, (box.height() - titleHeight) / kPictureHeight);
     painter.save();
     painter.translate(box.left(), box.top() + titleHeight);
@@ -190,25 +203,8 @@ void PaintPicture(QPainter& painter, const CQuellorDoc& doc, const QuellorPictur
         QRectF(box.left(), box.top() + titleHeight, kPictureWidth * scale, kPictureHeight * scale));
 }
 
-} // namespace
-
-QString QuellorLabReport::Html(const CQuellorDoc& doc, const QString& name) {
-    return "<html><body>" + Heading(Text::tr("Электростатическое поле трехпроводной линии"), 1) +
-           Paragraph(Text::tr("Отчёт о лабораторной работе: %1").arg(name)) + LineSection(doc) +
-           WorkFieldSection(doc) + CoefficientSection(doc) + FieldSection(doc) + PotentialSection(doc) +
-           MarkSection(doc) + "</body></html>";
-}
-
-void QuellorLabReport::SetUpPages(QPagedPaintDevice& device) {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                     QPageLayout::Millimeter));
-}
-
-bool QuellorLabReport::Paint(const CQuellorDoc& doc, const QString& name, QPagedPaintDevice& device) {
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
+// Rich text on as many pages as it needs, from a new page unless it is the first thing painted.
+void PaintText(QPainter& painter, QPagedPaintDevice& device, const QString& html, bool newPage) {
     // The text laid out for the device itself, so that its fonts have their sizes in points there.
     const QRect paintRect = device.pageLayout().paintRectPixels(device.logicalDpiX());
     QTextDocument text;
@@ -218,20 +214,25 @@ bool QuellorLabReport::Paint(const CQuellorDoc& doc, const QString& name, QPaged
     text.setDefaultFont(font);
     text.setDocumentMargin(0);
     text.setPageSize(paintRect.size());
-    text.setHtml(Html(doc, name));
+    text.setHtml(html);
     const qreal pageHeight = paintRect.height();
     for (int p = 0; p < text.pageCount(); ++p) {
-        if (p > 0)
+        if (p > 0 || newPage)
             device.newPage();
         painter.save();
         painter.translate(0, -p * pageHeight);
         text.drawContents(&painter, QRectF(QPointF(0, p * pageHeight), QSizeF(paintRect.size())));
         painter.restore();
     }
+}
 
+// The pictures of the report in a model, two to a page, from a new page.
+void PaintPictures(QPainter& painter, QPagedPaintDevice& device, const CQuellorDoc& doc, FieldModel model) {
+    const QRect paintRect = device.pageLayout().paintRectPixels(device.logicalDpiX());
     // The pictures in units of 1/96 inch.
     const qreal scale = device.logicalDpiX() / kUnitsPerInch;
     const QSizeF page(paintRect.width() / scale, paintRect.height() / scale);
+    painter.save();
     painter.scale(scale, scale);
     int slot = 0;
     const qreal gap = 24;
@@ -242,14 +243,67 @@ bool QuellorLabReport::Paint(const CQuellorDoc& doc, const QString& name, QPaged
         if (slot % 2 == 0)
             device.newPage();
         const qreal top = slot % 2 == 0 ? 0 : slotHeight + gap;
-        PaintPicture(painter, doc, picture, QRectF(0, top, page.width(), slotHeight));
+        PaintPicture(painter, doc, picture, QRectF(0, top, page.width(), slotHeight), model);
         ++slot;
+    }
+    painter.restore();
+}
+
+} // namespace
+
+QString QuellorLabReport::Html(const CQuellorDoc& doc, const QString& name, FieldModel model) {
+    return "<html><body>" + Heading(Text::tr("Электростатическое поле трехпроводной линии"), 1) +
+           Paragraph(Text::tr("Отчёт о лабораторной работе: %1").arg(name)) + ModelSection(model) +
+           LineSection(doc) + WorkFieldSection(doc) + CoefficientSection(doc) + FieldSection(doc) +
+           PotentialSection(doc) + MarkSection(doc) + "</body></html>";
+}
+
+QString QuellorLabReport::ExactHtml(const CQuellorDoc& doc) {
+    QString html = "<html><body>" + Heading(Text::tr("Точная модель"), 1) +
+                   Paragraph(Text::tr("Внутри провода — его собственный потенциал, в земле (Y < 0) — 0 В; "
+                                      "силовые линии проведены вдоль E от провода к проводу, к земле или к "
+                                      "краю рабочего поля. Оценка — по модели курса.")) +
+                   Paragraph(Text::tr("Потенциал заданной точки в точной модели, В: %1")
+                                 .arg(NumberText::Format(doc.PointPotential(FieldModel::Exact))));
+    html += Heading(Text::tr("Отмеченные точки в точной модели"));
+    if (doc.m_markCount == 0)
+        return html + Paragraph(Text::tr("Точки не отмечены.")) + "</body></html>";
+    std::vector<QStringList> rows;
+    for (int i = 1; i <= doc.m_markCount; ++i)
+        rows.push_back({QString::number(i), QString::asprintf("%3.2f", double(doc.m_markX[i])),
+                        QString::asprintf("%3.2f", double(doc.m_markY[i])),
+                        QString::asprintf("%4.1f", double(doc.m_markPotential[i])),
+                        QString::asprintf("%4.1f", double(doc.MarkPotential(i, FieldModel::Exact)))});
+    return html +
+           Table({Text::tr("№"), Text::tr("X, м"), Text::tr("Y, м"), Text::tr("Модель курса, В"),
+                  Text::tr("Точная модель, В")},
+                 rows) +
+           "</body></html>";
+}
+
+void QuellorLabReport::SetUpPages(QPagedPaintDevice& device) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                     QPageLayout::Millimeter));
+}
+
+bool QuellorLabReport::Paint(const CQuellorDoc& doc, const QString& name, QPagedPaintDevice& device,
+                             FieldModel model) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    PaintText(painter, device, Html(doc, name, model), false);
+    PaintPictures(painter, device, doc, FieldModel::Course);
+    if (model == FieldModel::Exact) {
+        PaintText(painter, device, ExactHtml(doc), true);
+        PaintPictures(painter, device, doc, FieldModel::Exact);
     }
     painter.end();
     return true;
 }
 
-QString QuellorLabReport::SavePdf(const CQuellorDoc& doc, const QString& name, const QString& path) {
+QString QuellorLabReport::SavePdf(const CQuellorDoc& doc, const QString& name, const QString& path,
+                                  FieldModel model) {
     QByteArray bytes;
     try {
         QBuffer buffer(&bytes);
@@ -259,7 +313,7 @@ QString QuellorLabReport::SavePdf(const CQuellorDoc& doc, const QString& name, c
         pdf.setCreator("Quellor");
         pdf.setResolution(600);
         SetUpPages(pdf);
-        if (!Paint(doc, name, pdf))
+        if (!Paint(doc, name, pdf, model))
             return "the report could not be drawn as PDF";
     } catch (const std::bad_alloc&) {
         return "not enough memory to draw the report";

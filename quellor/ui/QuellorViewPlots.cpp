@@ -5,6 +5,7 @@
 
 #include "BusyCursor.h"
 #include "DotScan.h"
+#include "ExactFieldLines.h"
 #include "QuellorDoc.h"
 #include "VectorPlot.h"
 
@@ -86,8 +87,11 @@ void CQuellorView::DrawFieldLines() {
         auto dc = PlotDC();
         const Brush oldBrush = dc->SelectBrush(m_brushRed);
         const Pen oldPen = dc->SelectPen(m_penRed);
-        DrawDots(*dc, DotScan::Fast(m_document, DotScan::For(DotScan::Scan::FieldLines, m_document, m_mapping,
-                                                             m_fieldModel)));
+        // The course's lines are levels of its field-line function; the exact model's are traced along E.
+        if (m_fieldModel == FieldModel::Exact)
+            DrawDots(*dc, ExactFieldLines::Dots(ExactFieldLines::Trace(m_document, m_mapping), m_mapping));
+        else
+            DrawDots(*dc, DotScan::Fast(m_document, DotScan::FieldLines(m_document, m_mapping)));
         dc->SelectPen(oldPen);
         dc->SelectBrush(oldBrush);
     }

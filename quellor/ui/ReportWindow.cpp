@@ -12,9 +12,10 @@
 #include <QPrinter>
 #include <QPushButton>
 
-ReportWindow::ReportWindow(const CQuellorDoc& doc, const QString& name, Prompts prompts, QWidget* parent)
-    : QDialog(parent), m_doc(std::make_unique<CQuellorDoc>(doc)), m_name(name),
-      m_prompts(std::move(prompts)) {
+ReportWindow::ReportWindow(const CQuellorDoc& doc, const QString& name, Prompts prompts, FieldModel model,
+                           QWidget* parent)
+    : QDialog(parent), m_doc(std::make_unique<CQuellorDoc>(doc)), m_name(name), m_prompts(std::move(prompts)),
+      m_model(model) {
     m_doc->m_onLoaded = {}; // the copy belongs to no view
     m_doc->m_updateAllViews = {};
     setWindowTitle(tr("Отчёт - ") + name);
@@ -42,14 +43,14 @@ ReportWindow::ReportWindow(const CQuellorDoc& doc, const QString& name, Prompts 
 ReportWindow::~ReportWindow() = default;
 
 void ReportWindow::Paint(QPrinter* printer) {
-    QuellorLabReport::Paint(*m_doc, m_name, *printer);
+    QuellorLabReport::Paint(*m_doc, m_name, *printer, m_model);
 }
 
 void ReportWindow::OnPrint() {
     QPrinter printer(QPrinter::HighResolution);
     QuellorLabReport::SetUpPages(printer);
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted && !QuellorLabReport::Paint(*m_doc, m_name, printer))
+    if (dialog.exec() == QDialog::Accepted && !QuellorLabReport::Paint(*m_doc, m_name, printer, m_model))
         m_prompts.showError(tr("Не удалось напечатать отчёт."));
 }
 
@@ -60,7 +61,7 @@ bool ReportWindow::OnSavePdf() {
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    if (const QString reason = QuellorLabReport::SavePdf(*m_doc, m_name, path); !reason.isEmpty()) {
+    if (const QString reason = QuellorLabReport::SavePdf(*m_doc, m_name, path, m_model); !reason.isEmpty()) {
         m_prompts.showError(tr("Не удалось записать %1: %2").arg(path, reason));
         return false;
     }

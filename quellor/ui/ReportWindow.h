@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FieldModel.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -10,7 +12,8 @@ class QPrintPreviewWidget;
 class QPrinter;
 
 // "Отчёт": the lab report of the study as its pages will print, with "Печать…" (Ctrl+P, the print
-// dialog) and "Сохранить в PDF…". It shows the study as it was when the window was opened.
+// dialog) and "Сохранить в PDF…". It shows the study as it was when the window was opened, in the model
+// shown then (the exact model's pages after the course's).
 class ReportWindow : public QDialog {
     Q_OBJECT
 public:
@@ -20,7 +23,8 @@ public:
         std::function<void(const QString& text)> showError;
     };
 
-    ReportWindow(const CQuellorDoc& doc, const QString& name, Prompts prompts, QWidget* parent = nullptr);
+    ReportWindow(const CQuellorDoc& doc, const QString& name, Prompts prompts,
+                 FieldModel model = FieldModel::Course, QWidget* parent = nullptr);
     ~ReportWindow() override;
 
     void OnPrint();
@@ -33,5 +37,6 @@ private:
     std::unique_ptr<CQuellorDoc> m_doc;
     QString m_name;
     Prompts m_prompts;
+    FieldModel m_model;
     QPrintPreviewWidget* m_preview;
 };

@@ -26,6 +26,25 @@ python3 -c 'import json,sys; d=json.loads(sys.argv[1]); assert d["model"]=="exac
 json=$("$mutavi" --report --json --voltage 100) || fail "--report exited $?"
 python3 -c 'import json,sys; assert json.loads(sys.argv[1])["model"]=="course"' "$json" || fail "course report: $json"
 
+# The largest coils on the shortest scale, in contact: the course's M exceeds its L1 = 0.1 H and the
+# report says so; the exact model's coils couple below one and U2 stays below U1.
+close="--voltage 200 --omega 628 --radius 10 --turns 1000 --scale 10"
+for model in course exact; do
+    flag=$([ $model = exact ] && echo --exact)
+    json=$("$mutavi" --report --json $flag $close) || fail "--report $flag $close exited $?"
+    python3 - "$json" $model <<'PY' || fail "$model report of the close coils: $json"
+import json, sys
+d = json.loads(sys.argv[1])
+if sys.argv[2] == "course":
+    assert d["couplingAboveOne"] and abs(d["mutual"] - 0.1214) < 1e-4 and abs(d["selfInductance1"] - 0.1) < 1e-7, d
+else:
+    assert not d["couplingAboveOne"] and d["coupling"] < 1 and d["voltage2"] < d["voltage1"], d
+    assert abs(d["mutual"] - 0.2070) < 1e-4 and abs(d["selfInductance1"] - 0.34906) < 1e-4, d
+PY
+done
+"$mutavi" --report $close | grep -qx "M exceeds L1: the course's model does not hold here" || fail "no line on M > L1"
+"$mutavi" --report --exact $close | grep -q "exceeds" && fail "the exact model says M exceeds L1"
+
 "$mutavi" --render bench --unlocked --voltage 100 --size 1022x700 -o "$dir/course.png" || fail "course render"
 "$mutavi" --render bench --unlocked --voltage 100 --size 1022x700 --exact -o "$dir/exact.png" || fail "exact render"
 cmp -s "$dir/course.png" "$dir/exact.png" && fail "the exact bench is the course's"

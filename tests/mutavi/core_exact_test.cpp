@@ -85,11 +85,13 @@ TEST(ExactModel, MaxwellsMutualAgreesWithNeumannsIntegral) {
         model.m_distance = c.d;
         model.m_exact = true;
         model.m_current1 = 1;
+        model.m_voltage1 = 100;
         model.ComputeU2();
         const double neumann = NeumannMutual(model.m_mu0, model.m_turns1, model.m_turns2, c.a, c.b, c.d);
         EXPECT_NEAR(model.ExactMutual() / neumann, 1, 1e-9) << c.a << " " << c.b << " " << c.d;
         EXPECT_NEAR(model.m_mutual / neumann, 1, 1e-9) << c.a << " " << c.b << " " << c.d;
-        EXPECT_DOUBLE_EQ(model.m_voltage2, model.m_omega * model.m_mutual * model.m_current1);
+        // The exact model's I1 follows the coil's own inductance (core_inductance_test).
+        EXPECT_DOUBLE_EQ(model.m_voltage2, model.m_omega * model.m_mutual * model.Current1());
     }
 }
 

@@ -250,3 +250,35 @@ TEST_F(ViewTest, AcceptedParametersBringTheCoilBack) {
     EXPECT_EQ(TextAt(recording, 195, 310)->text, "X =   6.43  "); // 74 · 30 / 345
     EXPECT_EQ(TextAt(recording, 295 + 35 - 8, 322)->text, " 3 ");
 }
+
+// The largest coils on the 10 cm scale: in contact the course's M exceeds its L1 = 0.1 H and a line
+// under the scale says so, until the coil has moved far enough; the exact model's coils couple below
+// one, read their own current and name their L.
+TEST_F(ViewTest, CoursesMutualAboveItsInductanceIsNamedUnderTheMeters) {
+    Unlock();
+    ParameterSettings dialog(view.model(), view.layout().m_scaleLength);
+    dialog.SetPosition(ParameterSettings::Slider::Voltage1, 200);
+    dialog.SetPosition(ParameterSettings::Slider::Omega, 628);
+    dialog.SetPosition(ParameterSettings::Slider::Radius, 10);
+    dialog.SetPosition(ParameterSettings::Slider::Turns, 1000);
+    dialog.FollowTrackbars();
+    dialog.SelectLength(10);
+    view.AcceptParameters(dialog);
+    Recording recording = Paint();
+    ASSERT_NE(TextAt(recording, 8, 352), nullptr);
+    EXPECT_EQ(TextAt(recording, 8, 352)->text,
+              "M = 0.1214 H > L1 = 0.1 H: a coupling above one; the course's model fails here");
+    for (int i = 0; i < 30; ++i)
+        view.OnKeyDown(CMutaviView::kVirtualKeyRight);
+    EXPECT_EQ(TextAt(Paint(), 8, 352), nullptr); // X = 10.26 cm: k² = 0.792, M = 0.0541 H
+    for (int i = 0; i < 30; ++i)
+        view.OnKeyDown(CMutaviView::kVirtualKeyLeft);
+    view.SetExactModel(true);
+    recording = Paint();
+    EXPECT_EQ(TextAt(recording, 8, 352), nullptr);
+    ASSERT_NE(TextAt(recording, 295, 352), nullptr);
+    EXPECT_EQ(TextAt(recording, 295, 352)->text,
+              "Exact model: Maxwell's M; L1 = L2 = 0.3491 H by Wheeler; k = 0.593");
+    EXPECT_EQ(TextAt(recording, 128, 32)->text, "0.83 "); // 200 V / √(100² + (628 · 0.34906)²) Ω
+    EXPECT_EQ(TextAt(recording, 776, 137)->text, "107.90");
+}

@@ -8,7 +8,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 "$quellor" --report --exact >"$dir/exact.txt" || fail "--report --exact exited $?"
 [ "$(head -n 1 "$dir/exact.txt")" = "Модель поля: точная" ] || fail "first line: $(head -n 1 "$dir/exact.txt")"
-grep -q "Силовые линии точной модели" "$dir/exact.txt" || fail "no exact field-line levels"
+grep -q "Силовые линии точной модели от проводов 1, 2, 3: 8 8 0" "$dir/exact.txt" || fail "no exact field-line counts"
 "$quellor" --report >"$dir/course.txt" || fail "--report exited $?"
 grep -q "Модель" "$dir/course.txt" && fail "the course's report names a model"
 
@@ -19,7 +19,9 @@ for model in course exact; do
 import json, sys
 d = json.loads(sys.argv[1])
 assert d["model"] == sys.argv[2], d["model"]
-assert ("exactStreamLevel" in d) == (sys.argv[2] == "exact")
+assert ("exactFieldLines" in d) == (sys.argv[2] == "exact")
+if sys.argv[2] == "exact":
+    assert d["exactFieldLines"] == [8, 8, 0], d["exactFieldLines"]
 PY
 done
 

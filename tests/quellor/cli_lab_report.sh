@@ -109,6 +109,52 @@ if missing:
     sys.exit("\n".join(missing))
 PY
 
+# The report names its model on its first page. With --exact the exact model's pages follow the
+# course's: its page of potentials (the marks' exact ones beside the course's) and its pictures, each
+# labelled; the course's pages, grading included, stay as they are.
+pdftotext -f 1 -l 1 "$dir/report.pdf" - | grep -q "Модель поля: модель курса\." || fail "no model line on page 1"
+grep -q "Точная модель" "$dir/report.txt" && fail "the course's report has exact pages"
+# The study with a mark inside wire 1 and one in the ground, where the two models differ.
+python3 - "$dir/marks.qlr" <<'PY' || fail "marks study"
+import struct, sys
+data = struct.pack("<6f", 2, 4, 8, 4, 8000, 4000) + struct.pack("<4f", 0, 10, -3, 10) + struct.pack("<10f", *[0] * 10)
+data += struct.pack("<i", 3) + struct.pack("<8f", 0, 0, 2.005, 4, 5, -1, 3, 6) + struct.pack("<3d", 2500, -2500, 0)
+data += struct.pack("<3f", 0.02, 5, 5)
+open(sys.argv[1], "wb").write(data)
+PY
+expect 0 "--pdf of the marks study" "$quellor" --pdf "$dir/report.pdf" "$dir/marks.qlr"
+expect 0 "--report --json" "$quellor" --report --json "$dir/marks.qlr"
+cp "$dir/out" "$dir/marks.json"
+pages=$(pdfinfo "$dir/report.pdf" | awk '/^Pages:/ {print $2}')
+expect 0 "--pdf --exact" "$quellor" --pdf "$dir/exact.pdf" --exact "$dir/marks.qlr"
+expect 0 "--report --json --exact" "$quellor" --report --json --exact "$dir/marks.qlr"
+cp "$dir/out" "$dir/exact.json"
+exactPages=$(pdfinfo "$dir/exact.pdf" | awk '/^Pages:/ {print $2}')
+pdftotext -f 1 -l 1 "$dir/exact.pdf" - | tr '\n' ' ' | grep -q "Модель поля: модель курса, затем точная модель" ||
+    fail "no exact model line on page 1"
+for p in $(seq 2 "$pages"); do
+    cmp -s <(pdftotext -f "$p" -l "$p" "$dir/report.pdf" -) <(pdftotext -f "$p" -l "$p" "$dir/exact.pdf" -) ||
+        fail "page $p of the course's report changed with --exact"
+done
+pdftotext -layout -f $((pages + 1)) -l "$exactPages" "$dir/exact.pdf" "$dir/exact.txt" || fail "pdftotext exact"
+python3 - "$dir/marks.json" "$dir/exact.json" "$dir/exact.txt" $((exactPages - pages)) <<'PY' ||
+import json, re, sys
+from decimal import Decimal, ROUND_HALF_UP
+course, exact = json.load(open(sys.argv[1])), json.load(open(sys.argv[2]))
+text, extra = open(sys.argv[3], encoding="utf-8").read(), int(sys.argv[4])
+fixed = lambda v, n: str(Decimal(v).quantize(Decimal(1).scaleb(-n), rounding=ROUND_HALF_UP))
+assert text.lstrip().startswith("Точная модель"), text[:200]
+rows = [l.split() for l in text.splitlines() if re.match(r"^\s*\d+(\s+-?\d+\.\d+){4}\s*$", l)]
+want = [[str(i + 1), fixed(x, 2), fixed(y, 2), fixed(p, 1), fixed(e[2], 1)]
+        for i, ((x, y, p), e) in enumerate(zip(course["marks"], exact["marks"]))]
+assert rows == want, (rows, want)
+# Inside wire 1 its own 2500 V, in the ground 0 V, where the course's formula reads otherwise.
+assert [m[2] for m in exact["marks"]][:2] == [2500, 0] and abs(course["marks"][0][2] - 2500) > 100, exact["marks"]
+titles = len(re.findall(r"Точная модель: ", text))
+assert titles >= 1 and extra == 1 + (titles + 1) // 2, (titles, extra)
+PY
+    fail "exact pages"
+
 # The default study's report is made the same way.
 expect 0 "--pdf of the default study" "$quellor" --pdf "$dir/default.pdf"
 grep -q "Точки не отмечены" <(pdftotext "$dir/default.pdf" -) || fail "the default study has no marks"

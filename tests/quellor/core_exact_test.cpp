@@ -114,32 +114,6 @@ TEST(ExactModel, FluxLeavingEachWireIsItsChargeOverEps0) {
     }
 }
 
-TEST(ExactModel, LinesLeaveEachWireInProportionToItsCharge) {
-    const CQuellorDoc doc = DocOf(kLines[1]);
-    const CQuellorDoc::StreamLevels levels = doc.ExactStreamLevels();
-    const double spacing = (double(levels.max) - levels.min) / 8;
-    for (int k = 0; k < 3; ++k) {
-        // Level crossings on a circle around the wire, the cut left out.
-        int crossings = 0;
-        const int n = 20000;
-        const double rho = 2.0 * doc.m_wireRadius;
-        auto at = [&](int i) {
-            const double t = 2 * M_PI * i / n;
-            return doc.ExactStreamFunctionAt(doc.m_wire[k].x + rho * std::cos(t),
-                                             doc.m_wire[k].y + rho * std::sin(t));
-        };
-        for (int i = 0; i < n; ++i) {
-            const double a = at(i), b = at(i + 1);
-            if (std::fabs(b - a) > spacing)
-                continue; // the cut
-            for (float level : levels.level)
-                crossings += (a - level) * (b - level) < 0;
-        }
-        const double expected = std::fabs(doc.m_tau[k + 1] / doc.m_eps0) / spacing;
-        EXPECT_LE(std::fabs(crossings - expected), 1.0) << "wire " << k + 1 << ": " << crossings;
-    }
-}
-
 TEST(ExactModel, ConductorsHoldTheirPotentialAndNoField) {
     const CQuellorDoc doc = DocOf(kLines[0]);
     // 1 cm from wire 1's axis, inside the 2 cm wire.
@@ -167,7 +141,9 @@ TEST(ExactModel, NoDotInTheGroundOrInsideAWire) {
     doc.m_pointY = -2; // in the ground: its line is the 0 V one
     const PlotMapping mapping(kSquare, doc.GetWorkField());
     using Scan = DotScan::Scan;
-    for (Scan scan : {Scan::Equipotentials, Scan::FieldLines, Scan::PointEquipotential}) {
+    // The exact field lines are traced, not scanned (core_exact_lines_test).
+    EXPECT_EQ(DotScan::For(Scan::FieldLines, doc, mapping, FieldModel::Exact).levelCount, 0);
+    for (Scan scan : {Scan::Equipotentials, Scan::PointEquipotential}) {
         DotScan::Request request = DotScan::For(scan, doc, mapping, FieldModel::Exact);
         request.steps = 700;
         request.exclusionHalfWidth = 0;
@@ -204,8 +180,8 @@ TEST(ExactModel, FastScansGiveTheScalarDots) {
     for (const Line& line : kLines) {
         const CQuellorDoc doc = DocOf(line);
         const PlotMapping mapping(kSquare, doc.GetWorkField());
-        for (Scan scan : {Scan::Equipotentials, Scan::FieldLines, Scan::PointEquipotential})
-            for (int steps : {500, scan == Scan::FieldLines ? 2000 : 2500}) {
+        for (Scan scan : {Scan::Equipotentials, Scan::PointEquipotential})
+            for (int steps : {500, 2500}) {
                 DotScan::Request request = DotScan::For(scan, doc, mapping, FieldModel::Exact);
                 request.steps = steps;
                 const std::vector<Point> scalar = DotScan::Scalar(doc, request);

@@ -1,5 +1,7 @@
 // The field plots on the view: the primitives of the vector commands for the default line on a
 // 700 × 700 plot square, the equipotential command's dots, and what a repeated or early command does.
+#include "DotScan.h"
+#include "ExactFieldLines.h"
 #include "QuellorDoc.h"
 #include "QuellorView.h"
 
@@ -254,6 +256,26 @@ TEST_F(PlotsTest, MarkedPointsStayOnTopOfTheFieldLines) {
                 after.insert(after.begin(), call->rect);
         EXPECT_EQ(after, marks);
     }
+}
+
+// The field lines as each model draws them: the course's the dots of its scan, the exact model's the dots of
+// the lines traced along E, red, through the canvas.
+TEST_F(PlotsTest, FieldLinesOfEachModel) {
+    auto redDots = [&](const Recording& r) {
+        std::vector<Point> dots;
+        for (const DrawCall& call : r)
+            if (call.kind == DrawCall::Kind::Ellipse && call.rect.width() == 2 &&
+                call.brush == view.m_brushRed && call.pen == view.m_penRed)
+                dots.push_back({call.rect.left + 1, call.rect.top + 1});
+        return dots;
+    };
+    EXPECT_EQ(redDots(Record(&CQuellorView::DrawFieldLines)),
+              DotScan::Fast(doc, DotScan::FieldLines(doc, view.Mapping())));
+    view.SetFieldModel(FieldModel::Exact);
+    view.invalidate();
+    const std::vector<Point> exact = redDots(Record(&CQuellorView::DrawFieldLines));
+    EXPECT_EQ(exact, ExactFieldLines::Dots(ExactFieldLines::Trace(doc, view.Mapping()), view.Mapping()));
+    EXPECT_GT(exact.size(), 16u * 100); // sixteen lines of hundreds of pixels each
 }
 
 TEST(PlotsBeforeWork, VectorCommandsWaitForTheWorkPicture) {
