@@ -203,13 +203,7 @@ int Sweep(const QCommandLineParser& parser, const BenchOptions& options) {
 
 int ExportJournalCsv(const QCommandLineParser& parser) {
     const QString path = parser.positionalArguments().first();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Fail("cannot read " + path + ": " + file.errorString(), 1);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Fail("cannot read " + path + ": " + file.errorString(), 1);
-    const JournalFile::ReadResult read = JournalFile::Read(bytes.toStdString());
+    const JournalFile::ReadResult read = JournalFile::Load(QFile::encodeName(path).toStdString());
     if (!read.error.empty())
         return Fail("cannot read " + path + ": " + QString::fromStdString(read.error), 1);
     const QString output = parser.value("journal-csv");

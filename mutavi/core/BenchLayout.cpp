@@ -87,17 +87,17 @@ void BenchLayout::Prepare(int clientWidth, int clientHeight, CoilModel& model) {
 bool BenchLayout::StepRight() {
     if (m_coilShift > m_rulerSize.width - m_bandSize.width)
         return false;
-    m_coilShift += 10;
+    m_coilShift += kStep;
     const int left = m_sourcePiece.rect.right;
-    m_bandRect = {left + m_coilShift - 10, m_client.top, left + m_bandSize.width + m_coilShift + 2,
+    m_bandRect = {left + m_coilShift - kStep, m_client.top, left + m_bandSize.width + m_coilShift + 2,
                   m_client.top + m_bandSize.height};
     return true;
 }
 
 bool BenchLayout::StepLeft() {
-    if (m_coilShift < 10)
+    if (m_coilShift < kStep)
         return false;
-    m_coilShift -= 10;
+    m_coilShift -= kStep;
     const int left = m_sourcePiece.rect.right;
     m_bandRect = {left + m_coilShift, m_client.top, left + m_bandSize.width + m_coilShift + 12,
                   m_client.top + m_bandSize.height};

@@ -54,7 +54,13 @@ struct RulerLabel {
 // them, the places of the readings, and the movable coil's shift along the scale.
 class BenchLayout {
 public:
+    static constexpr int kStep = 10; // px the coil moves per arrow press
+
     BenchLayout();
+
+    // The largest X the Right arrow reaches on any client: the coil stops at most one step past the
+    // scale's end, X ≤ (ruler + kStep) / ruler · L, and the narrowest ruler is one pixel wide (cm).
+    static double FarthestDistance(double scaleLength) { return (1 + kStep) * scaleLength; }
 
     // ⌊n·m_scale + 0.5⌋: a base value on the client.
     int Scaled(int n) const;
@@ -71,10 +77,10 @@ public:
     double WindingLength() const { return m_x0 * kWindingLength / kCoilWidth; }
     double WindingDepth() const { return m_x0 * kWindingDepth / kCoilWidth; }
 
-    // One Right arrow press: the shift grows by 10 while it is at most the scale's width less the
+    // One Right arrow press: the shift grows by kStep while it is at most the scale's width less the
     // coil's (tested before the step); the band to repaint follows. False when it did not move.
     bool StepRight();
-    // One Left arrow press: the shift falls by 10 while it is at least 10.
+    // One Left arrow press: the shift falls by kStep while it is at least kStep.
     bool StepLeft();
 
     // Ten ticks from the scale's left border, one tick spacing apart, a third of the scale high.

@@ -16,10 +16,21 @@ public:
     // The reading of the bench as it stands: the coil at the layout's X, the meters as they show it.
     static JournalRow Reading(CoilModel model, const BenchLayout& layout);
 
+    // The most rows a journal holds: far more than a lab session takes, few enough that a file of them is
+    // read and plotted at once.
+    static constexpr std::size_t kMaxRows = 10000;
+
     Journal() = default;
     explicit Journal(std::vector<JournalRow> rows) : m_rows(std::move(rows)) {}
 
-    void Add(const JournalRow& row) { m_rows.push_back(row); }
+    // Appends a row; false (and nothing added) when the journal is full.
+    bool Add(const JournalRow& row) {
+        if (m_rows.size() >= kMaxRows)
+            return false;
+        m_rows.push_back(row);
+        return true;
+    }
+    bool full() const { return m_rows.size() >= kMaxRows; }
     // Puts the row at index (from 0; the size appends it); false when index is past the end.
     bool Insert(std::size_t index, const JournalRow& row);
     // Removes the row at index (from 0); false when there is none.

@@ -1,8 +1,15 @@
 #include "JournalFile.h"
 
+#include "BenchLayout.h"
+#include "BoundedFile.h"
+#include "CoilModel.h"
+#include "ParameterSettings.h"
+
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -15,10 +22,114 @@ constexpr std::pair<const char*, double JournalRow::*> kFields[] = {
     {"radius_cm", &JournalRow::radius},     {"turns", &JournalRow::turns},
     {"scale_cm", &JournalRow::scaleLength}, {"m_exact_H", &JournalRow::mutualExact},
 };
+constexpr const char* kModelField = "model";
+constexpr const char* kTopFields[] = {"format", "version", "rows"};
+// The file's nesting: the object, its rows, a row, a row's value.
+constexpr int kMaxDepth = 3;
+// The meters show two decimals, so a shown value is off its true one by at most half a hundredth.
+constexpr double kShownHalf = 0.005;
 
 // A measured or exact M may be missing (null); every other field is a finite number.
 bool MayBeNull(double JournalRow::*field) {
     return field == &JournalRow::mutual || field == &JournalRow::mutualExact;
+}
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", value);
+    return text;
+}
+
+struct Interval {
+    double low = 0;
+    double high = 0;
+    bool Holds(double value) const { return value >= low && value <= high; }
+};
+
+Interval Slider(ParameterSettings::Slider slider) {
+    const ParameterSettings::Range range = ParameterSettings::RangeOf(slider);
+    return {double(range.low), double(range.high)};
+}
+
+// What the bench can show at its extremes, from the parameter dialog's ranges and the coils' R1 and L1.
+struct BenchExtremes {
+    double current;  // I1 at the highest U1 and the lowest ω, A
+    double mutual;   // M of the largest coils nearer than any X the bench shows, either model, H
+    double voltage2; // U2 at that M, the highest ω and that I1, V
+
+    BenchExtremes() {
+        using S = ParameterSettings::Slider;
+        const CoilModel coils;
+        current = CoilModel::CurrentOf(Slider(S::Voltage1).high, coils.m_resistance1, coils.m_inductance1,
+                                       Slider(S::Omega).low) +
+                  kShownHalf;
+        CoilModel largest;
+        largest.m_radius1 = largest.m_radius2 = Slider(S::Radius).high;
+        largest.m_turns1 = largest.m_turns2 = Slider(S::Turns).high;
+        largest.m_distance = kShownHalf;
+        largest.ComputeU2();
+        mutual = std::max(largest.m_mutual, largest.ExactMutual());
+        voltage2 = Slider(S::Omega).high * mutual * current + kShownHalf;
+    }
+};
+
+const BenchExtremes& Extremes() {
+    static const BenchExtremes extremes;
+    return extremes;
+}
+
+std::string OutOfRange(const char* name, double value, Interval range) {
+    return std::string(name) + " is " + Number(value) + ", the bench shows " + Number(range.low) + " to " +
+           Number(range.high);
+}
+
+bool Whole(double value) {
+    return std::floor(value) == value;
+}
+
+// Every value of a row read is one the bench can show; an empty text or what is not.
+std::string CheckRow(const JournalRow& row) {
+    using S = ParameterSettings::Slider;
+    const BenchExtremes& bench = Extremes();
+    const Interval shownU1{Slider(S::Voltage1).low - kShownHalf, Slider(S::Voltage1).high + kShownHalf};
+    const struct {
+        const char* name;
+        double value;
+        Interval range;
+    } ranges[] = {
+        {"u1_V", row.voltage1, shownU1},
+        {"omega_per_s", row.omega, Slider(S::Omega)},
+        {"i1_A", row.current1, {0, bench.current}},
+        {"u2_V", row.voltage2, {0, bench.voltage2}},
+        {"radius_cm", row.radius, Slider(S::Radius)},
+        {"turns", row.turns, Slider(S::Turns)},
+    };
+    for (const auto& r : ranges)
+        if (!r.range.Holds(r.value))
+            return OutOfRange(r.name, r.value, r.range);
+    if (!Whole(row.turns))
+        return "turns is " + Number(row.turns) + ", not a whole number";
+    if (!Whole(row.scaleLength) || std::fabs(row.scaleLength) > 1e6 ||
+        !ParameterSettings::IsScaleLength(int(row.scaleLength)))
+        return "scale_cm is " + Number(row.scaleLength) + ", not a scale length of the bench";
+    const Interval travel{0, BenchLayout::FarthestDistance(row.scaleLength) + kShownHalf};
+    if (!travel.Holds(row.distance))
+        return OutOfRange("x_cm", row.distance, travel);
+    if (std::isfinite(row.mutual)) {
+        if (row.current1 == 0)
+            return "m_H is " + Number(row.mutual) + " while I1 reads 0";
+        const double measured = row.voltage2 / (row.omega * row.current1);
+        if (std::fabs(row.mutual - measured) > JournalFile::kMutualTolerance * measured)
+            return "m_H is " + Number(row.mutual) + ", not U2 / (ω·I1) = " + Number(measured);
+    }
+    if (std::isfinite(row.mutualExact) && !Interval{0, bench.mutual}.Holds(row.mutualExact))
+        return OutOfRange("m_exact_H", row.mutualExact, {0, bench.mutual});
+    return {};
+}
+
+bool IsRowField(const std::string& key) {
+    return key == kModelField || std::any_of(std::begin(kFields), std::end(kFields),
+                                             [&key](const auto& field) { return key == field.first; });
 }
 
 std::string ReadRow(const nlohmann::json& item, JournalRow& row) {
@@ -36,13 +147,16 @@ std::string ReadRow(const nlohmann::json& item, JournalRow& row) {
             return std::string(name) + " is not a number";
         row.*field = found->get<double>();
     }
+    for (const auto& [key, value] : item.items())
+        if (!IsRowField(key))
+            return "unknown field \"" + key + "\"";
     // "model": "exact" marks a row taken with the exact model; without it the row is the course's.
-    if (const auto model = item.find("model"); model != item.end()) {
+    if (const auto model = item.find(kModelField); model != item.end()) {
         if (!model->is_string() || (*model != "exact" && *model != "course"))
             return "model is neither \"course\" nor \"exact\"";
         row.exactModel = *model == "exact";
     }
-    return {};
+    return CheckRow(row);
 }
 
 } // namespace
@@ -54,7 +168,7 @@ std::string JournalFile::Write(const Journal& journal) {
         for (const auto& [name, field] : kFields)
             item[name] = std::isfinite(row.*field) ? nlohmann::ordered_json(row.*field) : nullptr;
         if (row.exactModel)
-            item["model"] = "exact";
+            item[kModelField] = "exact";
         rows.push_back(std::move(item));
     }
     nlohmann::ordered_json json;
@@ -68,12 +182,25 @@ JournalFile::ReadResult JournalFile::Read(const std::string& bytes) {
     ReadResult result;
     if (bytes.empty())
         return result;
-    const nlohmann::json json = nlohmann::json::parse(bytes, nullptr, false);
     const auto fail = [&result](const std::string& why) {
         result.error = "not a Mutavi journal (" + why + ")";
         result.journal = Journal();
         return result;
     };
+    if (bytes.size() > kMaxBytes)
+        return fail("longer than " + std::to_string(kMaxBytes) + " bytes");
+    // The parser would take a NUL byte for the end of the text and ignore what follows it.
+    if (const std::size_t nul = bytes.find('\0'); nul != std::string::npos)
+        return fail("no JSON text: a NUL byte at offset " + std::to_string(nul));
+    bool tooDeep = false;
+    const nlohmann::json::parser_callback_t depthLimit = [&tooDeep](int depth, nlohmann::json::parse_event_t,
+                                                                    nlohmann::json&) {
+        tooDeep = tooDeep || depth > kMaxDepth;
+        return !tooDeep; // what lies deeper is dropped at once, so nesting costs no memory
+    };
+    const nlohmann::json json = nlohmann::json::parse(bytes, depthLimit, false);
+    if (tooDeep)
+        return fail("nested deeper than a journal");
     if (json.is_discarded())
         return fail("no JSON text");
     // Compared as JSON, so that a "format" of another type is refused rather than thrown on.
@@ -82,12 +209,17 @@ JournalFile::ReadResult JournalFile::Read(const std::string& bytes) {
     const auto version = json.find("version");
     if (version == json.end() || !version->is_number_integer())
         return fail("no version");
-    if (version->get<long long>() != kVersion)
-        return fail("version " + std::to_string(version->get<long long>()) + ", this program reads " +
-                    std::to_string(kVersion));
+    if (*version != kVersion)
+        return fail("version " + version->dump() + ", this program reads " + std::to_string(kVersion));
     const auto rows = json.find("rows");
     if (rows == json.end() || !rows->is_array())
         return fail("no rows");
+    for (const auto& [key, value] : json.items())
+        if (std::none_of(std::begin(kTopFields), std::end(kTopFields),
+                         [&](const char* name) { return key == name; }))
+            return fail("unknown field \"" + key + "\"");
+    if (rows->size() > Journal::kMaxRows)
+        return fail("more than " + std::to_string(Journal::kMaxRows) + " rows");
     for (const nlohmann::json& item : *rows) {
         JournalRow row;
         if (const std::string problem = ReadRow(item, row); !problem.empty())
@@ -95,4 +227,11 @@ JournalFile::ReadResult JournalFile::Read(const std::string& bytes) {
         result.journal.Add(row);
     }
     return result;
+}
+
+JournalFile::ReadResult JournalFile::Load(const std::string& path) {
+    std::string bytes;
+    if (const BoundedFile::Result read = BoundedFile::Read(path, kMaxBytes, bytes); !read.Ok())
+        return {Journal(), BoundedFile::Describe(read, kMaxBytes)};
+    return Read(bytes);
 }

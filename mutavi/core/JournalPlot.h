@@ -27,7 +27,8 @@ struct PlotSeries {
 // whole travel of the coil.
 class JournalPlot {
 public:
-    static constexpr int kSamples = 400; // points of each curve over the travel
+    static constexpr int kSamples = 400;    // points of each curve over the travel
+    static constexpr int kLegendSeries = 8; // measured series the legend lists by name; the rest are counted
 
     static JournalPlot Build(const Journal& journal, const CoilModel& model, const BenchLayout& layout);
     static std::string SeriesName(const JournalRow& row);

@@ -9,16 +9,25 @@
 namespace {
 
 constexpr double kMilliHenriesPerHenry = 1000;
+constexpr int kXTicks = 8; // about as many steps along each axis
+constexpr int kYTicks = 6;
+
+// A fraction of an axis in pixels of length `pixels`, kept within a frame's width either side of it
+// (a point far outside stays off the plot without an overflow; NaN goes to the axis's start).
+int Pixels(double fraction, int pixels) {
+    const double limit = 2.0 * (pixels + 1);
+    const double value = fraction * (pixels - 1);
+    return value == value ? int(std::lround(std::clamp(value, -limit, limit))) : 0;
+}
 
 struct Mapping {
     Rect frame;
     const JournalPlot& plot;
     int X(double x) const {
-        return frame.left + int(std::lround((x - plot.xMin) / (plot.xMax - plot.xMin) * (frame.width() - 1)));
+        return frame.left + Pixels((x - plot.xMin) / (plot.xMax - plot.xMin), frame.width());
     }
     int Y(double y) const {
-        return frame.bottom - 1 -
-               int(std::lround((y - plot.yMin) / (plot.yMax - plot.yMin) * (frame.height() - 1)));
+        return frame.bottom - 1 - Pixels((y - plot.yMin) / (plot.yMax - plot.yMin), frame.height());
     }
 };
 
@@ -33,15 +42,16 @@ void DrawAxes(Canvas& dc, const Mapping& map, int unit) {
     dc.SelectBrush(Stock::NullBrush());
     dc.Rectangle(f);
     const JournalPlot& plot = map.plot;
-    const double xStep = JournalPlotDrawing::TickStep(plot.xMax - plot.xMin, 8);
-    for (double x = std::ceil(plot.xMin / xStep) * xStep; x <= plot.xMax + xStep * 1e-9; x += xStep) {
+    const double xStep = JournalPlotDrawing::TickStep(plot.xMax - plot.xMin, kXTicks);
+    for (const double x : JournalPlotDrawing::Ticks(plot.xMin, plot.xMax, kXTicks)) {
         dc.MoveTo(map.X(x), f.bottom - 1);
         dc.LineTo(map.X(x), f.bottom - 1 - unit / 2);
         const QString text = Label(x, xStep);
         dc.TextOut(map.X(x) - dc.GetTextExtent(text).width / 2, f.bottom + unit / 4, text);
     }
-    const double yStep = JournalPlotDrawing::TickStep((plot.yMax - plot.yMin) * kMilliHenriesPerHenry, 6);
-    for (double y = 0; y <= plot.yMax * kMilliHenriesPerHenry + yStep * 1e-9; y += yStep) {
+    const double yHigh = plot.yMax * kMilliHenriesPerHenry;
+    const double yStep = JournalPlotDrawing::TickStep(yHigh - plot.yMin * kMilliHenriesPerHenry, kYTicks);
+    for (const double y : JournalPlotDrawing::Ticks(0, yHigh, kYTicks)) {
         const int py = map.Y(y / kMilliHenriesPerHenry);
         dc.MoveTo(f.left, py);
         dc.LineTo(f.left + unit / 2, py);
@@ -75,32 +85,43 @@ void DrawSeries(Canvas& dc, const Mapping& map, const PlotSeries& series, Rgb co
     }
 }
 
+void DrawLegendMark(Canvas& dc, const PlotSeries& series, Rgb color, int x, int y, int unit) {
+    if (series.kind == PlotSeries::Kind::Measured) {
+        const int r = std::max(2, unit / 3);
+        dc.SelectPen({PenStyle::Solid, 1, color});
+        dc.SelectBrush(Stock::SolidBrush(color));
+        dc.Ellipse(x + unit - r, y + unit / 2 - r, x + unit + r + 1, y + unit / 2 + r + 1);
+    } else {
+        dc.SelectPen({PenStyle::Solid, std::max(1, unit / 7), color});
+        dc.MoveTo(x, y + unit / 2);
+        dc.LineTo(x + 2 * unit, y + unit / 2);
+    }
+}
+
+// The first JournalPlot::kLegendSeries measured series by name, a line counting the others, the curves.
 void DrawLegend(Canvas& dc, const Mapping& map, int unit) {
     int y = map.frame.top + unit / 2;
     const int x = map.frame.left + map.frame.width() * 2 / 5;
+    const int line = unit * 6 / 5;
     int measured = 0;
     for (const PlotSeries& series : map.plot.series) {
-        const Rgb color = JournalPlotDrawing::ColorOf(series, measured);
-        if (series.kind == PlotSeries::Kind::Measured) {
-            ++measured;
-            const int r = std::max(2, unit / 3);
-            dc.SelectPen({PenStyle::Solid, 1, color});
-            dc.SelectBrush(Stock::SolidBrush(color));
-            dc.Ellipse(x + unit - r, y + unit / 2 - r, x + unit + r + 1, y + unit / 2 + r + 1);
-        } else {
-            dc.SelectPen({PenStyle::Solid, std::max(1, unit / 7), color});
-            dc.MoveTo(x, y + unit / 2);
-            dc.LineTo(x + 2 * unit, y + unit / 2);
-        }
+        const bool isMeasured = series.kind == PlotSeries::Kind::Measured;
+        measured += isMeasured;
+        if (isMeasured && measured > JournalPlot::kLegendSeries)
+            continue;
+        DrawLegendMark(dc, series, JournalPlotDrawing::ColorOf(series, measured - isMeasured), x, y, unit);
         dc.TextOut(x + unit * 5 / 2, y, QCoreApplication::translate("JournalPlot", series.name.c_str()));
-        y += unit * 6 / 5;
+        y += line;
     }
+    if (const int more = measured - JournalPlot::kLegendSeries; more > 0)
+        dc.TextOut(x + unit * 5 / 2, y,
+                   QCoreApplication::translate("JournalPlotDrawing", "more measured sets: %1").arg(more));
 }
 
 } // namespace
 
 double JournalPlotDrawing::TickStep(double span, int count) {
-    if (!(span > 0) || !std::isfinite(span))
+    if (!(span > 0) || !std::isfinite(span) || count < 1)
         return 1;
     const double raw = span / count;
     const double power = std::pow(10, std::floor(std::log10(raw)));
@@ -108,6 +129,22 @@ double JournalPlotDrawing::TickStep(double span, int count) {
         if (m * power >= raw)
             return m * power;
     return 10 * power;
+}
+
+std::vector<double> JournalPlotDrawing::Ticks(double low, double high, int count) {
+    const double step = TickStep(high - low, count);
+    if (!(high - low > 0) || !std::isfinite(high - low) || !(step > 0))
+        return {};
+    // The multiples k·step from ⌈low / step⌉ to ⌊high / step⌋: at most 2·count + 1 of them.
+    const double first = std::ceil(low / step);
+    const double last = std::floor(high / step + 1e-9);
+    const double n = last - first + 1;
+    if (!(n >= 0 && n <= 2.0 * count + 1))
+        return {};
+    std::vector<double> ticks;
+    for (int i = 0; i < int(n); ++i)
+        ticks.push_back((first + i) * step);
+    return ticks;
 }
 
 Rgb JournalPlotDrawing::ColorOf(const PlotSeries& series, int measuredIndex) {

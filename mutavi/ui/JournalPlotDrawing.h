@@ -4,6 +4,8 @@
 
 #include "Canvas.h"
 
+#include <vector>
+
 // Draws the plot of M against X through a canvas into a rectangle: the axes with their ticks, labels
 // and titles with units, every series in its own colour (the journal's points as discs, the course's
 // model and Maxwell's curve as lines), and the legend. The unit is the text height in pixels; every
@@ -16,4 +18,7 @@ public:
     static Rgb ColorOf(const PlotSeries& series, int measuredIndex);
     // A tick step of 1, 2 or 5 times a power of ten giving about `count` steps over the span.
     static double TickStep(double span, int count);
+    // The ticks of an axis from low to high: the multiples of TickStep(high − low, count) between them, in
+    // closed form and at most 2·count + 1 of them (none for an empty or infinite span).
+    static std::vector<double> Ticks(double low, double high, int count);
 };

@@ -16,13 +16,7 @@ bool CMutaviDoc::OnNewDocument() {
 }
 
 QString CMutaviDoc::OnOpenDocument(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return tr("Cannot open %1: %2").arg(path, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return tr("Cannot open %1: %2").arg(path, file.errorString());
-    const JournalFile::ReadResult read = JournalFile::Read(bytes.toStdString());
+    const JournalFile::ReadResult read = JournalFile::Load(QFile::encodeName(path).toStdString());
     if (!read.error.empty())
         return tr("Cannot open %1: %2").arg(path, QString::fromStdString(read.error));
     SetJournal(read.journal);

@@ -3,13 +3,12 @@
 #include "QuellorDoc.h"
 
 #include <AtomicFile.h>
+#include <BoundedFile.h>
 
 #include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <utility>
 
@@ -222,35 +221,33 @@ std::string QlrFile::Load(const std::string& path, CQuellorDoc& doc) {
 }
 
 CoreMessage QlrFile::LoadProblem(const std::string& path, CQuellorDoc& doc) {
-    namespace fs = std::filesystem;
-    std::error_code ignored;
-    const fs::file_status status = fs::status(path, ignored);
-    if (fs::is_directory(status))
+    constexpr std::size_t kLargestFile = ByteSize(CQuellorDoc::kMaxMarks);
+    std::string text;
+    const BoundedFile::Result read = BoundedFile::Read(path, kLargestFile, text);
+    using Failure = BoundedFile::Failure;
+    switch (read.failure) {
+    case Failure::None:
+        break;
+    case Failure::Folder:
         return OfFile(path, {kContext, LAB_TRANSLATE_NOOP("QlrFile", "это папка, а не файл исследования")});
-    // Opening a pipe without a writer would wait for ever; a device is no study either.
-    if (fs::exists(status) && !fs::is_regular_file(status))
+    case Failure::NotRegular: // a pipe, a socket or a device is no study
         return OfFile(
             path,
             {kContext, LAB_TRANSLATE_NOOP("QlrFile",
                                           "не является обычным файлом, а файл исследования должен им быть")});
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return OfFile(
-            path,
-            {kContext, LAB_TRANSLATE_NOOP("QlrFile", "не удаётся открыть файл (%1)"), {SystemError(errno)}});
-    constexpr std::size_t kLargestFile = ByteSize(CQuellorDoc::kMaxMarks);
-    std::vector<std::uint8_t> bytes;
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.insert(bytes.end(), buffer, buffer + in.gcount());
-        if (bytes.size() > kLargestFile)
-            return OfFile(path,
-                          {kContext,
-                           LAB_TRANSLATE_NOOP("QlrFile", "файл длиннее любого файла исследования (%1 байт)"),
-                           {Count(kLargestFile)}});
-    }
-    if (in.bad())
+    case Failure::TooLarge:
+        return OfFile(path,
+                      {kContext,
+                       LAB_TRANSLATE_NOOP("QlrFile", "файл длиннее любого файла исследования (%1 байт)"),
+                       {Count(kLargestFile)}});
+    case Failure::Open:
+        return OfFile(path, {kContext,
+                             LAB_TRANSLATE_NOOP("QlrFile", "не удаётся открыть файл (%1)"),
+                             {SystemError(read.error)}});
+    case Failure::Read:
         return OfFile(path, {kContext, LAB_TRANSLATE_NOOP("QlrFile", "ошибка чтения")});
+    }
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
     if (CoreMessage problem = DecodeProblem(bytes, doc); !problem.Empty())
         return OfFile(path, std::move(problem));
     if (doc.m_onLoaded)

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -287,4 +289,171 @@ TEST(JournalPlotTest, ReferencePiecesAsTheSixIntervals) {
                  {0.6, 3}, {0.8, 4}, {0.9, 5},     {1, 5},   {1.01, -1}, {-0.1, -1}};
     for (const auto& c : cases)
         EXPECT_EQ(CoilModel::ReferencePiece(c.k2), c.piece) << c.k2;
+}
+
+namespace {
+
+// One row of a journal file: the reading at the bench's start (U1 100 V, I1 0.95 A, U2 2.8 V) with the
+// field `name` set to the JSON text `value` (or added when the row has no such field).
+std::string JournalWithRow(const std::string& name = "", const std::string& value = "") {
+    std::vector<std::pair<std::string, std::string>> fields = {
+        {"x_cm", "4.29"},   {"u1_V", "100"},           {"omega_per_s", "314"}, {"i1_A", "0.95"},
+        {"u2_V", "2.8"},    {"m_H", "0.009386526"},    {"radius_cm", "4"},     {"turns", "670"},
+        {"scale_cm", "20"}, {"m_exact_H", "0.0079952"}};
+    bool found = false;
+    for (auto& field : fields)
+        if (field.first == name) {
+            field.second = value;
+            found = true;
+        }
+    if (!found && !name.empty())
+        fields.emplace_back(name, value);
+    // M follows U2, ω and I1 unless it is the field set.
+    const auto number = [&fields](const char* key) {
+        const auto field =
+            std::find_if(fields.begin(), fields.end(), [key](const auto& f) { return f.first == key; });
+        return std::strtod(field->second.c_str(), nullptr);
+    };
+    if (name != "m_H" && number("i1_A") != 0) {
+        char m[32];
+        std::snprintf(m, sizeof m, "%.10g", number("u2_V") / (number("omega_per_s") * number("i1_A")));
+        fields[5].second = m;
+    }
+    std::string row;
+    for (const auto& [key, text] : fields)
+        row += (row.empty() ? "{\"" : ",\"") + key + "\":" + text;
+    return R"({"format":"mutavi-journal","version":1,"rows":[)" + row + "}]}";
+}
+
+} // namespace
+
+// The edges of what the bench shows, worked out by hand: U1 0..200 V, ω 314..628 1/s, R 2..10 cm,
+// W 200..1000, the meters' two decimals (±0.005), I1 at most 200 / √(100² + (0.1·314)²) = 1.908144 A,
+// X at most 11 scale lengths (a one-pixel scale and one more step), M = U2 / (ω·I1) = 0.0093865 H.
+TEST(JournalFilePlausibility, EveryValueOneTheBenchShows) {
+    const struct {
+        const char* field;
+        const char* value;
+        bool accepted;
+    } cases[] = {
+        {"u1_V", "200.005", true},     {"u1_V", "200.006", false},
+        {"u1_V", "-0.005", true},      {"u1_V", "-0.006", false},
+        {"omega_per_s", "314", true},  {"omega_per_s", "313.99", false},
+        {"omega_per_s", "628", true},  {"omega_per_s", "628.01", false},
+        {"radius_cm", "2", true},      {"radius_cm", "1.99", false},
+        {"radius_cm", "10", true},     {"radius_cm", "10.01", false},
+        {"turns", "200", true},        {"turns", "199", false},
+        {"turns", "1000", true},       {"turns", "1001", false},
+        {"turns", "670.5", false},     {"scale_cm", "30", true},
+        {"scale_cm", "25", false},     {"scale_cm", "1e300", false},
+        {"x_cm", "0", true},           {"x_cm", "-0.01", false},
+        {"x_cm", "220.005", true},     {"x_cm", "220.006", false},
+        {"x_cm", "1e308", false},      {"x_cm", "-1e308", false},
+
+        {"u2_V", "-0.01", false},      {"u2_V", "1e306", false},
+        {"m_H", "1e306", false},       {"m_H", "0.0093874", true},
+        {"m_H", "0.0093876", false},   {"m_H", "0.0093856", true},
+        {"m_H", "0.0093855", false},   {"m_H", "null", true},
+        {"m_exact_H", "null", true},   {"m_exact_H", "-1e-9", false},
+        {"m_exact_H", "1e306", false}, {"model", "\"exact\"", true},
+    };
+    for (const auto& c : cases) {
+        const JournalFile::ReadResult read = JournalFile::Read(JournalWithRow(c.field, c.value));
+        if (c.accepted) {
+            EXPECT_EQ(read.error, "") << c.field << " " << c.value;
+            continue;
+        }
+        EXPECT_EQ(read.error.rfind(std::string("not a Mutavi journal (row 1: ") + c.field, 0), 0u)
+            << c.field << " " << c.value << ": " << read.error;
+        EXPECT_EQ(read.error.find('\n'), std::string::npos);
+        EXPECT_TRUE(read.journal.empty());
+    }
+    // The current at its edge; no M while I1 reads 0.
+    EXPECT_EQ(JournalFile::Read(JournalWithRow("i1_A", "1.913")).error, "");
+    EXPECT_NE(JournalFile::Read(JournalWithRow("i1_A", "1.914")).error.find("row 1: i1_A is 1.914"),
+              std::string::npos);
+    EXPECT_NE(JournalFile::Read(JournalWithRow("i1_A", "0")).error.find("row 1: m_H"), std::string::npos);
+}
+
+TEST(JournalFilePlausibility, WhatTheBenchRecordsIsRead) {
+    for (const int width : {300, 900, 1920, 3840})
+        for (const int voltage : {0, 1, 200})
+            for (const int radius : {2, 10}) {
+                BenchOptions options;
+                options.Set("voltage", std::to_string(voltage));
+                options.Set("radius", std::to_string(radius));
+                options.Set("omega", "314");
+                options.Set("turns", "1000");
+                for (const char* scale : {"10", "30"}) {
+                    CoilModel model;
+                    BenchLayout layout;
+                    options.Set("scale", scale);
+                    options.ApplyParameters(model, layout.m_scaleLength);
+                    layout.Prepare(width, 700, model);
+                    for (const bool exact : {false, true}) {
+                        model.m_exact = exact;
+                        const Journal journal = BenchSweep::Readings(model, layout);
+                        const JournalFile::ReadResult read = JournalFile::Read(JournalFile::Write(journal));
+                        EXPECT_EQ(read.error, "") << width << " " << voltage << " " << radius << " " << scale;
+                        EXPECT_EQ(read.journal.size(), journal.size());
+                    }
+                }
+            }
+    // The default bench (ω 314.1592, U1 0) and a full journal of the longest rows.
+    Journal full;
+    JournalRow longest = Bench(0).At(0);
+    longest.distance = 1.0 / 3;
+    longest.mutualExact = 2.0 / 3 * 1e-2;
+    while (full.Add(longest)) {
+    }
+    EXPECT_EQ(full.size(), Journal::kMaxRows);
+    const std::string written = JournalFile::Write(full);
+    EXPECT_LE(written.size(), JournalFile::kMaxBytes);
+    EXPECT_EQ(JournalFile::Read(written).error, "");
+}
+
+TEST(JournalFileFormat, CornersRefusedWithTheirReason) {
+    const std::string header = R"({"format":"mutavi-journal","version":1,"rows":[)";
+    std::string rows = header;
+    for (std::size_t i = 0; i <= Journal::kMaxRows; ++i)
+        rows += (i ? "," : "") +
+                JournalWithRow().substr(header.size(), JournalWithRow().size() - header.size() - 2);
+    rows += "]}";
+    const struct {
+        std::string bytes, reason;
+    } refused[] = {
+        {R"({"format":"mutavi-journal","version":18446744073709551615,"rows":[]})",
+         "version 18446744073709551615,"},
+        {R"({"format":"mutavi-journal","version":-1,"rows":[]})", "version -1,"},
+        {JournalWithRow() + std::string("\0garbage", 8),
+         "a NUL byte at offset " + std::to_string(JournalWithRow().size())},
+        {JournalWithRow() + " {}", "no JSON text"},
+        {JournalWithRow("colour", "\"red\""), "row 1: unknown field \"colour\""},
+        {R"({"format":"mutavi-journal","version":1,"rows":[],"note":1})", "unknown field \"note\""},
+        {R"({"format":"mutavi-journal","version":1,"rows":[[[[1]]]]})", "nested deeper than a journal"},
+        {std::string(4'000'000, '['), "nested deeper than a journal"},
+        {std::string(JournalFile::kMaxBytes + 1, ' '),
+         "longer than " + std::to_string(JournalFile::kMaxBytes) + " bytes"},
+        {rows, "more than 10000 rows"},
+    };
+    for (const auto& c : refused) {
+        const JournalFile::ReadResult read = JournalFile::Read(c.bytes);
+        EXPECT_NE(read.error.find(c.reason), std::string::npos) << read.error << " / " << c.reason;
+        EXPECT_TRUE(read.journal.empty());
+    }
+    EXPECT_EQ(JournalFile::Read(JournalWithRow()).error, "");
+}
+
+TEST(JournalPlotTest, SetsOfParametersFoundInAnyNumberOfRows) {
+    // A full journal, each row with another U1 (and so another series): the plot keeps them in order.
+    Journal journal;
+    for (int i = 0; !journal.full(); ++i) {
+        JournalRow row = Bench().At(0);
+        row.voltage1 = i * 0.01;
+        journal.Add(row);
+    }
+    const JournalPlot plot = JournalPlot::Build(journal, Bench().model, Bench().layout);
+    ASSERT_EQ(plot.series.size(), Journal::kMaxRows + 2);
+    EXPECT_EQ(plot.series[7].name, JournalPlot::SeriesName(journal.rows()[7]));
+    EXPECT_TRUE(std::isfinite(plot.xMax) && std::isfinite(plot.yMax));
 }
