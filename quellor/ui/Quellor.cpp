@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStatusBar>
 
 CQuellorApp::CQuellorApp(QStringList files)
     : Application(DocumentTemplate::FromString(QuellorCommands::kDocumentString)), m_files(std::move(files)) {
@@ -56,12 +57,27 @@ void CQuellorApp::CreateFrame() {
     };
 }
 
-void CQuellorApp::KeepForRecovery() {
+QString CQuellorApp::KeepForRecovery() {
     if (!m_history->IsModified()) {
         m_recovery->Remove();
-        return;
+        return {};
     }
-    m_recovery->Write(m_doc, m_frame->pathName());
+    const QString problem = m_recovery->Write(m_doc, m_frame->pathName());
+    if (!problem.isEmpty())
+        SayRecoveryProblem(problem);
+    return problem;
+}
+
+// Once a run: the status bar says that unsaved changes are not kept and why.
+void CQuellorApp::SayRecoveryProblem(const QString& reason) {
+    if (m_recoveryProblemSaid)
+        return;
+    m_recoveryProblemSaid = true;
+    m_frame->statusBar()->showMessage(
+        QCoreApplication::translate(
+            "CQuellorApp", "Папка восстановления недоступна для записи (%1): несохранённые изменения "
+                           "не сберегаются на случай сбоя")
+            .arg(reason));
 }
 
 // The newest study first; one restored ends the offers, one refused is deleted. A file that cannot be
@@ -88,8 +104,11 @@ bool CQuellorApp::OfferRecovery() {
         if (m_doc.m_onLoaded)
             m_doc.m_onLoaded();
         m_doc.UpdateAllViews();
-        KeepForRecovery(); // this session keeps it from now on
-        m_recovery->Discard(leftover);
+        // This session keeps it from now on; the leftover goes only once its copy is written whole.
+        if (KeepForRecovery().isEmpty())
+            m_recovery->Discard(leftover);
+        else
+            m_recovery->Release(leftover);
         return true;
     }
     return false;
@@ -101,6 +120,8 @@ void CQuellorApp::OpenCommandLineFile() {
 
 bool CQuellorApp::InitInstance() {
     CreateFrame();
+    if (!m_recovery->IsOpen())
+        SayRecoveryProblem(QDir::toNativeSeparators(m_recovery->folder()));
     if (!OfferRecovery())
         OpenCommandLineFile();
     m_frame->showFrame();

@@ -32,8 +32,9 @@ public:
     void CreateFrame();
     bool OfferRecovery();
     void OpenCommandLineFile();
-    // Writes the unsaved study for recovery now, or removes its recovery file when it is saved.
-    void KeepForRecovery();
+    // Writes the unsaved study for recovery now, or removes its recovery file when it is saved; the
+    // reason of a failed write (said once a run in the status bar), or an empty text.
+    QString KeepForRecovery();
 
     CQuellorDoc& doc() { return m_doc; }
     CMainFrame* frame() const { return m_frame.get(); }
@@ -48,6 +49,8 @@ public:
     static constexpr int kRecoveryDelayMs = 2000; // changes within it are written together
 
 private:
+    void SayRecoveryProblem(const QString& reason);
+
     QStringList m_files;
     CQuellorDoc m_doc;
     std::unique_ptr<StudyHistory> m_history;
@@ -55,4 +58,5 @@ private:
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<RecoveryStore> m_recovery;
     QTimer m_recoveryTimer;
+    bool m_recoveryProblemSaid = false;
 };

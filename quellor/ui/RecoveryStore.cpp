@@ -1,6 +1,7 @@
 #include "RecoveryStore.h"
 
 #include "AtomicFile.h"
+#include "BoundedFile.h"
 #include "CoreMessageText.h"
 #include "QlrFile.h"
 
@@ -14,8 +15,12 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 
 namespace {
+
+constexpr std::size_t kNameLimit = PATH_MAX; // bytes of the study's path in ID.name
 
 std::string LocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
@@ -62,8 +67,11 @@ std::vector<RecoveryStore::Leftover> RecoveryStore::TakeLeftovers(QStringList& p
         if (id == m_id || m_held.count(id))
             continue;
         auto lock = MakeLock(PathOf(id, ".lock"));
-        if (!lock->tryLock(0)) // its owner runs
-            continue;
+        if (!lock->tryLock(0)) {
+            if (lock->error() != QLockFile::PermissionError) // its owner runs
+                continue;
+            lock.reset(); // a folder that cannot be written: offered all the same, and kept
+        }
         const QString studyFile = PathOf(id, ".qlr");
         if (!QFileInfo::exists(studyFile)) { // nothing unsaved: only a stale lock or name
             QFile::remove(PathOf(id, ".name"));
@@ -71,12 +79,17 @@ std::vector<RecoveryStore::Leftover> RecoveryStore::TakeLeftovers(QStringList& p
         }
         Leftover leftover{id, {}, QFileInfo(studyFile).lastModified(), {}};
         leftover.study.OnNewDocument();
-        QFile name(PathOf(id, ".name"));
         QString problem;
-        if (!name.open(QIODevice::ReadOnly))
+        std::string name;
+        const BoundedFile::Result read = BoundedFile::Read(LocalPath(PathOf(id, ".name")), kNameLimit, name);
+        if (read.failure == BoundedFile::Failure::Open && read.error == ENOENT)
             problem = QCoreApplication::translate("RecoveryStore", "нет файла с именем его исследования");
+        else if (!read.Ok())
+            problem = QCoreApplication::translate("RecoveryStore",
+                                                  "файл с именем его исследования не читается (%1)")
+                          .arg(QString::fromStdString(BoundedFile::Describe(read, kNameLimit)));
         else
-            leftover.studyPath = QString::fromUtf8(name.readAll());
+            leftover.studyPath = QFile::decodeName(QByteArray::fromStdString(name));
         if (problem.isEmpty())
             problem = CoreMessageText(QlrFile::LoadProblem(LocalPath(studyFile), leftover.study));
         if (!problem.isEmpty()) {
@@ -103,6 +116,10 @@ QString RecoveryStore::SetAside(const QString& id, const QString& reason) {
         .arg(QDir::toNativeSeparators(aside), reason);
 }
 
+void RecoveryStore::Release(const Leftover& leftover) {
+    m_held.erase(leftover.id);
+}
+
 void RecoveryStore::Discard(const Leftover& leftover) {
     RemoveFiles(leftover.id);
     m_held.erase(leftover.id); // unlocking removes the lock file
@@ -112,7 +129,7 @@ QString RecoveryStore::Write(const CQuellorDoc& doc, const QString& studyPath) {
     if (!IsOpen())
         return QStringLiteral("no recovery folder");
     // The name first: a study file is never without the name of its study.
-    const QByteArray name = studyPath.toUtf8();
+    const QByteArray name = QFile::encodeName(studyPath);
     const AtomicFile::Result written =
         AtomicFile::Write(LocalPath(PathOf(m_id, ".name")), name.data(), std::size_t(name.size()));
     if (!written.Ok())

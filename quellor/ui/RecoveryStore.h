@@ -15,7 +15,7 @@ class QLockFile;
 // The unsaved study of each running program, kept in a folder of the user's data so that a crash or a
 // power cut loses at most the last moments. A session is three files named by its identifier:
 //   ID.qlr   the study, written whole or not at all (the .qlr encoding)
-//   ID.name  the path of the study it belongs to, UTF-8 (empty for an untitled study)
+//   ID.name  the path of the study it belongs to, its bytes (empty for an untitled study), at most PATH_MAX
 //   ID.lock  held by the running session (QLockFile); a lock whose owner is gone is stale
 // A session that ends normally removes its files; what another session left while its owner is gone
 // is offered at the next start, and never taken while the owner runs.
@@ -49,6 +49,8 @@ public:
     std::vector<Leftover> TakeLeftovers(QStringList& problems);
     // Removes a leftover's files and releases its lock (after it was restored or refused).
     void Discard(const Leftover& leftover);
+    // Releases a leftover's lock and keeps its files, so that the next start offers it again.
+    void Release(const Leftover& leftover);
 
     // This session's study, written atomically; an empty text or the reason of a failure.
     QString Write(const CQuellorDoc& doc, const QString& studyPath);

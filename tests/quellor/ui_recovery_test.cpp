@@ -16,6 +16,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <QStatusBar>
+
+#include <csignal>
+#include <optional>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -110,6 +117,38 @@ TEST_F(RecoveryTest, DamagedFileIsSetAsideWithOneLine) {
     EXPECT_EQ(problems.size(), 1);
 }
 
+// A planted ID.name beside a valid ID.qlr: a FIFO (opening it would wait for a writer), a link to an
+// endless device, a sparse 300 MB file. Each is set aside with its reason in one line, at once.
+TEST_F(RecoveryTest, PlantedNameFilesAreSetAsideWithTheirReason) {
+    const struct {
+        const char* planted;
+        const char* reason;
+    } cases[] = {
+        {"fifo", "not a regular file"}, {"zero", "not a regular file"}, {"large", "longer than 4096 bytes"}};
+    for (const auto& c : cases) {
+        QDir(folder).removeRecursively();
+        CrashedSession(folder, StudyWithMarks(), "x.qlr");
+        const QStringList names = QDir(folder).entryList({"*.name"}, QDir::Files);
+        ASSERT_EQ(names.size(), 1);
+        const QByteArray name = QFile::encodeName(folder + "/" + names[0]);
+        ASSERT_EQ(unlink(name.constData()), 0);
+        if (c.planted == std::string("fifo"))
+            ASSERT_EQ(mkfifo(name.constData(), 0600), 0);
+        else if (c.planted == std::string("zero"))
+            ASSERT_EQ(symlink("/dev/zero", name.constData()), 0);
+        else
+            ASSERT_TRUE(QFile(QString::fromUtf8(name)).open(QIODevice::WriteOnly) &&
+                        truncate(name.constData(), 300 << 20) == 0);
+        RecoveryStore next(folder);
+        QStringList problems;
+        EXPECT_TRUE(next.TakeLeftovers(problems).empty()) << c.planted;
+        ASSERT_EQ(problems.size(), 1) << c.planted;
+        EXPECT_FALSE(problems[0].contains('\n'));
+        EXPECT_TRUE(problems[0].contains(c.reason)) << problems[0].toStdString();
+        EXPECT_TRUE(QDir(folder).entryList({"*.qlr", "*.name"}, QDir::Files | QDir::System).isEmpty());
+    }
+}
+
 class RecoveryStartTest : public RecoveryTest {
 protected:
     void SetUp() override {
@@ -161,6 +200,56 @@ TEST_F(RecoveryStartTest, NoDeletesIt) {
     EXPECT_EQ(app->doc().m_markCount, 0);
     EXPECT_FALSE(app->history().IsModified());
     EXPECT_EQ(Files(folder), QStringList{app->recovery()->id() + ".lock"});
+}
+
+// Files of at most 64 bytes while it lives: the recovery study (136 bytes) cannot be written.
+class SmallFileLimit {
+public:
+    SmallFileLimit() {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG instead
+        const rlimit small{64, m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~SmallFileLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+};
+
+// Yes while the restored copy cannot be written: the leftover stays whole for the next start, and the
+// status bar says once that nothing is kept.
+TEST_F(RecoveryStartTest, YesIntoAFolderThatCannotBeWrittenKeepsTheLeftover) {
+    const CQuellorDoc study = StudyWithMarks();
+    CrashedSession(folder, study, dir.filePath("a.qlr"));
+    const QStringList before = QDir(folder).entryList({"*.qlr", "*.name"}, QDir::Files);
+    auto app = std::make_unique<CQuellorApp>();
+    app->CreateFrame();
+    std::optional<SmallFileLimit> limit;
+    app->m_askRestore = [&limit](const QString&) { // the leftover is taken: from now on no file is written
+        limit.emplace();
+        return QMessageBox::Yes;
+    };
+    app->OfferRecovery();
+    limit.reset();
+    EXPECT_EQ(QlrFile::Encode(app->doc()), QlrFile::Encode(study));
+    const QString said = app->frame()->statusBar()->currentMessage();
+    EXPECT_TRUE(said.startsWith("Папка восстановления недоступна для записи (")) << said.toStdString();
+    for (const QString& file : before)
+        EXPECT_TRUE(QFile::exists(folder + "/" + file)) << file.toStdString();
+    // The next start (this session gone) offers the same study again.
+    app->frame()->prompts().askSave = [](const QString&) { return QMessageBox::No; };
+    app->frame()->close();
+    app.reset();
+    questions.clear();
+    auto next = Start(QMessageBox::Yes);
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_EQ(QlrFile::Encode(next->doc()), QlrFile::Encode(study));
+    EXPECT_TRUE(next->frame()->statusBar()->currentMessage().isEmpty());
 }
 
 } // namespace
