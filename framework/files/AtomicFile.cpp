@@ -44,32 +44,69 @@ std::string Prefix(const std::string& name, std::size_t maxBytes) {
     return name.substr(0, cut);
 }
 
-// Follows a link at path to its file; the target's status, when it exists, goes to existing.
+constexpr int kMaxLinks = 40; // links followed in a row before it is taken for a loop, as the kernel does
+
+// The kernel's rule for links in a sticky world-writable folder (/tmp): such a link is followed only by
+// its owner, or when it belongs to the folder's owner; another user's link there is a trap.
+bool MayFollow(const std::string& folder, const struct stat& link) {
+    struct stat place;
+    if (stat(folder.c_str(), &place) != 0)
+        return false;
+    const bool shared = (place.st_mode & S_ISVTX) && (place.st_mode & S_IWOTH);
+    return !shared || link.st_uid == geteuid() || link.st_uid == place.st_uid;
+}
+
+// Follows links at path one by one to the file they name; the target's status, when it exists, goes
+// to existing. Replacing goes through the folder, so the file itself must be one that this process
+// may write (faccessat with the effective ids, as the kernel decides for an open) and not one that
+// nobody may write.
 Result Resolve(const std::string& path, std::string& target, struct stat& existing, bool& exists) {
     target = path;
     exists = false;
     struct stat own;
-    if (lstat(path.c_str(), &own) != 0)
-        return {}; // a new file, or a folder that cannot be searched: creating the temporary says so
-    if (S_ISLNK(own.st_mode)) {
-        char* resolved = realpath(path.c_str(), nullptr);
-        if (!resolved)
-            return Failed(errno == ELOOP    ? Failure::LinkLoop
-                          : errno == ENOENT ? Failure::DanglingLink
-                                            : Failure::Create);
-        target = resolved;
-        std::free(resolved);
-        if (stat(target.c_str(), &own) != 0)
-            return Failed(Failure::DanglingLink);
+    for (int links = 0;; ++links) {
+        if (lstat(target.c_str(), &own) != 0) {
+            if (links > 0 && errno == ENOENT)
+                return Failed(Failure::DanglingLink);
+            return {}; // a new file, or a folder that cannot be searched: creating the temporary says so
+        }
+        if (!S_ISLNK(own.st_mode))
+            break;
+        if (links == kMaxLinks)
+            return Failed(Failure::LinkLoop, ELOOP);
+        const std::string folder = Split(target).folder;
+        if (!MayFollow(folder, own))
+            return Failed(Failure::ForeignLink, 0);
+        std::string next(std::size_t(PATH_MAX), '\0');
+        const ssize_t length = readlink(target.c_str(), next.data(), next.size());
+        if (length < 0 || std::size_t(length) >= next.size())
+            return Failed(Failure::Create, length < 0 ? errno : ENAMETOOLONG);
+        next.resize(std::size_t(length));
+        target = next.front() == '/' ? next : folder + "/" + next;
     }
     exists = true;
     existing = own;
     if (!S_ISREG(own.st_mode))
         return Failed(Failure::NotRegular, 0);
-    // Replacing goes through the folder, so a file its owner made read-only is refused here.
-    if ((own.st_mode & S_IWUSR) == 0)
+    // A file without any write permission is write-protected even for the superuser, as rm calls it.
+    if ((own.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         return Failed(Failure::ReadOnly, 0);
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return Failed(errno == EACCES || errno == EROFS ? Failure::ReadOnly : Failure::Create);
     return {};
+}
+
+// The temporary takes the replaced file's owner, group and mode; false when this process may not
+// give it them (another user's file), errno telling why.
+bool TakeOver(int fd, const struct stat& existing) {
+    struct stat made;
+    if (fstat(fd, &made) != 0)
+        return false;
+    if ((made.st_uid != existing.st_uid || made.st_gid != existing.st_gid) &&
+        fchown(fd, made.st_uid != existing.st_uid ? existing.st_uid : uid_t(-1),
+               made.st_gid != existing.st_gid ? existing.st_gid : gid_t(-1)) != 0)
+        return false;
+    return fchmod(fd, existing.st_mode & 07777) == 0; // after fchown, which clears the set-id bits
 }
 
 std::size_t NameLimit(const std::string& folder) {
@@ -174,9 +211,13 @@ AtomicFile::Result AtomicFile::Write(const std::string& path, const void* data, 
     const int fd = CreateTemporary(place, maxBytes, temporary);
     if (fd < 0)
         return Failed(Failure::Create);
-    // A file replaced keeps who may read and write it.
-    if (exists)
-        fchmod(fd, existing.st_mode & 07777);
+    // A file replaced keeps whose it is and who may read and write it, or is not replaced.
+    if (exists && !TakeOver(fd, existing)) {
+        const Result failed = Failed(Failure::Owner);
+        close(fd);
+        unlink(temporary.c_str());
+        return failed;
+    }
     if (!Fill(fd, data, size)) {
         const Result failed = Failed(Failure::Write);
         unlink(temporary.c_str());
@@ -203,6 +244,11 @@ std::string AtomicFile::Describe(const Result& result) {
         return "a link to a file that does not exist";
     case Failure::LinkLoop:
         return "a loop of links";
+    case Failure::ForeignLink:
+        return "a link of another user in a folder shared by all";
+    case Failure::Owner:
+        return std::string("the file's owner and group cannot be kept (") +
+               (result.error != 0 ? std::strerror(result.error) : "write error") + ")";
     default:
         return result.error != 0 ? std::strerror(result.error) : "write error";
     }

@@ -119,6 +119,13 @@ CoreMessage WriteProblem(const AtomicFile::Result& result) {
     case LinkLoop:
         return {kContext, LAB_TRANSLATE_NOOP(
                               "QlrFile", "ссылки образуют петлю, и файл исследования не может их заменить")};
+    case ForeignLink:
+        return {kContext, LAB_TRANSLATE_NOOP("QlrFile", "ссылка другого пользователя в общей папке, и файл "
+                                                        "исследования не может её заменить")};
+    case Owner:
+        return {kContext,
+                LAB_TRANSLATE_NOOP("QlrFile", "владельца и группу файла нельзя сохранить (%1)"),
+                {SystemError(result.error)}};
     case Create:
         return {kContext,
                 LAB_TRANSLATE_NOOP("QlrFile", "не удаётся создать файл (%1)"),
