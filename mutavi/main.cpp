@@ -19,6 +19,7 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "Language.h"
+#include "LocalFileName.h"
 #include "MessageBox.h"
 #include "PictureFile.h"
 
@@ -203,7 +204,7 @@ int Sweep(const QCommandLineParser& parser, const BenchOptions& options) {
 
 int ExportJournalCsv(const QCommandLineParser& parser) {
     const QString path = parser.positionalArguments().first();
-    const JournalFile::ReadResult read = JournalFile::Load(QFile::encodeName(path).toStdString());
+    const JournalFile::ReadResult read = JournalFile::Load(LocalFileName::Bytes(path).toStdString());
     if (!read.error.empty())
         return Fail("cannot read " + path + ": " + QString::fromStdString(read.error), 1);
     const QString output = parser.value("journal-csv");
@@ -226,6 +227,8 @@ int Render(const QCommandLineParser& parser, const BenchOptions& options) {
         return Fail(problem, 2);
     if (!parser.isSet("output"))
         return Fail("--render needs -o OUT.png", 2);
+    if (const QString problem = CommandLine::CheckSuffix(parser.value("output"), {"png"}); !problem.isEmpty())
+        return Fail(problem, 2);
 
     // A message of the model goes to stderr instead of a box.
     MessageBox::SetHandler([](const QString& text, MessageBox::Icon) { Fail(text, 0); });
@@ -291,7 +294,7 @@ int main(int argc, char* argv[]) {
 
     QCommandLineParser parser;
     const QList<QCommandLineOption> options = AddOptions(parser);
-    if (!parser.parse(app->arguments()))
+    if (!parser.parse(LocalFileName::Arguments(argc, argv)))
         return Fail(parser.errorText(), 2);
     if (parser.isSet("help")) {
         std::fputs(qPrintable(parser.helpText()), stdout);

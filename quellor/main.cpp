@@ -12,6 +12,7 @@
 #include "CoreMessageText.h"
 #include "DisplayCheck.h"
 #include "Language.h"
+#include "LocalFileName.h"
 #include "PictureFile.h"
 #include "QlrFile.h"
 #include "Quellor.h"
@@ -49,7 +50,7 @@ bool LoadStudy(const QStringList& files, CQuellorDoc& doc, QString& problem) {
     doc.OnNewDocument();
     if (files.isEmpty())
         return true;
-    problem = CoreMessageText(QlrFile::LoadProblem(QFile::encodeName(files.first()).toStdString(), doc));
+    problem = CoreMessageText(QlrFile::LoadProblem(LocalFileName::Bytes(files.first()).toStdString(), doc));
     return problem.isEmpty();
 }
 
@@ -77,6 +78,8 @@ int Render(const QCommandLineParser& parser, const QStringList& files) {
     if (!parser.isSet("output"))
         return Fail(QString("--render needs -o OUT.png"), 2);
     const QString output = parser.value("output");
+    if (const QString problem = CommandLine::CheckSuffix(output, {"png", "svg", "pdf"}); !problem.isEmpty())
+        return Fail(problem, 2);
     const bool vectors = VectorSuffix(output);
     if (vectors)
         if (const QString problem = CommandLine::CheckUnused(parser, {"scale"}, "-o OUT.png");
@@ -186,13 +189,6 @@ void StartTexts(const QCommandLineParser& parser) {
     Language::Apply("quellor", parser.value("lang"));
 }
 
-QStringList Arguments(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    return arguments;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -200,7 +196,7 @@ int main(int argc, char* argv[]) {
     parser.setApplicationDescription(
         "Electrostatic field of a three-wire line above a conducting ground plane.");
     parser.addHelpOption();
-    const QStringList arguments = Arguments(argc, argv);
+    const QStringList arguments = LocalFileName::Arguments(argc, argv);
     const QList<QCommandLineOption> options = Options(arguments.contains("--grades"));
     parser.addOptions(options);
     parser.addPositionalArgument("FILE", "A study (.qlr) to open.");
@@ -263,8 +259,8 @@ int main(int argc, char* argv[]) {
             const QString problem = CommandLine::FlushStandardOutput();
             return problem.isEmpty() ? 0 : Fail(problem, 1);
         }
-        problem =
-            CoreMessageText(QlrFile::SaveProblem(doc, QFile::encodeName(parser.value("save")).toStdString()));
+        problem = CoreMessageText(
+            QlrFile::SaveProblem(doc, LocalFileName::Bytes(parser.value("save")).toStdString()));
         return problem.isEmpty() ? 0 : Fail(problem, 1);
     }
     if (parser.isSet("render") || parser.isSet("pdf")) {

@@ -41,7 +41,7 @@ QPainter& PainterCanvas::painter() {
 }
 
 void PainterCanvas::EndPainter() {
-    if (m_clipped)
+    if (m_clipped && m_clipped->isActive()) // an ended painter has no saved state left to restore
         m_clipped->restore();
     m_clipped = nullptr;
     m_painterClip.reset();

@@ -2,6 +2,7 @@
 
 #include "CanvasRecording.h"
 #include "CanvasView.h"
+#include "LocalFileName.h"
 #include "PainterCanvas.h"
 
 #include <AtomicFile.h>
@@ -31,8 +32,10 @@ bool PaintDrawing(QPaintDevice& device, const CanvasRecording& drawing, Size siz
         return false;
     const Rgb white = CanvasView::kBackground;
     painter.fillRect(QRect(0, 0, size.width, size.height), QColor(white.r, white.g, white.b));
-    PainterCanvas canvas(painter);
-    drawing.Replay(canvas);
+    {
+        PainterCanvas canvas(painter); // gives back its saved clip state before the painter ends
+        drawing.Replay(canvas);
+    }
     return painter.end();
 }
 
@@ -52,7 +55,7 @@ template <typename Encode> QString EncodeAndSave(const char* format, const QStri
 } // namespace
 
 QString PictureFile::SaveBytes(const QByteArray& bytes, const QString& path) {
-    const AtomicFile::Result result = AtomicFile::Write(QFile::encodeName(path).toStdString(),
+    const AtomicFile::Result result = AtomicFile::Write(LocalFileName::Bytes(path).toStdString(),
                                                         bytes.constData(), std::size_t(bytes.size()));
     return result.Ok() ? QString() : QString::fromStdString(AtomicFile::Describe(result));
 }

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -82,4 +83,17 @@ QString CommandLine::FlushStandardOutput() {
 
 QString CommandLine::Spelling(const QString& name) {
     return (name.size() == 1 ? "-" : "--") + name;
+}
+
+QString CommandLine::CheckSuffix(const QString& path, const QStringList& suffixes) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix.isEmpty() || suffixes.contains(suffix)) // without one, the first kind
+        return {};
+    QStringList kinds;
+    for (const QString& suffix : suffixes)
+        kinds << QLatin1Char('.') + suffix;
+    const QString listed = kinds.size() > 1 ? kinds.mid(0, kinds.size() - 1).join(QStringLiteral(", ")) +
+                                                  QStringLiteral(" or ") + kinds.last()
+                                            : kinds.value(0);
+    return QStringLiteral("-o takes a %1 file, not '%2'").arg(listed, path);
 }

@@ -26,6 +26,11 @@ public:
     // "--size WxH" of a render at SCALE, whose picture of W·S × H·S pixels is within the largest picture.
     static QString ParseSize(const QCommandLineParser& parser, double scale, int& width, int& height);
 
+    // "-o OUT" of a render names a file of one of the kinds it writes (suffixes without the dot, in any
+    // letter case; a name without a suffix gets the first kind): "-o takes a .png, .svg or .pdf file,
+    // not 'a.gif'".
+    static QString CheckSuffix(const QString& path, const QStringList& suffixes);
+
     // A render whose picture or drawing did not find the memory it needs: "not enough memory for ...".
     static QString OutOfMemory(int width, int height);
 

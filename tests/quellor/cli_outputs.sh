@@ -61,11 +61,14 @@ cmp -s "$dir/old.png" "$dir/old.copy" && fail "the picture behind the link was n
 ln -s nowhere.qlr "$dir/dangling.qlr"
 ln -s loop-b.qlr "$dir/loop-a.qlr"
 ln -s loop-a.qlr "$dir/loop-b.qlr"
-for target in dangling.qlr loop-a.qlr; do
-    expect 1 "study to $target" "$quellor" --save "$dir/$target"
-    [ -L "$dir/$target" ] || fail "$target was replaced"
-    expect 1 "picture to $target" "$quellor" --render title --size 64x48 -o "$dir/$target"
-    [ -L "$dir/$target" ] || fail "$target was replaced by a picture"
+ln -s nowhere.png "$dir/dangling.png"
+ln -s loop-b.png "$dir/loop-a.png"
+ln -s loop-a.png "$dir/loop-b.png"
+for target in dangling loop-a; do
+    expect 1 "study to $target.qlr" "$quellor" --save "$dir/$target.qlr"
+    [ -L "$dir/$target.qlr" ] || fail "$target.qlr was replaced"
+    expect 1 "picture to $target.png" "$quellor" --render title --size 64x48 -o "$dir/$target.png"
+    [ -L "$dir/$target.png" ] || fail "$target.png was replaced by a picture"
 done
 [ -e "$dir/nowhere.qlr" ] && fail "a file was made behind the dangling link"
 
