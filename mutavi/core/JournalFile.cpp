@@ -214,10 +214,12 @@ JournalFile::ReadResult JournalFile::Read(const std::string& bytes) {
     const auto rows = json.find("rows");
     if (rows == json.end() || !rows->is_array())
         return fail("no rows");
-    for (const auto& [key, value] : json.items())
+    for (auto field = json.begin(); field != json.end(); ++field) {
+        const std::string& key = field.key();
         if (std::none_of(std::begin(kTopFields), std::end(kTopFields),
-                         [&](const char* name) { return key == name; }))
+                         [&key](const char* name) { return key == name; }))
             return fail("unknown field \"" + key + "\"");
+    }
     if (rows->size() > Journal::kMaxRows)
         return fail("more than " + std::to_string(Journal::kMaxRows) + " rows");
     for (const nlohmann::json& item : *rows) {
