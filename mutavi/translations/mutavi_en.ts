@@ -311,6 +311,10 @@
         <source>M, mutual inductance (mH)</source>
         <translation>M, mutual inductance (mH)</translation>
     </message>
+    <message>
+        <source>more measured sets: %1</source>
+        <translation>more measured sets: %1</translation>
+    </message>
 </context>
 <context>
     <name>JournalPrint</name>

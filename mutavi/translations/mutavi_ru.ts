@@ -311,6 +311,10 @@
         <source>M, mutual inductance (mH)</source>
         <translation>M, взаимная индуктивность (мГн)</translation>
     </message>
+    <message>
+        <source>more measured sets: %1</source>
+        <translation>ещё наборов измерений: %1</translation>
+    </message>
 </context>
 <context>
     <name>JournalPrint</name>

@@ -291,6 +291,10 @@
         <source>Восстановить несохранённое исследование «%1» от %2?</source>
         <translation>Restore the unsaved study &quot;%1&quot; of %2?</translation>
     </message>
+    <message>
+        <source>Папка восстановления недоступна для записи (%1): несохранённые изменения не сберегаются на случай сбоя</source>
+        <translation>The recovery folder cannot be written (%1): unsaved changes are not kept in case of a crash</translation>
+    </message>
 </context>
 <context>
     <name>CQuellorDoc</name>
@@ -551,6 +555,14 @@
     <message>
         <source>ошибка чтения</source>
         <translation>read error</translation>
+    </message>
+    <message>
+        <source>ссылка другого пользователя в общей папке, и файл исследования не может её заменить</source>
+        <translation>a link of another user in a folder shared by all, which the study file cannot replace</translation>
+    </message>
+    <message>
+        <source>владельца и группу файла нельзя сохранить (%1)</source>
+        <translation>the file&apos;s owner and group cannot be kept (%1)</translation>
     </message>
 </context>
 <context>
@@ -1013,6 +1025,10 @@
     <message>
         <source>нет файла с именем его исследования</source>
         <translation>the file with the name of its study is missing</translation>
+    </message>
+    <message>
+        <source>файл с именем его исследования не читается (%1)</source>
+        <translation>the file with the name of its study cannot be read (%1)</translation>
     </message>
 </context>
 <context>

@@ -291,6 +291,10 @@
         <source>Восстановить несохранённое исследование «%1» от %2?</source>
         <translation>Восстановить несохранённое исследование «%1» от %2?</translation>
     </message>
+    <message>
+        <source>Папка восстановления недоступна для записи (%1): несохранённые изменения не сберегаются на случай сбоя</source>
+        <translation>Папка восстановления недоступна для записи (%1): несохранённые изменения не сберегаются на случай сбоя</translation>
+    </message>
 </context>
 <context>
     <name>CQuellorDoc</name>
@@ -551,6 +555,14 @@
     <message>
         <source>ошибка чтения</source>
         <translation>ошибка чтения</translation>
+    </message>
+    <message>
+        <source>ссылка другого пользователя в общей папке, и файл исследования не может её заменить</source>
+        <translation>ссылка другого пользователя в общей папке, и файл исследования не может её заменить</translation>
+    </message>
+    <message>
+        <source>владельца и группу файла нельзя сохранить (%1)</source>
+        <translation>владельца и группу файла нельзя сохранить (%1)</translation>
     </message>
 </context>
 <context>
@@ -1013,6 +1025,10 @@
     <message>
         <source>нет файла с именем его исследования</source>
         <translation>нет файла с именем его исследования</translation>
+    </message>
+    <message>
+        <source>файл с именем его исследования не читается (%1)</source>
+        <translation>файл с именем его исследования не читается (%1)</translation>
     </message>
 </context>
 <context>
