@@ -10,6 +10,8 @@
 #include <QDBusReply>
 #include <QSocketNotifier>
 
+#include <dbus/dbus.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -26,6 +28,11 @@ namespace {
 
 // How long the bus may take to answer: the connection's handshake, a call, a ping.
 constexpr int kAnswerMilliseconds = 3000;
+// The largest message read: D-Bus's own maximum, 128 MiB, which the daemon enforces on every sender
+// (a longer message ends the sender's connection, never this server's). libdbus may hold two of them
+// before it stops reading.
+constexpr long kMessageLimit = DBUS_MAXIMUM_MESSAGE_LENGTH;
+constexpr long kReceivedLimit = 2 * kMessageLimit;
 
 int g_signalSocket[2] = {-1, -1};
 
@@ -70,6 +77,19 @@ QDBusConnection ConnectToSessionBus() {
     return bus;
 }
 
+// What the server reads from the bus: messages up to kMessageLimit, each answered (a call of anything
+// but the introspection is refused as unknown). libdbus stops reading (turns its read watch off) while
+// the messages it holds exceed the received-size limit and turns it on again from the thread that frees
+// them, which Qt's socket notifier, living in the bus thread, refuses: the connection would stay deaf
+// for good and the bus seem lost. With room for two of the largest messages, reading never stops.
+void BoundReads(QDBusConnection& bus) {
+    auto* connection = static_cast<DBusConnection*>(bus.internalPointer());
+    if (!connection)
+        return;
+    dbus_connection_set_max_message_size(connection, kMessageLimit);
+    dbus_connection_set_max_received_size(connection, kReceivedLimit);
+}
+
 // Asks for the well-known name; while another instance holds it, this one waits in the bus's queue and
 // gets the name when that instance ends. An empty text when the name is held or queued for.
 QString TakeName(QDBusConnection& bus) {
@@ -105,6 +125,7 @@ int AutomationServer::Run(int argc, char* argv[]) {
         return Fail(QStringLiteral("no D-Bus session bus for the automation start (%1)")
                         .arg(bus.lastError().message()));
     bus.interface()->setTimeout(kAnswerMilliseconds);
+    BoundReads(bus);
 
     // SIGTERM and SIGINT end the loop through a socket pair, outside the signal handler.
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalSocket) != 0)
