@@ -7,7 +7,8 @@
 
 BusWatch::BusWatch(const QDBusConnection& bus, int answerMilliseconds, QObject* parent)
     : QObject(parent), m_bus(bus), m_answerMilliseconds(answerMilliseconds) {
-    // A ping at most every third of the answer time, so a silent bus is noticed within about 4/3 of it.
+    // A ping at most every third of the answer time, so a silent bus is noticed within about
+    // kUnansweredPings · 4/3 of it.
     m_timer.setInterval(answerMilliseconds / 3);
     connect(&m_timer, &QTimer::timeout, this, &BusWatch::Check);
     m_timer.start();
@@ -31,7 +32,14 @@ void BusWatch::Check() {
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
         call->deleteLater();
         m_pinging = false;
-        if (!call->isError() || m_lost)
+        if (!call->isError()) {
+            m_unanswered = 0;
+            return;
+        }
+        // One ping late is a busy moment (a large message ahead of its answer); two in a row, a lost bus.
+        const QDBusError::ErrorType type = call->error().type();
+        if (m_lost || (m_bus.isConnected() && (type == QDBusError::NoReply || type == QDBusError::Timeout) &&
+                       ++m_unanswered < kUnansweredPings))
             return;
         m_lost = true;
         emit lost(Reason(call->error()));

@@ -83,8 +83,15 @@ def main():
     sock.sendall(b"BEGIN\r\n")
     sock.sendall(message(1, "/org/freedesktop/DBus", "org.freedesktop.DBus", "Hello", "org.freedesktop.DBus"))
     try:
-        sock.sendall(message(2, "/Document", "Mutavi.Document", "Nope", "Mutavi.Document", "s",
-                             string("x" * size)))
+        # The header, then the string's length, its bytes and its NUL, without a copy of the whole.
+        head = message(2, "/Document", "Mutavi.Document", "Nope", "Mutavi.Document", "s", b"")
+        body_length = 4 + size + 1
+        sock.sendall(head[:4] + struct.pack("<I", body_length) + head[8:])
+        sock.sendall(struct.pack("<I", size))
+        chunk = b"x" * (1 << 20)
+        for start in range(0, size, len(chunk)):
+            sock.sendall(chunk[:min(len(chunk), size - start)])
+        sock.sendall(b"\0")
         sock.sendall(message(3, "/Document", "org.freedesktop.DBus.Peer", "Ping", "Mutavi.Document"))
         buffer, answers = b"", {}
         while len(answers) < 2:
