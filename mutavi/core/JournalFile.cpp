@@ -53,16 +53,17 @@ Interval Slider(ParameterSettings::Slider slider) {
 
 // What the bench can show at its extremes, from the parameter dialog's ranges and the coils' R1 and L1.
 struct BenchExtremes {
-    double current;  // I1 at the highest U1 and the lowest ω, A
+    double current;  // I1 at the highest U1 through R1 alone, A
     double mutual;   // M of the largest coils nearer than any X the bench shows, either model, H
     double voltage2; // U2 at that M, the highest ω and that I1, V
 
     BenchExtremes() {
         using S = ParameterSettings::Slider;
         const CoilModel coils;
-        current = CoilModel::CurrentOf(Slider(S::Voltage1).high, coils.m_resistance1, coils.m_inductance1,
-                                       Slider(S::Omega).low) +
-                  kShownHalf;
+        // The exact model's L1 follows the coils and may be small: at most U1 / R1, as without reactance.
+        current =
+            CoilModel::CurrentOf(Slider(S::Voltage1).high, coils.m_resistance1, 0, Slider(S::Omega).low) +
+            kShownHalf;
         CoilModel largest;
         largest.m_radius1 = largest.m_radius2 = Slider(S::Radius).high;
         largest.m_turns1 = largest.m_turns2 = Slider(S::Turns).high;

@@ -328,7 +328,8 @@ std::string JournalWithRow(const std::string& name = "", const std::string& valu
 } // namespace
 
 // The edges of what the bench shows, worked out by hand: U1 0..200 V, ω 314..628 1/s, R 2..10 cm,
-// W 200..1000, the meters' two decimals (±0.005), I1 at most 200 / √(100² + (0.1·314)²) = 1.908144 A,
+// W 200..1000, the meters' two decimals (±0.005), I1 at most 200 V / 100 Ω = 2 A (the exact model's L1
+// may be small),
 // X at most 11 scale lengths (a one-pixel scale and one more step), M = U2 / (ω·I1) = 0.0093865 H.
 TEST(JournalFilePlausibility, EveryValueOneTheBenchShows) {
     const struct {
@@ -369,8 +370,8 @@ TEST(JournalFilePlausibility, EveryValueOneTheBenchShows) {
         EXPECT_TRUE(read.journal.empty());
     }
     // The current at its edge; no M while I1 reads 0.
-    EXPECT_EQ(JournalFile::Read(JournalWithRow("i1_A", "1.913")).error, "");
-    EXPECT_NE(JournalFile::Read(JournalWithRow("i1_A", "1.914")).error.find("row 1: i1_A is 1.914"),
+    EXPECT_EQ(JournalFile::Read(JournalWithRow("i1_A", "2.005")).error, "");
+    EXPECT_NE(JournalFile::Read(JournalWithRow("i1_A", "2.006")).error.find("row 1: i1_A is 2.006"),
               std::string::npos);
     EXPECT_NE(JournalFile::Read(JournalWithRow("i1_A", "0")).error.find("row 1: m_H"), std::string::npos);
 }
