@@ -200,7 +200,7 @@ AtomicFile::Result AtomicFile::Write(const std::string& path, const void* data, 
     if (path.empty())
         return Failed(Failure::Create, ENOENT);
     std::string target;
-    struct stat existing;
+    struct stat existing {};
     bool exists = false;
     if (const Result resolved = Resolve(path, target, existing, exists); !resolved.Ok())
         return resolved;

@@ -69,9 +69,10 @@ TEST(JournalPlotLegend, AtMostTheCapOfSetsByNameAndACount) {
                 continue;
             named += call.text.startsWith("Measured:");
             counted += call.text.startsWith("more measured sets: ");
-            if (call.text.startsWith("more measured sets: "))
+            if (call.text.startsWith("more measured sets: ")) {
                 EXPECT_EQ(call.text,
                           QString("more measured sets: %1").arg(sets - JournalPlot::kLegendSeries));
+            }
             EXPECT_GE(call.rect.top, area.top) << call.text.toStdString();
             EXPECT_LE(call.rect.top + 16, area.bottom) << call.text.toStdString();
         }
