@@ -26,6 +26,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -140,8 +141,10 @@ void Dialog::MoveControlsIntoScrolledArea() {
             control.widget->lower();
     m_scroll->setWidget(m_client);
     m_scroll->show();
-    connect(qApp, &QApplication::focusChanged, m_scroll, [this](QWidget*, QWidget* now) {
-        if (now && m_client->isAncestorOf(now))
+    // The area opens at its top left, where reading starts; it follows the focus as it moves from control
+    // to control, not when the dialog takes it first.
+    connect(qApp, &QApplication::focusChanged, m_scroll, [this](QWidget* old, QWidget* now) {
+        if (old && now && m_client->isAncestorOf(old) && m_client->isAncestorOf(now))
             m_scroll->ensureWidgetVisible(now);
     });
 }
@@ -511,6 +514,21 @@ void Dialog::showEvent(QShowEvent* event) {
         m_focusFirst = false;
     }
     Invalidate();
+}
+
+void Dialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized))
+        return;
+    // After the window manager has finished minimising: then it is asked to show the dialog again.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() || !(windowState() & Qt::WindowMinimized))
+            return;
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+        raise();
+        activateWindow();
+    });
 }
 
 void Dialog::paintEvent(QPaintEvent* event) {

@@ -113,6 +113,10 @@ protected:
     void accept() override;
     void reject() override;
     void showEvent(QShowEvent* event) override;
+    // A modal dialog is never minimised: the frame it blocks would be left without it. Window managers
+    // that keep a minimise button on every dialog (openbox draws one whatever the hints say) get the
+    // dialog shown again at once.
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

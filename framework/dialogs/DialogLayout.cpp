@@ -2,6 +2,7 @@
 
 #include "DialogGroupBox.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,6 +76,15 @@ int DialogLayout::NeededWidth(const Dialog& dialog, const Dialog::Control& contr
     return 0;
 }
 
+int DialogLayout::CaptionWidth(const Dialog& dialog) {
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    const int text = QFontMetrics(bold).horizontalAdvance(dialog.windowTitle());
+    const int place =
+        std::max(QFontMetrics(bold).height(), dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    return text + kTitleBarPlaces * place;
+}
+
 double DialogLayout::FactorX(const Dialog& dialog, const DialogUnits& base, bool withEntryRoom) {
     struct Need {
         const ControlTemplate* item;
@@ -93,6 +103,8 @@ double DialogLayout::FactorX(const Dialog& dialog, const DialogUnits& base, bool
         // Its width at factor f is (x + w)·unit·f − x·unit·f, each rounded: at least w·unit·f − 1.
         factor = std::max(factor, (pixels + 1) / (control.item->width * unit));
     }
+    const double dialogWidth = dialog.Template().width * unit;
+    factor = std::max(factor, (CaptionWidth(dialog) + 1) / dialogWidth);
     // The bound above is safe; step up by a hundredth of a pixel per unit should rounding still fall short.
     for (bool short_ = true; short_; factor += 0.01 / unit) {
         short_ = false;
