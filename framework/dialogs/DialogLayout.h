@@ -18,9 +18,9 @@ class DialogLayout {
 public:
     static constexpr int kEntryCharacters = 10; // digits an entry edit has room for at least
     static constexpr int kPictureGap = 2;       // px between a painted picture and a control below it
-    // Square title-bar places a window manager draws beside the caption: the icon, minimise, maximise
-    // and close (most draw them whatever the dialog asks for).
-    static constexpr int kTitleBarPlaces = 4;
+    // Square title-bar places a window manager takes beside the caption: the icon, minimise, maximise
+    // and close (most draw them whatever the dialog asks for), and one for the padding between them.
+    static constexpr int kTitleBarPlaces = 5;
 
     // The units for dialog as it is filled now: its base units with the least factors, none below
     // floor's, on a screen whose dialog may take available pixels (an empty size: no limit).
