@@ -178,30 +178,16 @@ std::optional<int> NumberText::ParseInt(const QString& text) {
 
 namespace {
 
-// The longest texts of the platform's formats: sign, all significant digits and the longest exponent.
-QString LongestText(float) {
-    return QStringLiteral("-1.23457e-38");
-}
-QString LongestText(double) {
-    return QStringLiteral("-1.23456789012345e-308");
-}
-QString LongestText(int) {
-    return QStringLiteral("-2147483648");
-}
-
 // Shows value in edit id as format makes it, or reads it back with parse; a text that does not parse to
 // a value of T fails the exchange with message.
 template <class T, class Format, class Parse>
-void ExchangeNumber(DataExchange* pDX, int id, T& value, Format format, Parse parse, const char* message,
-                    bool platformFormat = true) {
+void ExchangeNumber(DataExchange* pDX, int id, T& value, Format format, Parse parse, const char* message) {
     if (pDX->Failed())
         return;
     QLineEdit* edit = pDX->PrepareEditCtrl(id);
     if (!edit)
         return;
     if (!pDX->m_bSaveAndValidate) {
-        if (platformFormat) // an edit shows any value of its member whole
-            pDX->GetDialog().FitEditToText(edit, LongestText(T{}));
         ShowText(edit, format(value));
         return;
     }
@@ -241,12 +227,12 @@ void DDX_Text(DataExchange* pDX, int id, int& value) {
 
 void DDX_Text(DataExchange* pDX, int id, float& value, const char* format) {
     auto text = [format](float shown) { return QString::asprintf(format, double(shown)); };
-    ExchangeNumber(pDX, id, value, text, ParseFloat, kPleaseEnterNumber, false);
+    ExchangeNumber(pDX, id, value, text, ParseFloat, kPleaseEnterNumber);
 }
 
 void DDX_Text(DataExchange* pDX, int id, int& value, const char* format) {
     auto text = [format](int shown) { return QString::asprintf(format, shown); };
-    ExchangeNumber(pDX, id, value, text, NumberText::ParseInt, kPleaseEnterInteger, false);
+    ExchangeNumber(pDX, id, value, text, NumberText::ParseInt, kPleaseEnterInteger);
 }
 
 void DDX_Text(DataExchange* pDX, int id, QString& value) {

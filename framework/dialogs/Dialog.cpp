@@ -2,12 +2,15 @@
 
 #include "ControlNames.h"
 #include "DataExchange.h"
+#include "DialogClientArea.h"
 #include "DialogGroupBox.h"
+#include "DialogLayout.h"
 #include "ImageCanvas.h"
 #include "ListView.h"
 #include "MessageBox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -17,10 +20,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -36,21 +42,19 @@ constexpr int kIconSize = 32; // px, an icon control sizes itself to the icon
 } // namespace
 
 Dialog::Dialog(const DialogTemplate& dialogTemplate, QWidget* parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    // A modal frame: a title with the system menu and the close button, and nothing else (the
+    // customised hints keep the window manager from adding minimise and maximise buttons).
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
       m_template(dialogTemplate),
-      m_units(DialogUnits::TemplateFont(dialogTemplate.fontFace, dialogTemplate.fontPointSize)) {
+      m_baseUnits(DialogUnits::TemplateFont(dialogTemplate.fontFace, dialogTemplate.fontPointSize)),
+      m_units(m_baseUnits) {
     setFont(DialogUnits::TemplateFont(m_template.fontFace, m_template.fontPointSize));
     setWindowTitle(TemplateText(m_template.caption));
-    setFixedSize(m_units.ToPixelsX(m_template.width), m_units.ToPixelsY(m_template.height));
     setModal(true);
     QWidget* previous = nullptr;
     for (const ControlTemplate& item : m_template.controls) {
         QWidget* widget = MakeControl(item);
-        widget->setGeometry(
-            item.kind == ControlKind::Icon
-                ? QRect(m_units.ToPixelsX(item.x), m_units.ToPixelsY(item.y), kIconSize, kIconSize)
-                : m_units.ToPixels(item.x, item.y, item.width, item.height));
         if (item.style & StyleHidden)
             widget->hide();
         if (item.style & StyleDisabled)
@@ -64,7 +68,115 @@ Dialog::Dialog(const DialogTemplate& dialogTemplate, QWidget* parent)
         if (item.id != IDC_STATIC)
             m_byId[item.id] = widget;
     }
+    PlaceControls();
     NameControls();
+}
+
+void Dialog::PlaceControls() {
+    SizeToScreen(QSize(m_units.ToPixelsX(m_template.width), m_units.ToPixelsY(m_template.height)));
+    for (const Control& control : m_controls) {
+        const ControlTemplate& item = *control.item;
+        control.widget->setGeometry(
+            item.kind == ControlKind::Icon
+                ? QRect(m_units.ToPixelsX(item.x), m_units.ToPixelsY(item.y), kIconSize, kIconSize)
+                : m_units.ToPixels(item.x, item.y, item.width, item.height));
+    }
+}
+
+QSize Dialog::AvailableSize() const {
+    const QScreen* shownOn = screen();
+    if (!shownOn)
+        return {};
+    // Before the window manager has framed the dialog, room for a title bar and borders.
+    constexpr QSize kFrameAllowance(12, 40); // px
+    const QSize frame = isVisible() && frameGeometry() != geometry()
+                            ? frameGeometry().size() - geometry().size()
+                            : kFrameAllowance;
+    return shownOn->availableGeometry().size() - frame;
+}
+
+QSize Dialog::ClientSize() const {
+    return m_client ? m_client->size() : size();
+}
+
+QWidget* Dialog::ClientWidget() {
+    return m_client ? static_cast<QWidget*>(m_client) : this;
+}
+
+void Dialog::SizeToScreen(QSize client) {
+    const QSize room = AvailableSize();
+    const bool fits = room.isEmpty() || (client.width() <= room.width() && client.height() <= room.height());
+    if (fits && !m_scroll) {
+        setFixedSize(client);
+        return;
+    }
+    if (!m_scroll)
+        MoveControlsIntoScrolledArea();
+    m_client->setFixedSize(client);
+    // A scroll bar across takes height, one down takes width.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+    const bool across = client.width() > room.width();
+    const bool down = client.height() + (across ? bar : 0) > room.height();
+    const QSize shown(std::min(client.width() + (down ? bar : 0), room.width()),
+                      std::min(client.height() + (across ? bar : 0), room.height()));
+    setFixedSize(shown);
+    m_scroll->setGeometry(rect());
+}
+
+// Once for the dialog: its controls move, in template order (which keeps the tab order), into an area
+// that scrolls; the group boxes stay beneath the controls they frame.
+void Dialog::MoveControlsIntoScrolledArea() {
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(false);
+    m_scroll->setFocusPolicy(Qt::NoFocus); // the keys go to the controls; the area follows the focus
+    m_client = new DialogClientArea(m_clientLayer, m_scroll);
+    for (const Control& control : m_controls) {
+        const bool hidden = control.widget->isHidden();
+        control.widget->setParent(m_client);
+        control.widget->setVisible(!hidden);
+    }
+    for (const Control& control : m_controls)
+        if (control.item->kind == ControlKind::GroupBox)
+            control.widget->lower();
+    m_scroll->setWidget(m_client);
+    m_scroll->show();
+    // The area opens at its top left, where reading starts; it follows the focus as it moves from control
+    // to control, not when the dialog takes it first.
+    connect(qApp, &QApplication::focusChanged, m_scroll, [this](QWidget* old, QWidget* now) {
+        if (old && now && m_client->isAncestorOf(old) && m_client->isAncestorOf(now))
+            m_scroll->ensureWidgetVisible(now);
+    });
+}
+
+void Dialog::Relayout() {
+    const DialogUnits fitted = DialogLayout::Fit(*this, m_units, AvailableSize());
+    if (fitted.FactorX() == m_units.FactorX() && fitted.FactorY() == m_units.FactorY())
+        return;
+    m_units = fitted;
+    PlaceControls();
+    if (!isVisible() || !screen())
+        return;
+    // Grown while shown: kept on its screen.
+    const QRect screenArea = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    move(std::clamp(frame.left(), screenArea.left(),
+                    std::max(screenArea.left(), screenArea.right() - frame.width())),
+         std::clamp(frame.top(), screenArea.top(),
+                    std::max(screenArea.top(), screenArea.bottom() - frame.height())));
+}
+
+void Dialog::ReserveText(int id, const QString& text) {
+    m_reservedTexts[id].append(text);
+}
+
+QStringList Dialog::ReservedTexts(int id) const {
+    const auto found = m_reservedTexts.find(id);
+    return found == m_reservedTexts.end() ? QStringList() : found->second;
+}
+
+QRect Dialog::PictureArea(QSize) const {
+    return {};
 }
 
 Dialog::~Dialog() = default;
@@ -184,7 +296,13 @@ void Dialog::Initialize() {
 void Dialog::Prepare() {
     m_ended = false;
     m_result = IDCANCEL;
+    m_reservedTexts.clear();
+    if (m_units.FactorX() != 1 || m_units.FactorY() != 1) {
+        m_units = m_baseUnits;
+        PlaceControls();
+    }
     m_focusFirst = OnInitDialog();
+    Relayout();
 }
 
 void Dialog::EndDialog(int result) {
@@ -196,6 +314,8 @@ void Dialog::EndDialog(int result) {
 bool Dialog::UpdateData(bool saveAndValidate) {
     DataExchange exchange(*this, saveAndValidate);
     DoDataExchange(&exchange);
+    if (!saveAndValidate)
+        Relayout(); // room for the values just shown
     return !exchange.Failed();
 }
 
@@ -277,6 +397,7 @@ void Dialog::SetDlgItemText(int id, const QString& text) {
         label->setText(text);
     else if (auto* group = qobject_cast<QGroupBox*>(widget))
         group->setTitle(text);
+    Relayout();
 }
 
 bool Dialog::IsDlgButtonChecked(int id) const {
@@ -356,7 +477,7 @@ void Dialog::FocusFirstControl() {
 // At the screen's device pixel ratio, so that pictures on the client area are drawn sharp; the canvas
 // on it keeps drawing in logical pixels.
 QSize Dialog::ClientLayerSize() const {
-    return size() * devicePixelRatioF();
+    return ClientSize() * devicePixelRatioF();
 }
 
 void Dialog::ClearClientLayer() {
@@ -372,7 +493,7 @@ void Dialog::PaintClient(const std::function<void(Canvas&)>& draw) {
         ImageCanvas canvas(m_clientLayer);
         draw(canvas);
     }
-    update();
+    ClientWidget()->update();
 }
 
 void Dialog::Invalidate() {
@@ -381,7 +502,7 @@ void Dialog::Invalidate() {
         ImageCanvas canvas(m_clientLayer);
         OnPaint(canvas);
     }
-    update();
+    ClientWidget()->update();
 }
 
 void Dialog::showEvent(QShowEvent* event) {
@@ -395,10 +516,25 @@ void Dialog::showEvent(QShowEvent* event) {
     Invalidate();
 }
 
+void Dialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized))
+        return;
+    // After the window manager has finished minimising: then it is asked to show the dialog again.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() || !(windowState() & Qt::WindowMinimized))
+            return;
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+        raise();
+        activateWindow();
+    });
+}
+
 void Dialog::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
-    if (m_clientLayer.isNull())
-        return;
+    if (m_clientLayer.isNull() || m_client)
+        return; // a scrolled client area shows the layer itself
     QPainter painter(this);
     painter.drawImage(0, 0, m_clientLayer);
 }
@@ -410,29 +546,6 @@ int Dialog::EditTextRoom(const QLineEdit* edit) {
     constexpr int kInnerMargin = 2; // px each side between the frame and the text
     constexpr int kCursor = 1;      // px of the cursor after the last character
     return edit->width() - 2 * frame - 2 * kInnerMargin - margins.left() - margins.right() - kCursor;
-}
-
-void Dialog::FitEditToText(QLineEdit* edit, const QString& text) {
-    const int growth = edit->fontMetrics().horizontalAdvance(text) - EditTextRoom(edit);
-    if (growth <= 0)
-        return;
-    const QRect old = edit->geometry();
-    auto rightmost = [this] {
-        int right = 0;
-        for (const Control& control : m_controls)
-            right = std::max(right, control.widget->geometry().right());
-        return right;
-    };
-    const int before = rightmost();
-    for (const Control& control : m_controls) {
-        const QRect r = control.widget->geometry();
-        if (control.widget != edit && r.left() > old.right() && r.top() <= old.bottom() &&
-            r.bottom() >= old.top())
-            control.widget->move(r.left() + growth, r.top());
-    }
-    edit->resize(old.width() + growth, old.height());
-    if (const int wider = rightmost() - before; wider > 0)
-        setFixedWidth(width() + wider);
 }
 
 Dialog::ModalRunner Dialog::SetModalRunner(ModalRunner runner) {

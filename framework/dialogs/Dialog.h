@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -11,6 +12,8 @@
 
 class Canvas;
 class DataExchange;
+class DialogClientArea;
+class QScrollArea;
 class QButtonGroup;
 class QLineEdit;
 
@@ -50,7 +53,9 @@ public:
     void SetAcceptCheck(AcceptCheck check) { m_acceptCheck = std::move(check); }
 
     const DialogTemplate& Template() const { return m_template; }
+    // The units the dialog is laid out in now (DialogLayout), and the template's own (factor 1).
     const DialogUnits& Units() const { return m_units; }
+    const DialogUnits& BaseUnits() const { return m_baseUnits; }
     const std::vector<Control>& Controls() const { return m_controls; }
     QWidget* GetDlgItem(int id) const;
     template <class Widget> Widget* Item(int id) const { return qobject_cast<Widget*>(GetDlgItem(id)); }
@@ -81,9 +86,16 @@ public:
 
     // Pixels an edit has for its text: its width less frame and margins.
     static int EditTextRoom(const QLineEdit* edit);
-    // Widens the edit from its left edge until text shows whole; the controls right of it on its rows
-    // move right by as much, and the dialog widens with them.
-    void FitEditToText(QLineEdit* edit, const QString& text);
+    // A text the edit id will show during this opening (a later question, a verdict): the layout gives
+    // it room from the start, so that the dialog keeps its size while it is open. Cleared on opening.
+    void ReserveText(int id, const QString& text);
+    QStringList ReservedTexts(int id) const;
+    // The part of a client area of that size that OnPaint covers with a picture; none by default.
+    virtual QRect PictureArea(QSize clientSize) const;
+    // The client area the controls lie in: the dialog itself, or, when the dialog laid out is larger
+    // than its screen's room, a larger area scrolled inside the dialog (the dialog then takes the room).
+    QSize ClientSize() const;
+    bool Scrolls() const { return m_scroll != nullptr; }
 
 protected:
     virtual void DoDataExchange(DataExchange* pDX);
@@ -101,6 +113,10 @@ protected:
     void accept() override;
     void reject() override;
     void showEvent(QShowEvent* event) override;
+    // A modal dialog is never minimised: the frame it blocks would be left without it. Window managers
+    // that keep a minimise button on every dialog (openbox draws one whatever the hints say) get the
+    // dialog shown again at once.
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -110,6 +126,15 @@ private:
     // Each control's accessible name from its label and group (ControlNames).
     void NameControls();
     void Prepare();
+    // Lays the dialog out again for the texts it shows now (DialogLayout), never narrower than it is.
+    void Relayout();
+    void PlaceControls();
+    // Pixels a dialog may take on its screen, its window frame aside.
+    QSize AvailableSize() const;
+    // The dialog at the client size, or scrolling it within the room of its screen.
+    void SizeToScreen(QSize client);
+    void MoveControlsIntoScrolledArea();
+    QWidget* ClientWidget();
     void FocusFirstControl();
     QButtonGroup* RadioGroupOf(int id) const;
     // Device pixels of the client layer: the dialog at the screen's device pixel ratio.
@@ -117,13 +142,17 @@ private:
     void ClearClientLayer();
 
     const DialogTemplate m_template;
+    const DialogUnits m_baseUnits;
     DialogUnits m_units;
+    std::map<int, QStringList> m_reservedTexts;
     std::vector<Control> m_controls;
     std::map<int, QWidget*> m_byId;
     std::map<int, std::function<void()>> m_commands;
     std::vector<QButtonGroup*> m_radioGroups;
     AcceptCheck m_acceptCheck;
     QImage m_clientLayer;
+    QScrollArea* m_scroll = nullptr;
+    DialogClientArea* m_client = nullptr;
     bool m_ended = false;
     bool m_focusFirst = true;
     int m_result = IDCANCEL;

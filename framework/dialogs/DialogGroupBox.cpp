@@ -20,6 +20,10 @@ int DialogGroupBox::FrameTop() const {
     return std::max(0, fontMetrics().height() / 2 - 1);
 }
 
+int DialogGroupBox::TitleRoom() const {
+    return width() - 2 * kTitleIndent;
+}
+
 void DialogGroupBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& colours = palette();
@@ -33,7 +37,7 @@ void DialogGroupBox::paintEvent(QPaintEvent*) {
     if (title().isEmpty())
         return;
     const QFontMetrics metrics = fontMetrics();
-    const int textWidth = std::min(metrics.horizontalAdvance(title()), width() - 2 * kTitleIndent);
+    const int textWidth = std::min(metrics.horizontalAdvance(title()), TitleRoom());
     const QRect titleRect(kTitleIndent, 0, std::max(0, textWidth), metrics.height());
     painter.fillRect(titleRect.adjusted(-kTitlePad, 0, kTitlePad, 0), colours.color(QPalette::Window));
     painter.setPen(colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));

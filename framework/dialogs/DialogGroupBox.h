@@ -11,6 +11,8 @@ public:
 
     // Top edge of the frame in widget pixels: half the font height, less one.
     int FrameTop() const;
+    // Pixels of the width that the title's text may take: all but its indent on either side.
+    int TitleRoom() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

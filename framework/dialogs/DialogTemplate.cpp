@@ -4,16 +4,8 @@
 #include <QFontMetrics>
 #include <QStringList>
 
-namespace {
-
-// MulDiv of the old platform: a · b / c rounded to the nearest integer, halves away from zero.
-int MulDiv(int a, int b, int c) {
-    const long long product = (long long)a * b;
-    const long long half = c / 2;
-    return int(product >= 0 ? (product + half) / c : (product - half) / c);
-}
-
-} // namespace
+#include <algorithm>
+#include <cmath>
 
 DialogUnits::DialogUnits(const QFont& font) {
     // The old platform's average width: the extent of the 52 Latin letters, halved over 26, rounded.
@@ -37,14 +29,24 @@ QFont DialogUnits::TemplateFont(const char* face, int pointSize) {
     return font;
 }
 
+DialogUnits DialogUnits::WithFactors(double factorX, double factorY) const {
+    DialogUnits scaled(m_baseWidth, m_baseHeight);
+    scaled.m_factorX = std::max(1.0, factorX);
+    scaled.m_factorY = std::max(1.0, factorY);
+    return scaled;
+}
+
+// With factor 1 the products are exact, so this is the old platform's MulDiv rounding.
 int DialogUnits::ToPixelsX(int units) const {
-    return MulDiv(units, m_baseWidth, 4);
+    return int(std::lround(units * m_baseWidth * m_factorX / 4.0));
 }
 
 int DialogUnits::ToPixelsY(int units) const {
-    return MulDiv(units, m_baseHeight, 8);
+    return int(std::lround(units * m_baseHeight * m_factorY / 8.0));
 }
 
 QRect DialogUnits::ToPixels(int x, int y, int width, int height) const {
-    return QRect(ToPixelsX(x), ToPixelsY(y), ToPixelsX(width), ToPixelsY(height));
+    const int left = ToPixelsX(x);
+    const int top = ToPixelsY(y);
+    return QRect(left, top, ToPixelsX(x + width) - left, ToPixelsY(y + height) - top);
 }

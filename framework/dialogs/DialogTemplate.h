@@ -65,23 +65,34 @@ struct DialogTemplate {
 };
 
 // The dialog font's base units: the average character width and the character height in pixels.
-// A horizontal dialog unit is a quarter of the width, a vertical one an eighth of the height.
+// A horizontal dialog unit is a quarter of the width times the horizontal factor, a vertical one an
+// eighth of the height times the vertical factor (both 1 for the template as it stands; a dialog grows
+// them for texts that need more room, see DialogLayout).
 class DialogUnits {
 public:
     explicit DialogUnits(const QFont& font);
     DialogUnits(int baseWidth, int baseHeight) : m_baseWidth(baseWidth), m_baseHeight(baseHeight) {}
+    // The same base units with these factors (each at least 1).
+    DialogUnits WithFactors(double factorX, double factorY) const;
 
     // The font a template names: the face if this system has it, else a sans serif stand-in.
     static QFont TemplateFont(const char* face, int pointSize);
 
     int BaseWidth() const { return m_baseWidth; }
     int BaseHeight() const { return m_baseHeight; }
-    // x px = x du · baseWidth / 4 and y px = y du · baseHeight / 8, each rounded to the nearest pixel.
+    double FactorX() const { return m_factorX; }
+    double FactorY() const { return m_factorY; }
+    // x px = x du · baseWidth · factorX / 4 and y px = y du · baseHeight · factorY / 8, each rounded to
+    // the nearest pixel, halves away from zero.
     int ToPixelsX(int units) const;
     int ToPixelsY(int units) const;
+    // A rectangle by its edges: left x, right x + width, each converted, so that rectangles that abut
+    // or keep apart in units do so in pixels, and their order along a row or column stays.
     QRect ToPixels(int x, int y, int width, int height) const;
 
 private:
     int m_baseWidth;
     int m_baseHeight;
+    double m_factorX = 1;
+    double m_factorY = 1;
 };

@@ -2,7 +2,6 @@
 
 #include "ShownNumber.h"
 
-#include "DialogTextFit.h"
 #include "MutaviView.h"
 
 #include <DataExchange.h>
@@ -76,9 +75,7 @@ const DialogTemplate& CParamsDlg::Resource() {
     return resource;
 }
 
-CParamsDlg::CParamsDlg(QWidget* pParent, CMutaviView* view) : Dialog(Resource(), pParent), m_view(view) {
-    DialogTextFit::Apply(*this);
-}
+CParamsDlg::CParamsDlg(QWidget* pParent, CMutaviView* view) : Dialog(Resource(), pParent), m_view(view) {}
 
 void CParamsDlg::DoDataExchange(DataExchange* pDX) {
     Dialog::DoDataExchange(pDX);

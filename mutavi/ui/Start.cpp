@@ -1,6 +1,5 @@
 #include "Start.h"
 
-#include "DialogTextFit.h"
 #include "MutaviBitmaps.h"
 
 #include <Canvas.h>
@@ -86,6 +85,14 @@ constexpr const char* kQuestions[5][4] = {
 // equal coils M ≤ √(L1·L2) = L (3.2, "no"); M grows with W1·W2 (4.3, "yes"); question 5 is a placeholder.
 constexpr int kCorrectOption[kVerdict + 1] = {0, 3, 1, 2, 3, 3};
 
+// The verdict: the question line, then options 1 to 3, passed or failed.
+constexpr const char* kVerdictQuestion = QT_TRANSLATE_NOOP("CStartDlg", "Вы ответили на все вопросы");
+constexpr const char* kDiagnosis = QT_TRANSLATE_NOOP("CStartDlg", "Диагноз:");
+constexpr const char* kPassed[2] = {QT_TRANSLATE_NOOP("CStartDlg", "Тестирование пройдено успешно"),
+                                    QT_TRANSLATE_NOOP("CStartDlg", "нажмите на ОК")};
+constexpr const char* kFailed[2] = {QT_TRANSLATE_NOOP("CStartDlg", "Ни чего-то Вы не знаете,"),
+                                    QT_TRANSLATE_NOOP("CStartDlg", "давите на ОК, пробуйте еще раз")};
+
 } // namespace
 
 const DialogTemplate& CStartDlg::Resource() {
@@ -123,7 +130,6 @@ bool CStartDlg::TeacherShortcutEnabled() {
 
 CStartDlg::CStartDlg(QWidget* pParent)
     : Dialog(Resource(), pParent), m_teacherShortcut(TeacherShortcutEnabled()) {
-    DialogTextFit::Apply(*this);
     for (int question = 1; question <= kVerdict; ++question)
         m_key[question][kCorrectOption[question]] = 1;
     // Each answer button is described by the option's text beside it, as shown.
@@ -153,11 +159,35 @@ bool CStartDlg::OnInitDialog() {
         for (int option = 1; option <= 3; ++option)
             m_variantText[question][option] = tr(kQuestions[question - 1][option]);
     }
+    ReserveAllTexts();
     ShowQuestion(1);
     m_radio1 = Item<QRadioButton>(kRadio1);
     m_radio2 = Item<QRadioButton>(kRadio2);
     m_radio3 = Item<QRadioButton>(kRadio3);
     return Dialog::OnInitDialog();
+}
+
+// Every question and verdict has room from the start: the quiz keeps its size from question to question.
+void CStartDlg::ReserveAllTexts() {
+    for (int question = 1; question <= kVerdict; ++question) {
+        ReserveText(kEditQuestion, m_questionText[question]);
+        for (int option = 1; option <= 3; ++option)
+            ReserveText(kEditVariant1 + option - 1, m_variantText[question][option]);
+    }
+    ReserveText(kEditQuestion, tr(kVerdictQuestion));
+    ReserveText(kEditVariant1, tr(kDiagnosis));
+    for (const auto* verdict : {kPassed, kFailed}) {
+        ReserveText(kEditVariant2, tr(verdict[0]));
+        ReserveText(kEditVariant3, tr(verdict[1]));
+    }
+}
+
+QRect CStartDlg::PictureArea(QSize clientSize) const {
+    return LampsArea(clientSize.width());
+}
+
+QRect CStartDlg::LampsArea(int clientWidth) {
+    return QRect(clientWidth / 3, kLampTop, 3 * kLampSize, kLampSize);
 }
 
 void CStartDlg::ShowQuestion(int question) {
@@ -197,15 +227,14 @@ void CStartDlg::ShowVerdict() {
     m_passed = Judge();
     for (int option = 1; option <= 3; ++option)
         CheckDlgButton(kRadio1 + option - 1, false);
-    m_question = tr("Вы ответили на все вопросы");
-    m_variant1 = tr("Диагноз:");
+    m_question = tr(kVerdictQuestion);
+    m_variant1 = tr(kDiagnosis);
+    const auto* verdict = m_passed ? kPassed : kFailed;
+    m_variant2 = tr(verdict[0]);
+    m_variant3 = tr(verdict[1]);
     if (m_passed) {
-        m_variant2 = tr("Тестирование пройдено успешно");
-        m_variant3 = tr("нажмите на ОК");
         PaintClient([this](Canvas& canvas) { DrawLamps(canvas, kRedOff, kYellowOff, kGreenPassed); });
     } else {
-        m_variant2 = tr("Ни чего-то Вы не знаете,");
-        m_variant3 = tr("давите на ОК, пробуйте еще раз");
         PaintClient([this](Canvas& canvas) { DrawLamps(canvas, kRedFailed, kYellowOff, kGreenOff); });
     }
     UpdateData(false);
@@ -235,15 +264,15 @@ void CStartDlg::OnFillKey() {
 }
 
 void CStartDlg::OnPaint(Canvas& canvas) {
-    m_dialogRect = rect();
+    m_dialogRect = QRect(QPoint(0, 0), ClientSize());
     DrawLamps(canvas, kRedOff, kYellowUndecided, kGreenOff);
 }
 
 void CStartDlg::DrawLamps(Canvas& canvas, int left, int middle, int right) {
-    const int a = m_dialogRect.width() / 3;
+    const QRect area = LampsArea(m_dialogRect.width());
     const int lamps[3] = {left, middle, right};
     for (int i = 0; i < 3; ++i) {
-        const int x = a + i * kLampSize;
+        const int x = area.left() + i * kLampSize;
         canvas.BitBlt({x, kLampTop, x + kLampSize, kLampTop + kLampSize}, MutaviBitmaps::Load(lamps[i]),
                       {0, 0});
     }

@@ -63,8 +63,13 @@ protected:
     bool OnInitDialog() override;
     // The undecided set of lamps on every repaint.
     void OnPaint(Canvas& canvas) override;
+    // The three lamps: the controls below them begin under them.
+    QRect PictureArea(QSize clientSize) const override;
 
 private:
+    // The lamps of a client area that wide: 150 × 50 px at (a, 10), a = client width / 3.
+    static QRect LampsArea(int clientWidth);
+    void ReserveAllTexts();
     void ShowQuestion(int question);
     void SetRadioButtons(int question);
     void ShowVerdict();

@@ -2,6 +2,7 @@
 
 #include <ControlNames.h>
 #include <Dialog.h>
+#include <DialogRelations.h>
 #include <ListView.h>
 
 #include <QAccessible>
@@ -78,21 +79,13 @@ void ExpectAtTemplatePlace(const Dialog& dialog) {
         const QRect place = units.ToPixels(item.x, item.y, item.width, item.height);
         const QRect geometry = control.widget->geometry();
         EXPECT_TRUE(client.contains(TemplateRect(item))) << Name(control) << " outside the template";
-        EXPECT_TRUE(dialog.rect().contains(geometry)) << Name(control) << " outside the dialog";
-        // An edit widened to its longest value moves the controls right of it on its rows to the right.
-        EXPECT_EQ(geometry.top(), place.top()) << Name(control);
-        EXPECT_GE(geometry.left(), place.left()) << Name(control);
+        EXPECT_TRUE(QRect(QPoint(0, 0), dialog.ClientSize()).contains(geometry))
+            << Name(control) << " outside the dialog";
+        // Every control at its place in the dialog's units, none widened or moved on its own.
+        EXPECT_EQ(geometry.topLeft(), place.topLeft()) << Name(control);
         if (item.kind == ControlKind::Icon)
             continue; // an icon sizes itself to its image
-        EXPECT_EQ(geometry.height(), place.height()) << Name(control);
-        // Statics and radio buttons may be widened to their texts, edits to their values, never narrowed.
-        const bool widened = item.kind == ControlKind::Static || item.kind == ControlKind::RadioButton ||
-                             item.kind == ControlKind::Edit;
-        if (widened) {
-            EXPECT_GE(geometry.width(), place.width()) << Name(control);
-        } else {
-            EXPECT_EQ(geometry.width(), place.width()) << Name(control);
-        }
+        EXPECT_EQ(geometry.size(), place.size()) << Name(control);
     }
 }
 
@@ -116,7 +109,7 @@ void ExpectNoOverlap(const Dialog& dialog) {
             ADD_FAILURE() << Name(a) << " over " << Name(b);
         }
     }
-    // As built, with edits widened: no two shown controls other than statics and groups meet.
+    // As built: no two shown controls other than statics and groups meet.
     for (size_t i = 0; i < controls.size(); ++i)
         for (size_t j = i + 1; j < controls.size(); ++j) {
             const Control& a = controls[i];
@@ -207,6 +200,7 @@ void ExpectNamedControls(const Dialog& dialog) {
 void ExpectSoundDialog(const Dialog& dialog) {
     SCOPED_TRACE("dialog " + std::to_string(dialog.Template().id));
     ExpectAtTemplatePlace(dialog);
+    ExpectDialogAsShown(dialog);
     ExpectNoOverlap(dialog);
     ExpectWholeTexts(dialog);
     ExpectTabOrderOfTheTemplate(dialog);

@@ -119,27 +119,6 @@ TEST_F(QuizTest, EveryControlInPlaceApartWithItsTextWholeInTabOrder) {
     }
 }
 
-TEST_F(QuizTest, OptionsWiderThanTheirEditsShowWholeAsTooltips) {
-    const std::unique_ptr<CStartDlg> quiz = OpenQuiz();
-    int clipped = 0;
-    for (int question = 1; question <= 5; ++question) {
-        for (int id = kEditQuestion; id <= kEditVariant3; ++id) {
-            const QLineEdit& edit = *quiz->Item<QLineEdit>(id);
-            const int width = edit.fontMetrics().horizontalAdvance(edit.text());
-            if (width > edit.width()) {
-                ++clipped;
-                EXPECT_EQ(edit.toolTip(), edit.text()) << question << " " << id;
-            } else if (width < edit.width() / 2) {
-                EXPECT_TRUE(edit.toolTip().isEmpty()) << question << " " << id;
-            }
-        }
-        quiz->ClickButton(kNext); // the fifth time: the verdict, whose lines are short
-    }
-    EXPECT_GE(clipped, 1); // 3.3 is far longer than its edit in any font
-    for (int id = kEditQuestion; id <= kEditVariant3; ++id)
-        EXPECT_TRUE(quiz->Item<QLineEdit>(id)->toolTip().isEmpty()) << id;
-}
-
 TEST_F(QuizTest, OpensOnQuestionOneWithNothingSelected) {
     auto quiz = OpenQuiz();
     EXPECT_EQ(quiz->m_current, 1);

@@ -8,8 +8,6 @@
 #include <PotentialDialog.h>
 #include <Pt_TestDialog.h>
 
-#include <QLineEdit>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -67,27 +65,6 @@ TEST(QuellorDialogs, EveryControlInPlaceApartWithItsTextWholeInTabOrder) {
         dialog->Open(); // shown, as the student sees it
         ExpectSoundDialog(*dialog);
         dialog->ClickButton(IDCANCEL);
-    }
-}
-
-// Every number edit shows the longest text of its member's format whole: six significant digits of a
-// float, fifteen of a double (the energy and the loss power), with sign and exponent.
-TEST(QuellorDialogs, EveryValueShownWhole) {
-    const QString longestFloat = QStringLiteral("-1.23457e-38");
-    const QString longestDouble = QStringLiteral("-1.23456789012345e-308");
-    for (const DialogCase& c : kDialogs) {
-        const std::unique_ptr<Dialog> dialog = c.make();
-        dialog->Initialize();
-        for (const Dialog::Control& control : dialog->Controls()) {
-            const auto* edit = qobject_cast<const QLineEdit*>(control.widget);
-            if (!edit || !edit->isVisibleTo(dialog.get()))
-                continue;
-            const bool isDouble = c.id == 136 && (control.item->id == COutputFieldParameters::kEditEnergy ||
-                                                  control.item->id == COutputFieldParameters::kEditLossPower);
-            const QString& longest = isDouble ? longestDouble : longestFloat;
-            EXPECT_LE(edit->fontMetrics().horizontalAdvance(longest), Dialog::EditTextRoom(edit))
-                << "dialog " << c.id << ", edit " << control.item->id;
-        }
     }
 }
 

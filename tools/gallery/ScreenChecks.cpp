@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -38,6 +39,18 @@ QString Describe(const QWidget& widget) {
     const QString text = ShownText(widget).simplified();
     return QStringLiteral("%1 \"%2\"")
         .arg(QString::fromLatin1(widget.metaObject()->className()), text.left(40));
+}
+
+// The area a control must lie inside: the window, or the content of a scroll area that holds it (a
+// dialog larger than its screen scrolls its client area), reached by scrolling.
+const QWidget& AreaOf(const QWidget& widget, const QWidget& window) {
+    for (const QWidget* area = widget.parentWidget(); area && area != &window; area = area->parentWidget()) {
+        const QWidget* viewport = area->parentWidget();
+        const auto* scroll = viewport ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
+        if (scroll && scroll->widget() == area)
+            return *area;
+    }
+    return window;
 }
 
 bool IsLeafControl(const QWidget& widget) {
@@ -79,8 +92,9 @@ void ScreenChecks::CheckPlacement(const QWidget& window, QStringList& problems) 
     for (const QWidget* widget : window.findChildren<const QWidget*>()) {
         if (!widget->isVisibleTo(&window) || !IsLeafControl(*widget) || widget->window() != &window)
             continue;
-        const QRect inWindow(widget->mapTo(&window, QPoint(0, 0)), widget->size());
-        if (!window.rect().contains(inWindow))
+        const QWidget& area = AreaOf(*widget, window);
+        const QRect inArea(widget->mapTo(&area, QPoint(0, 0)), widget->size());
+        if (!area.rect().contains(inArea))
             problems << Describe(*widget) + " lies outside the window";
         leaves << widget;
     }
