@@ -7,6 +7,9 @@
 
 using enum ControlKind;
 
+// The three value edits are 90 units wide, not the old 40: a value to fifteen significant digits
+// ("6.34550678992176e-05") then shows whole in the free room on their right, where a 40-unit edit would
+// widen the whole dialog past a 1280-pixel screen.
 const DialogTemplate& COutputFieldParameters::Resource() {
     static const DialogTemplate resource{
         IDD,
@@ -17,11 +20,11 @@ const DialogTemplate& COutputFieldParameters::Resource() {
             {DefaultPushButton, IDOK, QT_TR_NOOP("Выход"), 350, 193, 50, 10},
             {ReportList, kListConductance, "List2", 7, 17, 393, 56},
             {ReportList, kListCurrent, "List4", 7, 88, 393, 38},
-            {Edit, kEditEnergy, "", 151, 131, 40, 14},
+            {Edit, kEditEnergy, "", 151, 131, 90, 14},
             {Static, IDC_STATIC, QT_TR_NOOP("Энергия Поля  (Дж/м)"), 19, 135, 114, 8},
             {Static, IDC_STATIC, QT_TR_NOOP("Мощность Потерь (Вт/м)"), 19, 160, 114, 8},
-            {Edit, kEditLossPower, "", 151, 157, 40, 14},
-            {Edit, kEditPointPotential, "", 151, 182, 40, 14},
+            {Edit, kEditLossPower, "", 151, 157, 90, 14},
+            {Edit, kEditPointPotential, "", 151, 182, 90, 14},
             {Static, IDC_STATIC, QT_TR_NOOP("Потенциал Заданной Точки (В)"), 19, 185, 114, 8},
         },
         staticMetaObject.className(),
