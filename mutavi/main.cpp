@@ -210,8 +210,8 @@ int ExportJournalCsv(const QCommandLineParser& parser) {
     if (file.error() != QFileDevice::NoError)
         return Fail("cannot read " + path + ": " + file.errorString(), 1);
     const JournalFile::ReadResult read = JournalFile::Read(bytes.toStdString());
-    if (!read.error.empty())
-        return Fail("cannot read " + path + ": " + QString::fromStdString(read.error), 1);
+    if (!read.error.Empty()) // the command line speaks the source language
+        return Fail("cannot read " + path + ": " + QString::fromStdString(read.error.Text()), 1);
     const QString output = parser.value("journal-csv");
     const std::string text = JournalTable::Csv(read.journal);
     if (const QString reason = PictureFile::SaveBytes(QByteArray::fromStdString(text), output);

@@ -1,11 +1,19 @@
 #include "JournalFile.h"
 
+#include "TranslatableText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <utility>
 
 namespace {
+
+constexpr const char* kContext = "JournalFile";
+
+CoreMessage Verbatim(std::string text) {
+    return CoreMessage::Verbatim(std::move(text));
+}
 
 // The row's fields under their names in the file, in the order they are written.
 constexpr std::pair<const char*, double JournalRow::*> kFields[] = {
@@ -21,25 +29,25 @@ bool MayBeNull(double JournalRow::*field) {
     return field == &JournalRow::mutual || field == &JournalRow::mutualExact;
 }
 
-std::string ReadRow(const nlohmann::json& item, JournalRow& row) {
+CoreMessage ReadRow(const nlohmann::json& item, JournalRow& row) {
     if (!item.is_object())
-        return "a row is not an object";
+        return {kContext, LAB_TRANSLATE_NOOP("JournalFile", "a row is not an object")};
     for (const auto& [name, field] : kFields) {
         const auto found = item.find(name);
         if (found == item.end())
-            return std::string("a row lacks ") + name;
+            return {kContext, LAB_TRANSLATE_NOOP("JournalFile", "a row lacks %1"), {Verbatim(name)}};
         if (found->is_null() && MayBeNull(field)) {
             row.*field = std::nan("");
             continue;
         }
         if (!found->is_number() || !std::isfinite(found->get<double>()))
-            return std::string(name) + " is not a number";
+            return {kContext, LAB_TRANSLATE_NOOP("JournalFile", "%1 is not a number"), {Verbatim(name)}};
         row.*field = found->get<double>();
     }
     // "model": "exact" marks a row taken with the exact model; without it the row is the course's.
     if (const auto model = item.find("model"); model != item.end()) {
         if (!model->is_string() || (*model != "exact" && *model != "course"))
-            return "model is neither \"course\" nor \"exact\"";
+            return {kContext, LAB_TRANSLATE_NOOP("JournalFile", "model is neither \"course\" nor \"exact\"")};
         row.exactModel = *model == "exact";
     }
     return {};
@@ -69,29 +77,35 @@ JournalFile::ReadResult JournalFile::Read(const std::string& bytes) {
     if (bytes.empty())
         return result;
     const nlohmann::json json = nlohmann::json::parse(bytes, nullptr, false);
-    const auto fail = [&result](const std::string& why) {
-        result.error = "not a Mutavi journal (" + why + ")";
+    const auto fail = [&result](CoreMessage why) {
+        result.error = {
+            kContext, LAB_TRANSLATE_NOOP("JournalFile", "not a Mutavi journal (%1)"), {std::move(why)}};
         result.journal = Journal();
         return result;
     };
     if (json.is_discarded())
-        return fail("no JSON text");
+        return fail({kContext, LAB_TRANSLATE_NOOP("JournalFile", "no JSON text")});
     // Compared as JSON, so that a "format" of another type is refused rather than thrown on.
     if (!json.is_object() || !json.contains("format") || json["format"] != kFormat)
-        return fail(std::string("no \"format\": \"") + kFormat + "\"");
+        return fail(
+            {kContext, LAB_TRANSLATE_NOOP("JournalFile", "no \"format\": \"%1\""), {Verbatim(kFormat)}});
     const auto version = json.find("version");
     if (version == json.end() || !version->is_number_integer())
-        return fail("no version");
+        return fail({kContext, LAB_TRANSLATE_NOOP("JournalFile", "no version")});
     if (version->get<long long>() != kVersion)
-        return fail("version " + std::to_string(version->get<long long>()) + ", this program reads " +
-                    std::to_string(kVersion));
+        return fail(
+            {kContext,
+             LAB_TRANSLATE_NOOP("JournalFile", "version %1, this program reads %2"),
+             {Verbatim(std::to_string(version->get<long long>())), Verbatim(std::to_string(kVersion))}});
     const auto rows = json.find("rows");
     if (rows == json.end() || !rows->is_array())
-        return fail("no rows");
+        return fail({kContext, LAB_TRANSLATE_NOOP("JournalFile", "no rows")});
     for (const nlohmann::json& item : *rows) {
         JournalRow row;
-        if (const std::string problem = ReadRow(item, row); !problem.empty())
-            return fail("row " + std::to_string(result.journal.size() + 1) + ": " + problem);
+        if (CoreMessage problem = ReadRow(item, row); !problem.Empty())
+            return fail({kContext,
+                         LAB_TRANSLATE_NOOP("JournalFile", "row %1: %2"),
+                         {Verbatim(std::to_string(result.journal.size() + 1)), std::move(problem)}});
         result.journal.Add(row);
     }
     return result;

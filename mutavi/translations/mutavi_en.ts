@@ -291,6 +291,53 @@
     </message>
 </context>
 <context>
+    <name>JournalFile</name>
+    <message>
+        <source>a row is not an object</source>
+        <translation>a row is not an object</translation>
+    </message>
+    <message>
+        <source>a row lacks %1</source>
+        <translation>a row lacks %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 is not a number</translation>
+    </message>
+    <message>
+        <source>model is neither &quot;course&quot; nor &quot;exact&quot;</source>
+        <translation>model is neither &quot;course&quot; nor &quot;exact&quot;</translation>
+    </message>
+    <message>
+        <source>not a Mutavi journal (%1)</source>
+        <translation>not a Mutavi journal (%1)</translation>
+    </message>
+    <message>
+        <source>no JSON text</source>
+        <translation>no JSON text</translation>
+    </message>
+    <message>
+        <source>no &quot;format&quot;: &quot;%1&quot;</source>
+        <translation>no &quot;format&quot;: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no version</source>
+        <translation>no version</translation>
+    </message>
+    <message>
+        <source>version %1, this program reads %2</source>
+        <translation>version %1, this program reads %2</translation>
+    </message>
+    <message>
+        <source>no rows</source>
+        <translation>no rows</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>row %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>JournalPlot</name>
     <message>
         <source>Course model, f(k²)</source>
@@ -299,6 +346,14 @@
     <message>
         <source>Maxwell&apos;s exact M</source>
         <translation>Maxwell&apos;s exact M</translation>
+    </message>
+    <message>
+        <source>Measured: R = %1 cm, W = %2, U1 = %3 V, ω = %4 1/s, scale %5 cm, exact model</source>
+        <translation>Measured: R = %1 cm, W = %2, U1 = %3 V, ω = %4 1/s, scale %5 cm, exact model</translation>
+    </message>
+    <message>
+        <source>Measured: R = %1 cm, W = %2, U1 = %3 V, ω = %4 1/s, scale %5 cm</source>
+        <translation>Measured: R = %1 cm, W = %2, U1 = %3 V, ω = %4 1/s, scale %5 cm</translation>
     </message>
 </context>
 <context>

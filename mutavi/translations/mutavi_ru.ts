@@ -291,6 +291,53 @@
     </message>
 </context>
 <context>
+    <name>JournalFile</name>
+    <message>
+        <source>a row is not an object</source>
+        <translation>строка не объект</translation>
+    </message>
+    <message>
+        <source>a row lacks %1</source>
+        <translation>в строке нет %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 не число</translation>
+    </message>
+    <message>
+        <source>model is neither &quot;course&quot; nor &quot;exact&quot;</source>
+        <translation>model не &quot;course&quot; и не &quot;exact&quot;</translation>
+    </message>
+    <message>
+        <source>not a Mutavi journal (%1)</source>
+        <translation>не журнал Mutavi (%1)</translation>
+    </message>
+    <message>
+        <source>no JSON text</source>
+        <translation>нет текста JSON</translation>
+    </message>
+    <message>
+        <source>no &quot;format&quot;: &quot;%1&quot;</source>
+        <translation>нет &quot;format&quot;: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no version</source>
+        <translation>нет версии</translation>
+    </message>
+    <message>
+        <source>version %1, this program reads %2</source>
+        <translation>версия %1, программа читает %2</translation>
+    </message>
+    <message>
+        <source>no rows</source>
+        <translation>нет строк</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>JournalPlot</name>
     <message>
         <source>Course model, f(k²)</source>
@@ -299,6 +346,14 @@
     <message>
         <source>Maxwell&apos;s exact M</source>
         <translation>Точная M по Максвеллу</translation>
+    </message>
+    <message>
+        <source>Measured: R = %1 cm, W = %2, U1 = %3 V, ω = %4 1/s, scale %5 cm, exact model</source>
+        <translation>Измерено: R = %1 см, W = %2, U1 = %3 В, ω = %4 1/с, шкала %5 см, точная модель</translation>
+    </message>
+    <message>
+        <source>Measured: R = %1 cm, W = %2, U1 = %3 V, ω = %4 1/s, scale %5 cm</source>
+        <translation>Измерено: R = %1 см, W = %2, U1 = %3 В, ω = %4 1/с, шкала %5 см</translation>
     </message>
 </context>
 <context>

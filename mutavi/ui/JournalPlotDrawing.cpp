@@ -1,5 +1,7 @@
 #include "JournalPlotDrawing.h"
 
+#include "CoreMessageText.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -92,7 +94,7 @@ void DrawLegend(Canvas& dc, const Mapping& map, int unit) {
             dc.MoveTo(x, y + unit / 2);
             dc.LineTo(x + 2 * unit, y + unit / 2);
         }
-        dc.TextOut(x + unit * 5 / 2, y, QCoreApplication::translate("JournalPlot", series.name.c_str()));
+        dc.TextOut(x + unit * 5 / 2, y, CoreMessageText(series.name));
         y += unit * 6 / 5;
     }
 }

@@ -1,5 +1,6 @@
 #include "MutaviDoc.h"
 
+#include "CoreMessageText.h"
 #include "JournalFile.h"
 #include "JournalSteps.h"
 
@@ -23,8 +24,8 @@ QString CMutaviDoc::OnOpenDocument(const QString& path) {
     if (file.error() != QFileDevice::NoError)
         return tr("Cannot open %1: %2").arg(path, file.errorString());
     const JournalFile::ReadResult read = JournalFile::Read(bytes.toStdString());
-    if (!read.error.empty())
-        return tr("Cannot open %1: %2").arg(path, QString::fromStdString(read.error));
+    if (!read.error.Empty())
+        return tr("Cannot open %1: %2").arg(path, CoreMessageText(read.error));
     SetJournal(read.journal);
     m_history.Reset();
     return {};

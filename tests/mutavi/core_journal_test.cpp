@@ -114,7 +114,7 @@ TEST(JournalFileFormat, RoundTripByteForByte) {
     journal.Add(Bench(0).At(10)); // an M that could not be measured is null
     const std::string written = JournalFile::Write(journal);
     const JournalFile::ReadResult read = JournalFile::Read(written);
-    ASSERT_EQ(read.error, "");
+    ASSERT_EQ(read.error.Text(), "");
     ASSERT_EQ(read.journal.size(), 3u);
     EXPECT_EQ(JournalFile::Write(read.journal), written);
     EXPECT_TRUE(std::isnan(read.journal.rows()[2].mutual));
@@ -123,11 +123,13 @@ TEST(JournalFileFormat, RoundTripByteForByte) {
 }
 
 TEST(JournalFileFormat, EmptyIsAnEmptyJournalAndOtherBytesAreRefused) {
-    EXPECT_EQ(JournalFile::Read("").error, "");
+    EXPECT_EQ(JournalFile::Read("").error.Text(), "");
     EXPECT_TRUE(JournalFile::Read("").journal.empty());
     const std::string row = R"({"x_cm":4.29,"u1_V":100,"omega_per_s":314,"i1_A":0.95,"u2_V":2.8,"m_H":null,)"
                             R"("radius_cm":4,"turns":670,"scale_cm":20,"m_exact_H":0.008})";
-    EXPECT_EQ(JournalFile::Read(R"({"format":"mutavi-journal","version":1,"rows":[)" + row + "]}").error, "");
+    EXPECT_EQ(
+        JournalFile::Read(R"({"format":"mutavi-journal","version":1,"rows":[)" + row + "]}").error.Text(),
+        "");
     const struct {
         std::string bytes, reason;
     } refused[] = {
@@ -150,9 +152,9 @@ TEST(JournalFileFormat, EmptyIsAnEmptyJournalAndOtherBytesAreRefused) {
     };
     for (const auto& c : refused) {
         const JournalFile::ReadResult read = JournalFile::Read(c.bytes);
-        EXPECT_EQ(read.error.rfind("not a Mutavi journal (", 0), 0u) << c.bytes;
-        EXPECT_NE(read.error.find(c.reason), std::string::npos) << read.error;
-        EXPECT_EQ(read.error.find('\n'), std::string::npos);
+        EXPECT_EQ(read.error.Text().rfind("not a Mutavi journal (", 0), 0u) << c.bytes;
+        EXPECT_NE(read.error.Text().find(c.reason), std::string::npos) << read.error.Text();
+        EXPECT_EQ(read.error.Text().find('\n'), std::string::npos);
         EXPECT_TRUE(read.journal.empty());
     }
 }
@@ -247,7 +249,7 @@ TEST(JournalPlotTest, SeriesBuiltFromTheRows) {
     }
     ASSERT_EQ(plot.series[1].pieces.front().size(), 1u);
     EXPECT_EQ(plot.series[1].pieces.front()[0].y, journal.rows()[3].mutual);
-    EXPECT_NE(plot.series[1].name.find("R = 6 cm"), std::string::npos) << plot.series[1].name;
+    EXPECT_NE(plot.series[1].name.Text().find("R = 6 cm"), std::string::npos) << plot.series[1].name.Text();
 
     // The curves run over the whole travel, the model broken where its pieces of f(k²) meet.
     const double start = bench.layout.m_x0, end = bench.layout.m_x0 + 280 * bench.layout.m_cmPerPixel;
