@@ -570,5 +570,9 @@
         <source>&amp;Redo	Ctrl+Y</source>
         <translation>&amp;Redo	Ctrl+Y</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Untitled</translation>
+    </message>
 </context>
 </TS>

@@ -570,5 +570,9 @@
         <source>&amp;Redo	Ctrl+Y</source>
         <translation>&amp;Повторить	Ctrl+Y</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Безымянный</translation>
+    </message>
 </context>
 </TS>

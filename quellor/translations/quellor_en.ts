@@ -719,6 +719,10 @@
         <source>&amp;Значение Потенциалов Линий</source>
         <translation>&amp;Values of the Line Potentials</translation>
     </message>
+    <message>
+        <source>Безымянный</source>
+        <translation>Untitled</translation>
+    </message>
 </context>
 <context>
     <name>QuellorDocCommands</name>

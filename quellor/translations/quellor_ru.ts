@@ -719,6 +719,10 @@
         <source>&amp;Значение Потенциалов Линий</source>
         <translation>&amp;Значение Потенциалов Линий</translation>
     </message>
+    <message>
+        <source>Безымянный</source>
+        <translation>Безымянный</translation>
+    </message>
 </context>
 <context>
     <name>QuellorDocCommands</name>
