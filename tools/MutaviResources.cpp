@@ -1,7 +1,9 @@
 // Draws the bitmaps and icons of the mutual-inductance lab into a folder (normally mutavi/res):
 // the bench pieces 131 to 134, the scheme 137, the lamps 139 to 144, the Earth 146, the formula
 // sheet 149, the bench picture 152 and the icons 128 and 129 (32 × 32 and 16 × 16, 16 colours).
-// The bitmaps also at twice the pixels (bitmapNNN@2x.png) for high-resolution screens.
+// The bitmaps also at twice the pixels (bitmapNNN@2x.png) for high-resolution screens. They hold no words,
+// only symbols, letters of quantities and numbers: the view writes the words of the scheme and the formula
+// sheet over them in the program's language, where these pictures leave room (CMutaviView::DrawPictureTexts).
 // icons/ holds the two icons as a hicolor theme tree: SIZExSIZE/apps/mutavi.png and
 // SIZExSIZE/mimetypes/application-x-mutavi-journal.png at every size menus ask for, and scalable/…/*.svg.
 // Usage: mutavi_resources OUTDIR
@@ -203,8 +205,6 @@ QImage Scheme(int scale) {
     // Supply terminals.
     p.drawEllipse(QPoint(30, top), 5, 5);
     p.drawEllipse(QPoint(30, bottom), 5, 5);
-    p.setFont(SansFont(16));
-    p.drawText(QRect(5, 180, 50, 40), Qt::AlignCenter, "~220 V");
     // Adjustable transformer: a winding with a sliding contact.
     Line(p, 35, top, 100, top);
     Line(p, 35, bottom, 100, bottom);
@@ -249,8 +249,6 @@ QImage Scheme(int scale) {
     p.setFont(SerifFont(18, true));
     p.drawText(QRect(355, 190, 40, 30), Qt::AlignCenter, "L1");
     p.drawText(QRect(480, 190, 40, 30), Qt::AlignCenter, "L2");
-    p.setFont(SansFont(18));
-    p.drawText(QRect(0, 350, 600, 40), Qt::AlignCenter, "Scheme of the experiment");
     return image;
 }
 
@@ -417,16 +415,12 @@ QImage Formulas(int scale) {
     Graph(p, QRect(50, 90, 170, 280), 0.12, 0.01, 6, 10, "0.12", "0.01");
     Graph(p, QRect(280, 90, 170, 280), 0.5, 0.1, 5, 10, "0.5", "0.1");
     Graph(p, QRect(500, 90, 170, 280), 1.0, 1.0, 5, 10, "1", "1");
-    // The key of the two curves, between the formulas and the graphs.
-    p.setFont(SansFont(11, false));
-    const std::pair<QColor, const char*> keys[] = {{kCourseCurve, "f(k²) of the course"},
-                                                   {kExactCurve, "exact f(k²) (Maxwell)"}};
+    // The key of the two curves, between the formulas and the graphs: the lines, each followed by room
+    // for its words (x + 30 to x + 230).
     int x = 60;
-    for (const auto& [colour, text] : keys) {
+    for (const QColor& colour : {kCourseCurve, kExactCurve}) {
         p.setPen(QPen(colour, 2));
         Line(p, x, 74, x + 24, 74);
-        p.setPen(Qt::black);
-        p.drawText(QRect(x + 30, 66, 200, 16), Qt::AlignLeft | Qt::AlignVCenter, text);
         x += 230;
     }
     return image;

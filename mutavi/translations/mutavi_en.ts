@@ -80,6 +80,22 @@
         <source>M = %1 H &gt; L1 = %2 H: a coupling above one; the course&apos;s model fails here</source>
         <translation>M = %1 H &gt; L1 = %2 H: a coupling above one; the course&apos;s model fails here</translation>
     </message>
+    <message>
+        <source>~220 V</source>
+        <translation>~220 V</translation>
+    </message>
+    <message>
+        <source>Scheme of the experiment</source>
+        <translation>Scheme of the experiment</translation>
+    </message>
+    <message>
+        <source>f(k²) of the course</source>
+        <translation>f(k²) of the course</translation>
+    </message>
+    <message>
+        <source>exact f(k²) (Maxwell)</source>
+        <translation>exact f(k²) (Maxwell)</translation>
+    </message>
 </context>
 <context>
     <name>CParamsDlg</name>

@@ -80,6 +80,22 @@
         <source>M = %1 H &gt; L1 = %2 H: a coupling above one; the course&apos;s model fails here</source>
         <translation>M = %1 Гн &gt; L1 = %2 Гн: связь больше единицы; модель курса здесь неверна</translation>
     </message>
+    <message>
+        <source>~220 V</source>
+        <translation>~220 В</translation>
+    </message>
+    <message>
+        <source>Scheme of the experiment</source>
+        <translation>Схема опыта</translation>
+    </message>
+    <message>
+        <source>f(k²) of the course</source>
+        <translation>f(k²) курса</translation>
+    </message>
+    <message>
+        <source>exact f(k²) (Maxwell)</source>
+        <translation>точная f(k²) (Максвелл)</translation>
+    </message>
 </context>
 <context>
     <name>CParamsDlg</name>

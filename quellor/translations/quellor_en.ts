@@ -469,6 +469,10 @@
         <source>точная модель</source>
         <translation>exact model</translation>
     </message>
+    <message>
+        <source>Исследование электростатического поля многопроводной линии</source>
+        <translation>Investigation of the electrostatic field of a multiwire line</translation>
+    </message>
 </context>
 <context>
     <name>QlrFile</name>

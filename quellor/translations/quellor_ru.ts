@@ -469,6 +469,10 @@
         <source>точная модель</source>
         <translation>точная модель</translation>
     </message>
+    <message>
+        <source>Исследование электростатического поля многопроводной линии</source>
+        <translation>Исследование электростатического поля многопроводной линии</translation>
+    </message>
 </context>
 <context>
     <name>QlrFile</name>
