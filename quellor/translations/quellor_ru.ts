@@ -379,11 +379,11 @@
     </message>
     <message>
         <source>Y, m</source>
-        <translation>Y, m</translation>
+        <translation>Y, м</translation>
     </message>
     <message>
         <source>X, m</source>
-        <translation>X, m</translation>
+        <translation>X, м</translation>
     </message>
     <message>
         <source>  ПАРАМЕТРЫ  </source>
