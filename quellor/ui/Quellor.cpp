@@ -13,8 +13,7 @@
 #include <QFileInfo>
 
 CQuellorApp::CQuellorApp(QStringList files)
-    : Application(QuellorCommands::Template()), m_files(std::move(files)) {
-}
+    : Application(QuellorCommands::Template()), m_files(std::move(files)) {}
 
 // The history's listeners (the recovery timer, the frame) go before it.
 CQuellorApp::~CQuellorApp() {
