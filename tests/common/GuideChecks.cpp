@@ -102,6 +102,11 @@ GuideNames MarkedNames(const QString& html) {
 QSet<QString> CatalogueTexts(const QString& program, const QString& language) {
     const QString root = QStringLiteral(LAB_TEST_DATA "/..");
     QSet<QString> texts;
+    if (language == QStringLiteral("C")) { // no catalogue: the source texts
+        AddCatalogue(texts, root + "/" + program + "/translations/" + program + "_ru.ts", true);
+        AddCatalogue(texts, root + "/framework/translations/framework_ru.ts", true);
+        return texts;
+    }
     AddCatalogue(texts, root + "/" + program + "/translations/" + program + "_" + language + ".ts", false);
     if (language == QStringLiteral("en"))
         AddCatalogue(texts, root + "/framework/translations/framework_ru.ts", true);

@@ -28,7 +28,7 @@ GuideNames MarkedNames(const QString& html);
 
 // The texts of the catalogues (the *.ts files) a program shows in a language: the translations of
 // PROGRAM_LANGUAGE.ts and of the framework's catalogue of that language, or the framework's source
-// texts for English (its source language).
+// texts for English (its source language); for "C" the source texts of both.
 QSet<QString> CatalogueTexts(const QString& program, const QString& language);
 
 // One line per marked name the program does not have; empty when the guide names only what exists. A

@@ -1,7 +1,8 @@
 // The guide (F1) in each language names only what Mutavi has in that language: its menu paths and
 // items from the command tables (and served by the frame's command table), its shortcuts from the
 // accelerators and the menus' mnemonics, its quoted texts from the catalogues; the names the guides
-// once had are caught.
+// once had are caught. (Under the C locale the menus keep their original names, "GraphsAndFormulas",
+// "SetPatameters", while the English guide names them as the English catalogue does.)
 #include "GuideChecks.h"
 #include "Language.h"
 #include "MainFrm.h"

@@ -1,6 +1,7 @@
-// The guide (F1) in each language names only what Quellor has in that language: its menu paths and
-// items from the command tables (and served by the frame's command table), its shortcuts from the
-// accelerators, its quoted texts from the catalogues; the names the guides once had are caught.
+// The guide (F1) in each language (Russian's under the C locale) names only what Quellor has in that
+// language: its menu paths and items from the command tables (and served by the frame's command table), its
+// shortcuts from the accelerators, its quoted texts from the catalogues; the names the guides once had are
+// caught.
 #include "GuideChecks.h"
 #include "Language.h"
 #include "MainFrm.h"
@@ -54,7 +55,7 @@ TEST_P(GuideTest, WrongNamesAreCaught) {
         EXPECT_EQ(Problems(QString::fromUtf8(wrong)).size(), 1) << wrong;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GuideTest, testing::Values("ru", "en"),
+INSTANTIATE_TEST_SUITE_P(Languages, GuideTest, testing::Values("ru", "en", "C"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
