@@ -23,16 +23,16 @@ int ToolbarFaces::ButtonWidth(const ToolbarLayout& toolbar) {
     return width;
 }
 
-// The cell of the strip at that scale (the strip's own pixels, or twice them when the strip has a
-// sharper variant), stretched to the button's width, with the caption over it.
+// The cell of the strip at that scale (its sharper variant when it has one, else its own pixels),
+// stretched to the button's width at SCALE device pixels per pixel, with the caption over it.
 QImage ToolbarFaces::FaceImage(const ToolbarLayout& toolbar, std::size_t index, int width, int scale) {
-    const QImage strip = scale == 1 ? toolbar.bitmap : HighResolutionBitmaps::ForRatio(toolbar.bitmap, scale);
+    const QImage strip = HighResolutionBitmaps::ForRatio(toolbar.bitmap, scale);
     const int ratio = int(strip.devicePixelRatio());
     const Size button = toolbar.button;
     QImage face =
         strip.copy(int(index) * button.width * ratio, 0, button.width * ratio, button.height * ratio)
-            .scaled(width * ratio, button.height * ratio);
-    face.setDevicePixelRatio(ratio);
+            .scaled(width * scale, button.height * scale);
+    face.setDevicePixelRatio(scale);
     if (index < toolbar.captions.size()) {
         QPainter painter(&face);
         painter.setFont(CaptionFont());
@@ -44,8 +44,6 @@ QImage ToolbarFaces::FaceImage(const ToolbarLayout& toolbar, std::size_t index, 
 
 QIcon ToolbarFaces::Face(const ToolbarLayout& toolbar, std::size_t index, int width) {
     QIcon icon(QPixmap::fromImage(FaceImage(toolbar, index, width, 1)));
-    const QImage sharp = FaceImage(toolbar, index, width, 2);
-    if (sharp.devicePixelRatio() == 2)
-        icon.addPixmap(QPixmap::fromImage(sharp));
+    icon.addPixmap(QPixmap::fromImage(FaceImage(toolbar, index, width, 2)));
     return icon;
 }

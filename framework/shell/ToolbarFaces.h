@@ -8,7 +8,8 @@
 #include <cstddef>
 
 // The toolbar's button faces: each the strip's cell (the grey face, free of words) with its caption
-// written in the program's language, centred in black, at one and at two device pixels per pixel. A
+// written in the program's language, centred in black, at one and at two device pixels per pixel (the
+// caption sharp at both, the face from the strip's sharper variant when it has one). A
 // caption wider than the strip's button widens every button alike, so the buttons stay one size.
 class ToolbarFaces {
 public:
