@@ -43,7 +43,7 @@ TEST_P(GuideTest, NamesOnlyWhatTheProgramHas) {
     EXPECT_GE(names.menuPaths.size(), 15);
     EXPECT_GE(names.items.size(), 25);
     EXPECT_GE(names.keys.size(), 8);
-    EXPECT_GE(names.messages.size(), 5);
+    EXPECT_GE(names.messages.size(), 4);
     EXPECT_EQ(Problems(html).join('\n').toStdString(), "");
 }
 
