@@ -205,8 +205,8 @@ int Sweep(const QCommandLineParser& parser, const BenchOptions& options) {
 int ExportJournalCsv(const QCommandLineParser& parser) {
     const QString path = parser.positionalArguments().first();
     const JournalFile::ReadResult read = JournalFile::Load(LocalFileName::Bytes(path).toStdString());
-    if (!read.error.empty())
-        return Fail("cannot read " + path + ": " + QString::fromStdString(read.error), 1);
+    if (!read.error.Empty()) // the command line speaks the source language
+        return Fail("cannot read " + path + ": " + QString::fromStdString(read.error.Text()), 1);
     const QString output = parser.value("journal-csv");
     const std::string text = JournalTable::Csv(read.journal);
     if (const QString reason = PictureFile::SaveBytes(QByteArray::fromStdString(text), output);

@@ -1,9 +1,12 @@
 // Draws the bitmaps and icons of the mutual-inductance lab into a folder (normally mutavi/res):
 // the bench pieces 131 to 134, the scheme 137, the lamps 139 to 144, the Earth 146, the formula
 // sheet 149, the bench picture 152 and the icons 128 and 129 (32 × 32 and 16 × 16, 16 colours).
-// The bitmaps also at twice the pixels (bitmapNNN@2x.png) for high-resolution screens.
+// The bitmaps also at twice the pixels (bitmapNNN@2x.png) for high-resolution screens. They hold no words,
+// only symbols, letters of quantities and numbers: the view writes the words of the scheme and the formula
+// sheet over them in the program's language, where these pictures leave room (CMutaviView::DrawPictureTexts).
 // icons/ holds the two icons as a hicolor theme tree: SIZExSIZE/apps/mutavi.png and
 // SIZExSIZE/mimetypes/application-x-mutavi-journal.png at every size menus ask for, and scalable/…/*.svg.
+// bitmap-words.txt lists the texts each bitmap holds (a line each: the name, then its texts, tab-separated).
 // Usage: mutavi_resources OUTDIR
 #include "CoilModel.h"
 
@@ -17,12 +20,14 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -63,6 +68,24 @@ QFont SerifFont(int pixelSize, bool italic = false) {
     return font;
 }
 
+// The texts drawn into the bitmap being made (its symbols, letters and numbers; no words), written
+// beside the bitmaps as bitmap-words.txt for the test that a picture holds nothing of one language.
+std::set<QString>& DrawnTexts() {
+    static std::set<QString> texts;
+    return texts;
+}
+
+// Every text of the bitmaps goes through these two.
+void Write(QPainter& p, const QRect& box, int flags, const QString& text) {
+    DrawnTexts().insert(text);
+    p.drawText(box, flags, text);
+}
+
+void Write(QPainter& p, int x, int y, const QString& text) {
+    DrawnTexts().insert(text);
+    p.drawText(x, y, text);
+}
+
 void Line(QPainter& p, int x1, int y1, int x2, int y2) {
     p.drawLine(x1, y1, x2, y2);
 }
@@ -73,8 +96,7 @@ void Meter(QPainter& p, QPoint center, int radius, const QString& letter) {
     p.setBrush(Qt::white);
     p.drawEllipse(center, radius, radius);
     p.setFont(SansFont(radius / 2 + 4));
-    p.drawText(QRect(center.x() - radius, center.y() + 6, 2 * radius, radius / 2 + 8), Qt::AlignCenter,
-               letter);
+    Write(p, QRect(center.x() - radius, center.y() + 6, 2 * radius, radius / 2 + 8), Qt::AlignCenter, letter);
 }
 
 void Terminal(QPainter& p, QPoint center) {
@@ -128,7 +150,7 @@ QImage SourcePiece(int scale) {
     Terminal(p, {20, kBottomWire});
     p.setPen(kWire);
     p.setFont(SansFont(16));
-    p.drawText(QRect(4, 140, 40, 30), Qt::AlignCenter, "~U");
+    Write(p, QRect(4, 140, 40, 30), Qt::AlignCenter, "~U");
     return image;
 }
 
@@ -179,7 +201,7 @@ void SchemeMeter(QPainter& p, QPoint c, const QString& letter) {
     p.setBrush(Qt::white);
     p.drawEllipse(c, 20, 20);
     p.setFont(SansFont(18));
-    p.drawText(QRect(c.x() - 20, c.y() - 20, 40, 40), Qt::AlignCenter, letter);
+    Write(p, QRect(c.x() - 20, c.y() - 20, 40, 40), Qt::AlignCenter, letter);
 }
 
 void Winding(QPainter& p, int x, int top, int bottom, bool rightward) {
@@ -203,8 +225,6 @@ QImage Scheme(int scale) {
     // Supply terminals.
     p.drawEllipse(QPoint(30, top), 5, 5);
     p.drawEllipse(QPoint(30, bottom), 5, 5);
-    p.setFont(SansFont(16));
-    p.drawText(QRect(5, 180, 50, 40), Qt::AlignCenter, "~220 V");
     // Adjustable transformer: a winding with a sliding contact.
     Line(p, 35, top, 100, top);
     Line(p, 35, bottom, 100, bottom);
@@ -245,12 +265,10 @@ QImage Scheme(int scale) {
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRect(405, 150, 60, 100), 60 * 16, 60 * 16);
     p.setFont(SerifFont(24, true));
-    p.drawText(QRect(415, 110, 40, 40), Qt::AlignCenter, "M");
+    Write(p, QRect(415, 110, 40, 40), Qt::AlignCenter, "M");
     p.setFont(SerifFont(18, true));
-    p.drawText(QRect(355, 190, 40, 30), Qt::AlignCenter, "L1");
-    p.drawText(QRect(480, 190, 40, 30), Qt::AlignCenter, "L2");
-    p.setFont(SansFont(18));
-    p.drawText(QRect(0, 350, 600, 40), Qt::AlignCenter, "Scheme of the experiment");
+    Write(p, QRect(355, 190, 40, 30), Qt::AlignCenter, "L1");
+    Write(p, QRect(480, 190, 40, 30), Qt::AlignCenter, "L2");
     return image;
 }
 
@@ -295,7 +313,7 @@ void Thumb(QPainter& p, bool up) {
 void QuestionMark(QPainter& p) {
     p.setPen(Qt::black);
     p.setFont(SansFont(34));
-    p.drawText(QRect(0, 0, 50, 50), Qt::AlignCenter, "?");
+    Write(p, QRect(0, 0, 50, 50), Qt::AlignCenter, "?");
 }
 
 // 146: the Earth seen from space, 464 × 464.
@@ -372,12 +390,12 @@ void Graph(QPainter& p, const QRect& box, double kMax, double fMax, int columns,
     p.setBrush(Qt::NoBrush);
     p.drawRect(box);
     p.setFont(SansFont(11, false));
-    p.drawText(QRect(box.left() - 4, box.bottom() + 2, 30, 14), Qt::AlignLeft, "0");
-    p.drawText(QRect(box.right() - 40, box.bottom() + 2, 44, 14), Qt::AlignRight, kLabel);
-    p.drawText(QRect(box.left() - 40, box.top() - 6, 38, 14), Qt::AlignRight, fLabel);
+    Write(p, QRect(box.left() - 4, box.bottom() + 2, 30, 14), Qt::AlignLeft, "0");
+    Write(p, QRect(box.right() - 40, box.bottom() + 2, 44, 14), Qt::AlignRight, kLabel);
+    Write(p, QRect(box.left() - 40, box.top() - 6, 38, 14), Qt::AlignRight, fLabel);
     p.setFont(SerifFont(14, true));
-    p.drawText(QRect(box.right() - 30, box.bottom() + 14, 40, 18), Qt::AlignRight, "k²");
-    p.drawText(QRect(box.left() + 4, box.top() + 2, 60, 18), Qt::AlignLeft, "f(k²)");
+    Write(p, QRect(box.right() - 30, box.bottom() + 14, 40, 18), Qt::AlignRight, "k²");
+    Write(p, QRect(box.left() + 4, box.top() + 2, 60, 18), Qt::AlignLeft, "f(k²)");
 
     p.save();
     p.setClipRect(box);
@@ -409,24 +427,20 @@ QImage Formulas(int scale) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::black);
     p.setFont(SerifFont(24, true));
-    p.drawText(20, 40, "k² = [1 + (x / 2R)²]⁻¹");
-    p.drawText(250, 40, "M = μ₀·w₁·w₂·R·f(k²)");
-    p.drawText(510, 40, "M = U₂ / (ω·I₁)");
+    Write(p, 20, 40, "k² = [1 + (x / 2R)²]⁻¹");
+    Write(p, 250, 40, "M = μ₀·w₁·w₂·R·f(k²)");
+    Write(p, 510, 40, "M = U₂ / (ω·I₁)");
     p.setPen(QPen(Qt::black, 1));
     Line(p, 10, 60, 672, 60);
     Graph(p, QRect(50, 90, 170, 280), 0.12, 0.01, 6, 10, "0.12", "0.01");
     Graph(p, QRect(280, 90, 170, 280), 0.5, 0.1, 5, 10, "0.5", "0.1");
     Graph(p, QRect(500, 90, 170, 280), 1.0, 1.0, 5, 10, "1", "1");
-    // The key of the two curves, between the formulas and the graphs.
-    p.setFont(SansFont(11, false));
-    const std::pair<QColor, const char*> keys[] = {{kCourseCurve, "f(k²) of the course"},
-                                                   {kExactCurve, "exact f(k²) (Maxwell)"}};
+    // The key of the two curves, between the formulas and the graphs: the lines, each followed by room
+    // for its words (x + 30 to x + 230).
     int x = 60;
-    for (const auto& [colour, text] : keys) {
+    for (const QColor& colour : {kCourseCurve, kExactCurve}) {
         p.setPen(QPen(colour, 2));
         Line(p, x, 74, x + 24, 74);
-        p.setPen(Qt::black);
-        p.drawText(QRect(x + 30, 66, 200, 16), Qt::AlignLeft | Qt::AlignVCenter, text);
         x += 230;
     }
     return image;
@@ -474,7 +488,7 @@ QImage BenchPicture(int scale) {
         p.drawLine(c, c + QPoint(15 - 10 * i, -34));
         p.setPen(Qt::white);
         p.setFont(SansFont(18));
-        p.drawText(QRect(c.x() - 20, c.y() + 20, 40, 30), Qt::AlignCenter, names[i]);
+        Write(p, QRect(c.x() - 20, c.y() + 20, 40, 30), Qt::AlignCenter, names[i]);
     }
     // The stand with the rod and the two coils.
     p.setPen(QPen(Qt::black, 2));
@@ -649,9 +663,15 @@ int main(int argc, char* argv[]) {
         {"bitmap152", BenchPicture},
     };
     std::vector<std::pair<QString, QImage>> outputs;
+    QString words; // one line per bitmap: its name and its texts, separated by tabs
     for (const auto& [name, draw] : bitmaps) {
+        DrawnTexts().clear();
         outputs.emplace_back(name + ".png", draw(1));
         outputs.emplace_back(name + "@2x.png", draw(2));
+        words += name;
+        for (const QString& text : DrawnTexts())
+            words += QLatin1Char('\t') + text;
+        words += QLatin1Char('\n');
     }
     outputs.emplace_back("icon128_32.png", ProgramIcon(32));
     outputs.emplace_back("icon128_16.png", ProgramIcon(16));
@@ -665,6 +685,12 @@ int main(int argc, char* argv[]) {
     for (const auto& [name, image] : outputs)
         if (!Save(image, dir, name))
             return 1;
+    QSaveFile list(dir.filePath("bitmap-words.txt"));
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate) || list.write(words.toUtf8()) < 0 ||
+        !list.commit()) {
+        std::fprintf(stderr, "mutavi_resources: cannot write %s\n", qPrintable(list.fileName()));
+        return 1;
+    }
     const bool scalable =
         SaveSvg(DrawProgramIcon, dir, "icons/scalable/apps/mutavi.svg", "Mutavi") &&
         SaveSvg(DrawDocumentIcon, dir, "icons/scalable/mimetypes/application-x-mutavi-journal.svg",

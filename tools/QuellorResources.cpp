@@ -1,6 +1,9 @@
 // Draws Quellor's bitmaps and icons into a folder (normally quellor/res):
-//   bitmap135.png  865 × 524  title picture: field lines and equipotentials of the default line
-//   toolbar.png    390 × 15   three toolbar button faces with their captions
+//   bitmap135.png  865 × 524  title picture: field lines and equipotentials of the default line, the
+//                             right part (500, 60)–(845, 464) left black for the caption
+//   toolbar.png    390 × 15   three grey toolbar button faces
+// The bitmaps hold no words: the view writes the title's caption and the frame the buttons' captions
+// over them in the program's language (CQuellorView::DrawTitlePicture, ToolbarFaces).
 //   icon128.png, icon129.png  32 × 32 application and document icons
 //   icons/            the same two icons as a hicolor theme tree: SIZExSIZE/apps/quellor.png and
 //                     SIZExSIZE/mimetypes/application-x-quellor.png at every size menus ask for, and
@@ -10,7 +13,6 @@
 #include "QuellorDoc.h"
 
 #include <QDir>
-#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -92,31 +94,12 @@ QImage TitlePicture(int pixelScale) {
         if (k == 0)
             painter.drawLine(centre - QPointF(0, 4), centre + QPointF(0, 4));
     }
-    QFont font("Liberation Serif");
-    font.setPixelSize(32);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(0, 0, 255));
-    painter.drawText(QRect(500, 60, 345, 404), Qt::AlignCenter | Qt::TextWordWrap,
-                     QStringLiteral("Исследование электростатического поля многопроводной линии"));
     return image;
 }
 
 QImage Toolbar(int scale) {
-    const QStringList captions = {QStringLiteral("Начать работу"), QStringLiteral("Удалить точку"),
-                                  QStringLiteral("Удалить все точки")};
     QImage image = ScaledImage(390, 15, scale);
     image.fill(kFace);
-    QPainter painter(&image);
-    QFont font("Liberation Sans");
-    font.setPixelSize(12);
-    font.setStyleStrategy(QFont::NoAntialias);
-    painter.setFont(font);
-    for (int i = 0; i < captions.size(); ++i) {
-        const QRect button(i * 130, 0, 130, 15);
-        painter.setPen(Qt::black);
-        painter.drawText(button, Qt::AlignCenter, captions[i]);
-    }
     return image;
 }
 

@@ -37,3 +37,38 @@ void FittedText::TextOut(Canvas& dc, Point topLeft, const QString& text, const R
     dc.TextOut(topLeft.x, topLeft.y, text);
     dc.SelectFont(previous);
 }
+
+std::optional<std::vector<QString>> FittedText::Wrapped(const Canvas& dc, const QString& text, int width) {
+    std::vector<QString> lines;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (dc.GetTextExtent(word).width > width)
+            return std::nullopt;
+        const QString longer = lines.empty() ? word : lines.back() + QLatin1Char(' ') + word;
+        if (!lines.empty() && dc.GetTextExtent(longer).width <= width)
+            lines.back() = longer;
+        else
+            lines.push_back(word);
+    }
+    return lines;
+}
+
+void FittedText::Centred(Canvas& dc, const QString& text, const Rect& box) {
+    const Font current = dc.font();
+    Font font = current;
+    std::optional<std::vector<QString>> lines;
+    for (; font.height > 0; --font.height) {
+        dc.SelectFont(font);
+        lines = Wrapped(dc, text, box.width());
+        if (lines && int(lines->size()) * font.height <= box.height())
+            break;
+        lines.reset();
+    }
+    if (lines) {
+        int y = box.top + (box.height() - int(lines->size()) * font.height) / 2;
+        for (const QString& line : *lines) {
+            dc.TextOut(box.left + (box.width() - dc.GetTextExtent(line).width) / 2, y, line);
+            y += font.height;
+        }
+    }
+    dc.SelectFont(current);
+}

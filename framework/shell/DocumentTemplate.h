@@ -13,9 +13,12 @@ struct DocumentTemplate {
     QString filterExtension;
     QString typeIdentifier;
     QString typeName;
+    // The program's own name of a new document, a text of the program in its language (its menus'
+    // language, the source text under the C locale); when empty the framework's "Untitled".
+    QString untitledName;
 
     static DocumentTemplate FromString(const QString& text);
-    // Title of a new document: the document name, or "Untitled" (in the program's language) when it is
-    // empty.
+    // Title of a new document: the document name, else the program's untitled name, else "Untitled" (in
+    // the framework's language).
     QString UntitledName() const;
 };

@@ -9,6 +9,7 @@
 #include "MessageBox.h"
 #include "RecentFileList.h"
 #include "StandardCommands.h"
+#include "ToolbarFaces.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -161,20 +162,11 @@ void MainFrame::BuildToolbar() {
     m_toolBar->setMovable(true);
     m_toolBar->setFloatable(true);
     m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
-    m_toolBar->setIconSize(QSize(toolbar.button.width, toolbar.button.height));
+    const int width = ToolbarFaces::ButtonWidth(toolbar);
+    m_toolBar->setIconSize(QSize(width, toolbar.button.height));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    // The faces at twice the pixels, which the icons show on a high-resolution screen.
-    const QImage sharp = HighResolutionBitmaps::ForRatio(toolbar.bitmap, 2);
     for (std::size_t i = 0; i < toolbar.ids.size(); ++i) {
-        const QImage face = toolbar.bitmap.copy(int(i) * toolbar.button.width, 0, toolbar.button.width,
-                                                toolbar.button.height);
-        QIcon icon(QPixmap::fromImage(face));
-        if (sharp.devicePixelRatio() == 2) {
-            QPixmap twice = QPixmap::fromImage(sharp.copy(
-                int(i) * toolbar.button.width * 2, 0, toolbar.button.width * 2, toolbar.button.height * 2));
-            twice.setDevicePixelRatio(2);
-            icon.addPixmap(twice);
-        }
+        const QIcon icon = ToolbarFaces::Face(toolbar, i, width);
         const int id = toolbar.ids[i];
         auto* action = new QAction(icon, QString(), m_toolBar);
         action->setToolTip(commandCaption(id)); // the button's menu item and shortcut

@@ -4,6 +4,7 @@
 #include "BoundedFile.h"
 #include "CoilModel.h"
 #include "ParameterSettings.h"
+#include "TranslatableText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,12 @@
 #include <utility>
 
 namespace {
+
+constexpr const char* kContext = "JournalFile";
+
+CoreMessage Verbatim(std::string text) {
+    return CoreMessage::Verbatim(std::move(text));
+}
 
 // The row's fields under their names in the file, in the order they are written.
 constexpr std::pair<const char*, double JournalRow::*> kFields[] = {
@@ -79,17 +86,19 @@ const BenchExtremes& Extremes() {
     return extremes;
 }
 
-std::string OutOfRange(const char* name, double value, Interval range) {
-    return std::string(name) + " is " + Number(value) + ", the bench shows " + Number(range.low) + " to " +
-           Number(range.high);
+CoreMessage OutOfRange(const char* name, double value, Interval range) {
+    return {
+        kContext,
+        LAB_TRANSLATE_NOOP("JournalFile", "%1 is %2, the bench shows %3 to %4"),
+        {Verbatim(name), Verbatim(Number(value)), Verbatim(Number(range.low)), Verbatim(Number(range.high))}};
 }
 
 bool Whole(double value) {
     return std::floor(value) == value;
 }
 
-// Every value of a row read is one the bench can show; an empty text or what is not.
-std::string CheckRow(const JournalRow& row) {
+// Every value of a row read is one the bench can show; an empty message or what is not.
+CoreMessage CheckRow(const JournalRow& row) {
     using S = ParameterSettings::Slider;
     const BenchExtremes& bench = Extremes();
     const Interval shownU1{Slider(S::Voltage1).low - kShownHalf, Slider(S::Voltage1).high + kShownHalf};
@@ -109,19 +118,27 @@ std::string CheckRow(const JournalRow& row) {
         if (!r.range.Holds(r.value))
             return OutOfRange(r.name, r.value, r.range);
     if (!Whole(row.turns))
-        return "turns is " + Number(row.turns) + ", not a whole number";
+        return {kContext,
+                LAB_TRANSLATE_NOOP("JournalFile", "turns is %1, not a whole number"),
+                {Verbatim(Number(row.turns))}};
     if (!Whole(row.scaleLength) || std::fabs(row.scaleLength) > 1e6 ||
         !ParameterSettings::IsScaleLength(int(row.scaleLength)))
-        return "scale_cm is " + Number(row.scaleLength) + ", not a scale length of the bench";
+        return {kContext,
+                LAB_TRANSLATE_NOOP("JournalFile", "scale_cm is %1, not a scale length of the bench"),
+                {Verbatim(Number(row.scaleLength))}};
     const Interval travel{0, BenchLayout::FarthestDistance(row.scaleLength) + kShownHalf};
     if (!travel.Holds(row.distance))
         return OutOfRange("x_cm", row.distance, travel);
     if (std::isfinite(row.mutual)) {
         if (row.current1 == 0)
-            return "m_H is " + Number(row.mutual) + " while I1 reads 0";
+            return {kContext,
+                    LAB_TRANSLATE_NOOP("JournalFile", "m_H is %1 while I1 reads 0"),
+                    {Verbatim(Number(row.mutual))}};
         const double measured = row.voltage2 / (row.omega * row.current1);
         if (std::fabs(row.mutual - measured) > JournalFile::kMutualTolerance * measured)
-            return "m_H is " + Number(row.mutual) + ", not U2 / (ω·I1) = " + Number(measured);
+            return {kContext,
+                    LAB_TRANSLATE_NOOP("JournalFile", "m_H is %1, not U2 / (ω·I1) = %2"),
+                    {Verbatim(Number(row.mutual)), Verbatim(Number(measured))}};
     }
     if (std::isfinite(row.mutualExact) && !Interval{0, bench.mutual}.Holds(row.mutualExact))
         return OutOfRange("m_exact_H", row.mutualExact, {0, bench.mutual});
@@ -133,28 +150,28 @@ bool IsRowField(const std::string& key) {
                                              [&key](const auto& field) { return key == field.first; });
 }
 
-std::string ReadRow(const nlohmann::json& item, JournalRow& row) {
+CoreMessage ReadRow(const nlohmann::json& item, JournalRow& row) {
     if (!item.is_object())
-        return "a row is not an object";
+        return {kContext, LAB_TRANSLATE_NOOP("JournalFile", "a row is not an object")};
     for (const auto& [name, field] : kFields) {
         const auto found = item.find(name);
         if (found == item.end())
-            return std::string("a row lacks ") + name;
+            return {kContext, LAB_TRANSLATE_NOOP("JournalFile", "a row lacks %1"), {Verbatim(name)}};
         if (found->is_null() && MayBeNull(field)) {
             row.*field = std::nan("");
             continue;
         }
         if (!found->is_number() || !std::isfinite(found->get<double>()))
-            return std::string(name) + " is not a number";
+            return {kContext, LAB_TRANSLATE_NOOP("JournalFile", "%1 is not a number"), {Verbatim(name)}};
         row.*field = found->get<double>();
     }
     for (const auto& [key, value] : item.items())
         if (!IsRowField(key))
-            return "unknown field \"" + key + "\"";
+            return {kContext, LAB_TRANSLATE_NOOP("JournalFile", "unknown field \"%1\""), {Verbatim(key)}};
     // "model": "exact" marks a row taken with the exact model; without it the row is the course's.
     if (const auto model = item.find(kModelField); model != item.end()) {
         if (!model->is_string() || (*model != "exact" && *model != "course"))
-            return "model is neither \"course\" nor \"exact\"";
+            return {kContext, LAB_TRANSLATE_NOOP("JournalFile", "model is neither \"course\" nor \"exact\"")};
         row.exactModel = *model == "exact";
     }
     return CheckRow(row);
@@ -183,16 +200,21 @@ JournalFile::ReadResult JournalFile::Read(const std::string& bytes) {
     ReadResult result;
     if (bytes.empty())
         return result;
-    const auto fail = [&result](const std::string& why) {
-        result.error = "not a Mutavi journal (" + why + ")";
+    const auto fail = [&result](CoreMessage why) {
+        result.error = {
+            kContext, LAB_TRANSLATE_NOOP("JournalFile", "not a Mutavi journal (%1)"), {std::move(why)}};
         result.journal = Journal();
         return result;
     };
     if (bytes.size() > kMaxBytes)
-        return fail("longer than " + std::to_string(kMaxBytes) + " bytes");
+        return fail({kContext,
+                     LAB_TRANSLATE_NOOP("JournalFile", "longer than %1 bytes"),
+                     {Verbatim(std::to_string(kMaxBytes))}});
     // The parser would take a NUL byte for the end of the text and ignore what follows it.
     if (const std::size_t nul = bytes.find('\0'); nul != std::string::npos)
-        return fail("no JSON text: a NUL byte at offset " + std::to_string(nul));
+        return fail({kContext,
+                     LAB_TRANSLATE_NOOP("JournalFile", "no JSON text: a NUL byte at offset %1"),
+                     {Verbatim(std::to_string(nul))}});
     bool tooDeep = false;
     const nlohmann::json::parser_callback_t depthLimit = [&tooDeep](int depth, nlohmann::json::parse_event_t,
                                                                     nlohmann::json&) {
@@ -201,32 +223,40 @@ JournalFile::ReadResult JournalFile::Read(const std::string& bytes) {
     };
     const nlohmann::json json = nlohmann::json::parse(bytes, depthLimit, false);
     if (tooDeep)
-        return fail("nested deeper than a journal");
+        return fail({kContext, LAB_TRANSLATE_NOOP("JournalFile", "nested deeper than a journal")});
     if (json.is_discarded())
-        return fail("no JSON text");
+        return fail({kContext, LAB_TRANSLATE_NOOP("JournalFile", "no JSON text")});
     // Compared as JSON, so that a "format" of another type is refused rather than thrown on.
     if (!json.is_object() || !json.contains("format") || json["format"] != kFormat)
-        return fail(std::string("no \"format\": \"") + kFormat + "\"");
+        return fail(
+            {kContext, LAB_TRANSLATE_NOOP("JournalFile", "no \"format\": \"%1\""), {Verbatim(kFormat)}});
     const auto version = json.find("version");
     if (version == json.end() || !version->is_number_integer())
-        return fail("no version");
+        return fail({kContext, LAB_TRANSLATE_NOOP("JournalFile", "no version")});
     if (*version != kVersion)
-        return fail("version " + version->dump() + ", this program reads " + std::to_string(kVersion));
+        return fail({kContext,
+                     LAB_TRANSLATE_NOOP("JournalFile", "version %1, this program reads %2"),
+                     {Verbatim(version->dump()), Verbatim(std::to_string(kVersion))}});
     const auto rows = json.find("rows");
     if (rows == json.end() || !rows->is_array())
-        return fail("no rows");
+        return fail({kContext, LAB_TRANSLATE_NOOP("JournalFile", "no rows")});
     for (auto field = json.begin(); field != json.end(); ++field) {
         const std::string& key = field.key();
         if (std::none_of(std::begin(kTopFields), std::end(kTopFields),
                          [&key](const char* name) { return key == name; }))
-            return fail("unknown field \"" + key + "\"");
+            return fail(
+                {kContext, LAB_TRANSLATE_NOOP("JournalFile", "unknown field \"%1\""), {Verbatim(key)}});
     }
     if (rows->size() > Journal::kMaxRows)
-        return fail("more than " + std::to_string(Journal::kMaxRows) + " rows");
+        return fail({kContext,
+                     LAB_TRANSLATE_NOOP("JournalFile", "more than %1 rows"),
+                     {Verbatim(std::to_string(Journal::kMaxRows))}});
     for (const nlohmann::json& item : *rows) {
         JournalRow row;
-        if (const std::string problem = ReadRow(item, row); !problem.empty())
-            return fail("row " + std::to_string(result.journal.size() + 1) + ": " + problem);
+        if (CoreMessage problem = ReadRow(item, row); !problem.Empty())
+            return fail({kContext,
+                         LAB_TRANSLATE_NOOP("JournalFile", "row %1: %2"),
+                         {Verbatim(std::to_string(result.journal.size() + 1)), std::move(problem)}});
         result.journal.Add(row);
     }
     return result;
@@ -235,6 +265,6 @@ JournalFile::ReadResult JournalFile::Read(const std::string& bytes) {
 JournalFile::ReadResult JournalFile::Load(const std::string& path) {
     std::string bytes;
     if (const BoundedFile::Result read = BoundedFile::Read(path, kMaxBytes, bytes); !read.Ok())
-        return {Journal(), BoundedFile::Describe(read, kMaxBytes)};
+        return {Journal(), Verbatim(BoundedFile::Describe(read, kMaxBytes))};
     return Read(bytes);
 }

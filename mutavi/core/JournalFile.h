@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CoreMessage.h"
 #include "Journal.h"
 
 #include <cstddef>
@@ -26,7 +27,7 @@ public:
 
     struct ReadResult {
         Journal journal;
-        std::string error; // empty when the text was a journal
+        CoreMessage error; // empty when the text was a journal
     };
 
     static std::string Write(const Journal& journal);

@@ -13,13 +13,26 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <utility>
 
-std::string JournalPlot::SeriesName(const JournalRow& row) {
-    return "Measured: R = " + BenchTexts::Format("%g", row.radius) +
-           " cm, W = " + BenchTexts::Format("%g", row.turns) +
-           ", U1 = " + BenchTexts::Format("%g", row.voltage1) +
-           " V, ω = " + BenchTexts::Format("%g", row.omega) + " 1/s, scale " +
-           BenchTexts::Format("%g", row.scaleLength) + " cm" + (row.exactModel ? ", exact model" : "");
+namespace {
+constexpr const char* kContext = "JournalPlot";
+} // namespace
+
+CoreMessage JournalPlot::SeriesName(const JournalRow& row) {
+    std::vector<CoreMessage> values;
+    for (const double value : {row.radius, row.turns, row.voltage1, row.omega, row.scaleLength})
+        values.push_back(CoreMessage::Verbatim(BenchTexts::Format("%g", value)));
+    if (row.exactModel)
+        return {kContext,
+                LAB_TRANSLATE_NOOP(
+                    "JournalPlot",
+                    "Measured: R = %1 cm, W = %2, U1 = %3 V, ω = %4 1/s, scale %5 cm, exact model"),
+                std::move(values)};
+    return {
+        kContext,
+        LAB_TRANSLATE_NOOP("JournalPlot", "Measured: R = %1 cm, W = %2, U1 = %3 V, ω = %4 1/s, scale %5 cm"),
+        std::move(values)};
 }
 
 JournalPlot JournalPlot::Build(const Journal& journal, const CoilModel& model, const BenchLayout& layout) {
@@ -60,8 +73,10 @@ void JournalPlot::AddMeasured(const Journal& journal) {
 }
 
 void JournalPlot::AddCurves(const CoilModel& model, double from, double to) {
-    PlotSeries course{PlotSeries::Kind::Model, LAB_TRANSLATE_NOOP("JournalPlot", "Course model, f(k²)"), {}};
-    PlotSeries exact{PlotSeries::Kind::Exact, LAB_TRANSLATE_NOOP("JournalPlot", "Maxwell's exact M"), {{}}};
+    PlotSeries course{
+        PlotSeries::Kind::Model, {kContext, LAB_TRANSLATE_NOOP("JournalPlot", "Course model, f(k²)")}, {}};
+    PlotSeries exact{
+        PlotSeries::Kind::Exact, {kContext, LAB_TRANSLATE_NOOP("JournalPlot", "Maxwell's exact M")}, {{}}};
     int lastPiece = -2;
     for (int i = 0; i <= kSamples; ++i) {
         CoilModel at = model;

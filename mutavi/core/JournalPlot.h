@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CoreMessage.h"
 #include "Journal.h"
 
 #include <string>
@@ -18,7 +19,7 @@ struct PlotPoint {
 struct PlotSeries {
     enum class Kind { Measured, Model, Exact };
     Kind kind = Kind::Measured;
-    std::string name;
+    CoreMessage name; // the legend's text
     std::vector<std::vector<PlotPoint>> pieces;
 };
 
@@ -31,7 +32,7 @@ public:
     static constexpr int kLegendSeries = 8; // measured series the legend lists by name; the rest are counted
 
     static JournalPlot Build(const Journal& journal, const CoilModel& model, const BenchLayout& layout);
-    static std::string SeriesName(const JournalRow& row);
+    static CoreMessage SeriesName(const JournalRow& row);
 
     std::vector<PlotSeries> series;
     double xMin = 0, xMax = 1; // cm

@@ -80,6 +80,22 @@
         <source>M = %1 H &gt; L1 = %2 H: a coupling above one; the course&apos;s model fails here</source>
         <translation>M = %1 H &gt; L1 = %2 H: a coupling above one; the course&apos;s model fails here</translation>
     </message>
+    <message>
+        <source>~220 V</source>
+        <translation>~220 V</translation>
+    </message>
+    <message>
+        <source>Scheme of the experiment</source>
+        <translation>Scheme of the experiment</translation>
+    </message>
+    <message>
+        <source>f(k²) of the course</source>
+        <translation>f(k²) of the course</translation>
+    </message>
+    <message>
+        <source>exact f(k²) (Maxwell)</source>
+        <translation>exact f(k²) (Maxwell)</translation>
+    </message>
 </context>
 <context>
     <name>CParamsDlg</name>
@@ -291,6 +307,93 @@
     </message>
 </context>
 <context>
+    <name>JournalFile</name>
+    <message>
+        <source>a row is not an object</source>
+        <translation>a row is not an object</translation>
+    </message>
+    <message>
+        <source>a row lacks %1</source>
+        <translation>a row lacks %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 is not a number</translation>
+    </message>
+    <message>
+        <source>model is neither &quot;course&quot; nor &quot;exact&quot;</source>
+        <translation>model is neither &quot;course&quot; nor &quot;exact&quot;</translation>
+    </message>
+    <message>
+        <source>not a Mutavi journal (%1)</source>
+        <translation>not a Mutavi journal (%1)</translation>
+    </message>
+    <message>
+        <source>no JSON text</source>
+        <translation>no JSON text</translation>
+    </message>
+    <message>
+        <source>no &quot;format&quot;: &quot;%1&quot;</source>
+        <translation>no &quot;format&quot;: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no version</source>
+        <translation>no version</translation>
+    </message>
+    <message>
+        <source>version %1, this program reads %2</source>
+        <translation>version %1, this program reads %2</translation>
+    </message>
+    <message>
+        <source>no rows</source>
+        <translation>no rows</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>row %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, the bench shows %3 to %4</source>
+        <translation>%1 is %2, the bench shows %3 to %4</translation>
+    </message>
+    <message>
+        <source>turns is %1, not a whole number</source>
+        <translation>turns is %1, not a whole number</translation>
+    </message>
+    <message>
+        <source>scale_cm is %1, not a scale length of the bench</source>
+        <translation>scale_cm is %1, not a scale length of the bench</translation>
+    </message>
+    <message>
+        <source>m_H is %1 while I1 reads 0</source>
+        <translation>m_H is %1 while I1 reads 0</translation>
+    </message>
+    <message>
+        <source>m_H is %1, not U2 / (ω·I1) = %2</source>
+        <translation>m_H is %1, not U2 / (ω·I1) = %2</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>unknown field &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>no JSON text: a NUL byte at offset %1</source>
+        <translation>no JSON text: a NUL byte at offset %1</translation>
+    </message>
+    <message>
+        <source>nested deeper than a journal</source>
+        <translation>nested deeper than a journal</translation>
+    </message>
+    <message>
+        <source>more than %1 rows</source>
+        <translation>more than %1 rows</translation>
+    </message>
+</context>
+<context>
     <name>JournalPlot</name>
     <message>
         <source>Course model, f(k²)</source>
@@ -299,6 +402,14 @@
     <message>
         <source>Maxwell&apos;s exact M</source>
         <translation>Maxwell&apos;s exact M</translation>
+    </message>
+    <message>
+        <source>Measured: R = %1 cm, W = %2, U1 = %3 V, ω = %4 1/s, scale %5 cm, exact model</source>
+        <translation>Measured: R = %1 cm, W = %2, U1 = %3 V, ω = %4 1/s, scale %5 cm, exact model</translation>
+    </message>
+    <message>
+        <source>Measured: R = %1 cm, W = %2, U1 = %3 V, ω = %4 1/s, scale %5 cm</source>
+        <translation>Measured: R = %1 cm, W = %2, U1 = %3 V, ω = %4 1/s, scale %5 cm</translation>
     </message>
 </context>
 <context>
@@ -518,6 +629,10 @@
     <message>
         <source>&amp;Redo	Ctrl+Y</source>
         <translation>&amp;Redo	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Untitled</translation>
     </message>
 </context>
 </TS>

@@ -80,6 +80,22 @@
         <source>M = %1 H &gt; L1 = %2 H: a coupling above one; the course&apos;s model fails here</source>
         <translation>M = %1 Гн &gt; L1 = %2 Гн: связь больше единицы; модель курса здесь неверна</translation>
     </message>
+    <message>
+        <source>~220 V</source>
+        <translation>~220 В</translation>
+    </message>
+    <message>
+        <source>Scheme of the experiment</source>
+        <translation>Схема опыта</translation>
+    </message>
+    <message>
+        <source>f(k²) of the course</source>
+        <translation>f(k²) курса</translation>
+    </message>
+    <message>
+        <source>exact f(k²) (Maxwell)</source>
+        <translation>точная f(k²) (Максвелл)</translation>
+    </message>
 </context>
 <context>
     <name>CParamsDlg</name>
@@ -291,6 +307,93 @@
     </message>
 </context>
 <context>
+    <name>JournalFile</name>
+    <message>
+        <source>a row is not an object</source>
+        <translation>строка не объект</translation>
+    </message>
+    <message>
+        <source>a row lacks %1</source>
+        <translation>в строке нет %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 не число</translation>
+    </message>
+    <message>
+        <source>model is neither &quot;course&quot; nor &quot;exact&quot;</source>
+        <translation>model не &quot;course&quot; и не &quot;exact&quot;</translation>
+    </message>
+    <message>
+        <source>not a Mutavi journal (%1)</source>
+        <translation>не журнал Mutavi (%1)</translation>
+    </message>
+    <message>
+        <source>no JSON text</source>
+        <translation>нет текста JSON</translation>
+    </message>
+    <message>
+        <source>no &quot;format&quot;: &quot;%1&quot;</source>
+        <translation>нет &quot;format&quot;: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no version</source>
+        <translation>нет версии</translation>
+    </message>
+    <message>
+        <source>version %1, this program reads %2</source>
+        <translation>версия %1, программа читает %2</translation>
+    </message>
+    <message>
+        <source>no rows</source>
+        <translation>нет строк</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, the bench shows %3 to %4</source>
+        <translation>%1 = %2, а стенд показывает от %3 до %4</translation>
+    </message>
+    <message>
+        <source>turns is %1, not a whole number</source>
+        <translation>turns = %1, не целое число</translation>
+    </message>
+    <message>
+        <source>scale_cm is %1, not a scale length of the bench</source>
+        <translation>scale_cm = %1, у стенда нет такой длины шкалы</translation>
+    </message>
+    <message>
+        <source>m_H is %1 while I1 reads 0</source>
+        <translation>m_H = %1, хотя I1 показывает 0</translation>
+    </message>
+    <message>
+        <source>m_H is %1, not U2 / (ω·I1) = %2</source>
+        <translation>m_H = %1, а не U2 / (ω·I1) = %2</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>неизвестное поле «%1»</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>длиннее %1 байт</translation>
+    </message>
+    <message>
+        <source>no JSON text: a NUL byte at offset %1</source>
+        <translation>не текст JSON: байт NUL в позиции %1</translation>
+    </message>
+    <message>
+        <source>nested deeper than a journal</source>
+        <translation>вложенность глубже, чем у журнала</translation>
+    </message>
+    <message>
+        <source>more than %1 rows</source>
+        <translation>больше %1 строк</translation>
+    </message>
+</context>
+<context>
     <name>JournalPlot</name>
     <message>
         <source>Course model, f(k²)</source>
@@ -299,6 +402,14 @@
     <message>
         <source>Maxwell&apos;s exact M</source>
         <translation>Точная M по Максвеллу</translation>
+    </message>
+    <message>
+        <source>Measured: R = %1 cm, W = %2, U1 = %3 V, ω = %4 1/s, scale %5 cm, exact model</source>
+        <translation>Измерено: R = %1 см, W = %2, U1 = %3 В, ω = %4 1/с, шкала %5 см, точная модель</translation>
+    </message>
+    <message>
+        <source>Measured: R = %1 cm, W = %2, U1 = %3 V, ω = %4 1/s, scale %5 cm</source>
+        <translation>Измерено: R = %1 см, W = %2, U1 = %3 В, ω = %4 1/с, шкала %5 см</translation>
     </message>
 </context>
 <context>
@@ -518,6 +629,10 @@
     <message>
         <source>&amp;Redo	Ctrl+Y</source>
         <translation>&amp;Повторить	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Безымянный</translation>
     </message>
 </context>
 </TS>

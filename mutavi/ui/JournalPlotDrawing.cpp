@@ -1,5 +1,7 @@
 #include "JournalPlotDrawing.h"
 
+#include "CoreMessageText.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -110,7 +112,7 @@ void DrawLegend(Canvas& dc, const Mapping& map, int unit) {
         if (isMeasured && measured > JournalPlot::kLegendSeries)
             continue;
         DrawLegendMark(dc, series, JournalPlotDrawing::ColorOf(series, measured - isMeasured), x, y, unit);
-        dc.TextOut(x + unit * 5 / 2, y, QCoreApplication::translate("JournalPlot", series.name.c_str()));
+        dc.TextOut(x + unit * 5 / 2, y, CoreMessageText(series.name));
         y += line;
     }
     if (const int more = measured - JournalPlot::kLegendSeries; more > 0)

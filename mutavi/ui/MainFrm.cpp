@@ -18,7 +18,7 @@
 
 FrameSettings CMainFrame::Settings() {
     FrameSettings settings;
-    settings.docTemplate = DocumentTemplate::FromString(MutaviCommands::kDocumentString);
+    settings.docTemplate = MutaviCommands::Template();
     settings.docTemplate.filterName =
         QCoreApplication::translate("MutaviCommands", MutaviCommands::kFileFilter);
     settings.docTemplate.filterExtension = MutaviCommands::kFileExtension;

@@ -8,7 +8,7 @@
 
 #include "StandardCommands.h"
 
-CMutaviApp::CMutaviApp() : Application(DocumentTemplate::FromString(MutaviCommands::kDocumentString)) {}
+CMutaviApp::CMutaviApp() : Application(MutaviCommands::Template()) {}
 
 CMutaviApp::~CMutaviApp() = default;
 

@@ -17,6 +17,12 @@ const char* const kDocumentString = "Mutavi\n\nMuta\n\n\nMutavi.Document\nMuta D
 const char* const kFileFilter = QT_TRANSLATE_NOOP("MutaviCommands", "Mutavi journal (*.mtv);;All files (*)");
 const char* const kFileExtension = ".mtv";
 
+DocumentTemplate Template() {
+    DocumentTemplate docTemplate = DocumentTemplate::FromString(kDocumentString);
+    docTemplate.untitledName = Text::tr("Untitled");
+    return docTemplate;
+}
+
 std::vector<MenuPopup> Menu() {
     using namespace StandardCommand;
     return {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandResources.h"
+#include "DocumentTemplate.h"
 #include "StandardCommands.h"
 
 #include <vector>
@@ -27,6 +28,8 @@ constexpr int ViewStatusBar = 59393;
 
 // "Mutavi\n\nMuta\n\n\nMutavi.Document\nMuta Document"
 extern const char* const kDocumentString;
+// The document template of that string, a new journal named in the menus' language.
+DocumentTemplate Template();
 // The open and save dialogs' choices: the journal, then all files.
 extern const char* const kFileFilter;
 extern const char* const kFileExtension; // ".mtv"

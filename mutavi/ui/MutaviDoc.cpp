@@ -1,5 +1,6 @@
 #include "MutaviDoc.h"
 
+#include "CoreMessageText.h"
 #include "JournalFile.h"
 #include "JournalSteps.h"
 
@@ -17,8 +18,8 @@ bool CMutaviDoc::OnNewDocument() {
 
 QString CMutaviDoc::OnOpenDocument(const QString& path) {
     const JournalFile::ReadResult read = JournalFile::Load(QFile::encodeName(path).toStdString());
-    if (!read.error.empty())
-        return tr("Cannot open %1: %2").arg(path, QString::fromStdString(read.error));
+    if (!read.error.Empty())
+        return tr("Cannot open %1: %2").arg(path, CoreMessageText(read.error));
     SetJournal(read.journal);
     m_history.Reset();
     return {};

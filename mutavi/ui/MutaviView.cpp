@@ -7,6 +7,7 @@
 #include "Params.h"
 #include "Start.h"
 
+#include "FittedText.h"
 #include "MessageBox.h"
 
 #include <QKeyEvent>
@@ -21,6 +22,34 @@ QString Text(const std::string& text) {
 }
 
 const char* const kReadingNames[] = {"U1", "I1", "U2", "X"}; // by reading key
+
+// A word of a reference picture: its text, its box (bitmap pixels, left free by
+// tools/MutaviResources.cpp), its font, and whether it is centred in the box or starts at its left.
+struct PictureText {
+    int bitmapId;
+    const char* text; // in the context "CMutaviView"
+    Rect box;
+    Font font;
+    bool centred = true;
+};
+
+const PictureText kPictureTexts[] = {
+    {137, QT_TRANSLATE_NOOP("CMutaviView", "~220 V"), {0, 180, 60, 220}, {"Liberation Sans", 18, 700}},
+    {137,
+     QT_TRANSLATE_NOOP("CMutaviView", "Scheme of the experiment"),
+     {0, 350, 600, 390},
+     {"Liberation Sans", 21, 700}},
+    {149,
+     QT_TRANSLATE_NOOP("CMutaviView", "f(k²) of the course"),
+     {90, 66, 290, 82},
+     {"Liberation Sans", 13, 400},
+     false},
+    {149,
+     QT_TRANSLATE_NOOP("CMutaviView", "exact f(k²) (Maxwell)"),
+     {320, 66, 520, 82},
+     {"Liberation Sans", 13, 400},
+     false},
+};
 
 } // namespace
 
@@ -54,6 +83,27 @@ void CMutaviView::DrawPicture(Canvas& dc, int bitmapId) {
     dc.BitBlt({client.left, client.top, client.left + m_picture.width(), client.top + m_picture.height()},
               m_picture, {0, 0});
     m_picture = QImage();
+    DrawPictureTexts(dc, bitmapId);
+}
+
+void CMutaviView::DrawPictureTexts(Canvas& dc, int bitmapId) {
+    const Rect client = clientRect();
+    const Canvas::State old = dc.state();
+    dc.SetTextColor({0, 0, 0});
+    dc.SetBkMode(BkMode::Transparent);
+    for (const PictureText& word : kPictureTexts) {
+        if (word.bitmapId != bitmapId)
+            continue;
+        dc.SelectFont(word.font);
+        const Rect box{client.left + word.box.left, client.top + word.box.top, client.left + word.box.right,
+                       client.top + word.box.bottom};
+        if (word.centred)
+            FittedText::Centred(dc, tr(word.text), box);
+        else
+            FittedText::TextOut(dc, {box.left, box.top + (box.height() - word.font.height) / 2},
+                                tr(word.text), box);
+    }
+    dc.SetState(old);
 }
 
 void CMutaviView::DrawPiece(Canvas& dc, int bitmapId, const ScenePiece& piece, int shift) {

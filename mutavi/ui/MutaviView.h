@@ -79,6 +79,9 @@ private:
     // Home, End, Page Up and Page Down as series of arrow presses; false for any other key.
     bool MoveByPage(int key);
     void DrawPicture(Canvas& dc, int bitmapId);
+    // The words of the scheme (137) and the formula sheet (149) over their word-free bitmaps, in the
+    // program's language.
+    void DrawPictureTexts(Canvas& dc, int bitmapId);
     void DrawPiece(Canvas& dc, int bitmapId, const ScenePiece& piece, int shift);
     void DrawBench(Canvas& dc);
     void DrawRuler(Canvas& dc);

@@ -473,6 +473,10 @@
         <source>точная модель</source>
         <translation>exact model</translation>
     </message>
+    <message>
+        <source>Исследование электростатического поля многопроводной линии</source>
+        <translation>Investigation of the electrostatic field of a multiwire line</translation>
+    </message>
 </context>
 <context>
     <name>QlrFile</name>
@@ -730,6 +734,10 @@
     <message>
         <source>&amp;Значение Потенциалов Линий</source>
         <translation>&amp;Values of the Line Potentials</translation>
+    </message>
+    <message>
+        <source>Безымянный</source>
+        <translation>Untitled</translation>
     </message>
 </context>
 <context>

@@ -383,11 +383,11 @@
     </message>
     <message>
         <source>Y, m</source>
-        <translation>Y, m</translation>
+        <translation>Y, м</translation>
     </message>
     <message>
         <source>X, m</source>
-        <translation>X, m</translation>
+        <translation>X, м</translation>
     </message>
     <message>
         <source>  ПАРАМЕТРЫ  </source>
@@ -472,6 +472,10 @@
     <message>
         <source>точная модель</source>
         <translation>точная модель</translation>
+    </message>
+    <message>
+        <source>Исследование электростатического поля многопроводной линии</source>
+        <translation>Исследование электростатического поля многопроводной линии</translation>
     </message>
 </context>
 <context>
@@ -730,6 +734,10 @@
     <message>
         <source>&amp;Значение Потенциалов Линий</source>
         <translation>&amp;Значение Потенциалов Линий</translation>
+    </message>
+    <message>
+        <source>Безымянный</source>
+        <translation>Безымянный</translation>
     </message>
 </context>
 <context>

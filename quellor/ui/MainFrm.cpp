@@ -19,7 +19,7 @@ QRect CMainFrame::WindowRect(const QRect& screen) {
 
 FrameSettings CMainFrame::Settings() {
     FrameSettings settings;
-    settings.docTemplate = DocumentTemplate::FromString(QuellorCommands::kDocumentString);
+    settings.docTemplate = QuellorCommands::Template();
     settings.menu = QuellorCommands::Menu(!QuellorCommands::AnswerKeyHidden());
     settings.accelerators = QuellorCommands::Accelerators();
     settings.toolbar = QuellorCommands::Toolbar();

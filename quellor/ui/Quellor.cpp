@@ -14,8 +14,7 @@
 #include <QStatusBar>
 
 CQuellorApp::CQuellorApp(QStringList files)
-    : Application(DocumentTemplate::FromString(QuellorCommands::kDocumentString)), m_files(std::move(files)) {
-}
+    : Application(QuellorCommands::Template()), m_files(std::move(files)) {}
 
 // The history's listeners (the recovery timer, the frame) go before it.
 CQuellorApp::~CQuellorApp() {

@@ -18,6 +18,12 @@ struct Text {
 const char* const kDocumentString =
     "Quellor\n\nQuel\nQuel Files (*.qlr)\n.qlr\nQuellor.Document\nQuel Document";
 
+DocumentTemplate Template() {
+    DocumentTemplate docTemplate = DocumentTemplate::FromString(kDocumentString);
+    docTemplate.untitledName = Text::tr("Безымянный");
+    return docTemplate;
+}
+
 std::vector<MenuPopup> Menu(bool withAnswerKey) {
     using namespace StandardCommand;
     std::vector<MenuPopup> menu = {

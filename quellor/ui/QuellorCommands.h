@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandResources.h"
+#include "DocumentTemplate.h"
 
 #include <vector>
 
@@ -28,6 +29,8 @@ constexpr int ExactModel = 32789; // a check item: the exact model of the field 
 
 // "Quellor\n\nQuel\nQuel Files (*.qlr)\n.qlr\nQuellor.Document\nQuel Document"
 extern const char* const kDocumentString;
+// The document template of that string, a new study named in the menus' language.
+DocumentTemplate Template();
 
 // The setting that keeps the answer key from the students: with it true the menu has no "ПТ" popup
 // (the computed line potentials) and its command is not bound. Off by default.

@@ -35,6 +35,10 @@ const char* const kPanelLabels[4] = {QT_TRANSLATE_NOOP("CQuellorView", "Коор
 constexpr int kCrossArm = 8; // px from the probed pixel to each end of the keyboard's cross
 constexpr int kTitleWidth = 865;
 constexpr int kTitleHeight = 524;
+// The caption's box on bitmap 135, which the picture leaves black for it (tools/QuellorResources.cpp),
+// and its font on the bitmap's pixels: blue bold serif, a 37 px cell (32 px letters).
+constexpr Rect kTitleCaptionBox{500, 60, 845, 464};
+constexpr int kTitleCaptionCell = 37;
 
 } // namespace
 
@@ -74,10 +78,7 @@ void CQuellorView::ComputeLayout() {
 void CQuellorView::OnDraw(Canvas& dc) {
     ComputeLayout();
     if (m_workMode == 0) {
-        if (m_titleBitmap.isNull())
-            dc.FillRect(m_clientRect, Stock::SolidBrush({0, 0, 0}));
-        else
-            dc.StretchBlt(m_clientRect, m_titleBitmap, {0, 0, kTitleWidth, kTitleHeight});
+        DrawTitlePicture(dc);
         return;
     }
     if (m_plotRect.bottom < m_clientRect.bottom) // a narrow client: the middle column under the square
@@ -91,6 +92,28 @@ void CQuellorView::OnDraw(Canvas& dc) {
     const int n = m_document.m_markCount;
     ShowProbeValues(m_document.m_markX[n], m_document.m_markY[n], n, MarkPotential(n));
     DrawGivenPoint();
+}
+
+void CQuellorView::DrawTitlePicture(Canvas& dc) {
+    if (m_titleBitmap.isNull())
+        dc.FillRect(m_clientRect, Stock::SolidBrush({0, 0, 0}));
+    else
+        dc.StretchBlt(m_clientRect, m_titleBitmap, {0, 0, kTitleWidth, kTitleHeight});
+    // The caption's box and font stretched as the picture is.
+    const double sx = double(m_clientRect.width()) / kTitleWidth;
+    const double sy = double(m_clientRect.height()) / kTitleHeight;
+    const Rect box{m_clientRect.left + int(kTitleCaptionBox.left * sx),
+                   m_clientRect.top + int(kTitleCaptionBox.top * sy),
+                   m_clientRect.left + int(kTitleCaptionBox.right * sx),
+                   m_clientRect.top + int(kTitleCaptionBox.bottom * sy)};
+    const Font oldFont = dc.SelectFont(
+        {QStringLiteral("Liberation Serif"), std::max(1, int(kTitleCaptionCell * std::min(sx, sy))), 700});
+    const Rgb oldColor = dc.SetTextColor({0, 0, 255});
+    const BkMode oldMode = dc.SetBkMode(BkMode::Transparent);
+    FittedText::Centred(dc, tr("Исследование электростатического поля многопроводной линии"), box);
+    dc.SetBkMode(oldMode);
+    dc.SetTextColor(oldColor);
+    dc.SelectFont(oldFont);
 }
 
 void CQuellorView::SetFieldModel(FieldModel model) {

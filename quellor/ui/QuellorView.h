@@ -102,6 +102,8 @@ public:
 
 protected:
     void OnDraw(Canvas& dc) override;
+    // Bitmap 135 stretched over the client and its caption over it, in the program's language.
+    void DrawTitlePicture(Canvas& dc);
     void OnMouseMove(Point point) override;
     void OnLButtonDown(Point point) override;
     void OnDrawOverlay(Canvas& dc) override;

@@ -149,13 +149,13 @@ TEST(ExactModel, RowsFilesTablesAndReportsNameTheModel) {
     EXPECT_FALSE(journal.rows()[0].SameParameters(journal.rows()[1]));
 
     const JournalFile::ReadResult read = JournalFile::Read(JournalFile::Write(journal));
-    ASSERT_TRUE(read.error.empty()) << read.error;
+    ASSERT_TRUE(read.error.Empty()) << read.error.Text();
     ASSERT_EQ(read.journal.size(), 2u);
     EXPECT_FALSE(read.journal.rows()[0].exactModel);
     EXPECT_TRUE(read.journal.rows()[1].exactModel);
     std::string other = JournalFile::Write(journal);
     other.replace(other.find("\"exact\""), 7, "\"other\"");
-    EXPECT_NE(JournalFile::Read(other).error.find("row 2: model"), std::string::npos) << other;
+    EXPECT_NE(JournalFile::Read(other).error.Text().find("row 2: model"), std::string::npos) << other;
 
     const std::string csv = JournalTable::Csv(journal);
     EXPECT_NE(csv.find(",Model\r\n"), std::string::npos) << csv;
@@ -166,7 +166,7 @@ TEST(ExactModel, RowsFilesTablesAndReportsNameTheModel) {
     const JournalPlot plot = JournalPlot::Build(journal, model, layout);
     const JournalPlot coursePlot = JournalPlot::Build(journal, Bench(5, 670), layout);
     ASSERT_EQ(plot.series.size(), 4u);
-    EXPECT_NE(plot.series[1].name.find("exact model"), std::string::npos);
+    EXPECT_NE(plot.series[1].name.Text().find("exact model"), std::string::npos);
     ASSERT_EQ(plot.series[2].pieces.size(), coursePlot.series[2].pieces.size());
     EXPECT_EQ(plot.series[2].pieces.back().back().y, coursePlot.series[2].pieces.back().back().y);
 

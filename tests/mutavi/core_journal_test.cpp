@@ -116,7 +116,7 @@ TEST(JournalFileFormat, RoundTripByteForByte) {
     journal.Add(Bench(0).At(10)); // an M that could not be measured is null
     const std::string written = JournalFile::Write(journal);
     const JournalFile::ReadResult read = JournalFile::Read(written);
-    ASSERT_EQ(read.error, "");
+    ASSERT_EQ(read.error.Text(), "");
     ASSERT_EQ(read.journal.size(), 3u);
     EXPECT_EQ(JournalFile::Write(read.journal), written);
     EXPECT_TRUE(std::isnan(read.journal.rows()[2].mutual));
@@ -125,11 +125,13 @@ TEST(JournalFileFormat, RoundTripByteForByte) {
 }
 
 TEST(JournalFileFormat, EmptyIsAnEmptyJournalAndOtherBytesAreRefused) {
-    EXPECT_EQ(JournalFile::Read("").error, "");
+    EXPECT_EQ(JournalFile::Read("").error.Text(), "");
     EXPECT_TRUE(JournalFile::Read("").journal.empty());
     const std::string row = R"({"x_cm":4.29,"u1_V":100,"omega_per_s":314,"i1_A":0.95,"u2_V":2.8,"m_H":null,)"
                             R"("radius_cm":4,"turns":670,"scale_cm":20,"m_exact_H":0.008})";
-    EXPECT_EQ(JournalFile::Read(R"({"format":"mutavi-journal","version":1,"rows":[)" + row + "]}").error, "");
+    EXPECT_EQ(
+        JournalFile::Read(R"({"format":"mutavi-journal","version":1,"rows":[)" + row + "]}").error.Text(),
+        "");
     const struct {
         std::string bytes, reason;
     } refused[] = {
@@ -152,9 +154,9 @@ TEST(JournalFileFormat, EmptyIsAnEmptyJournalAndOtherBytesAreRefused) {
     };
     for (const auto& c : refused) {
         const JournalFile::ReadResult read = JournalFile::Read(c.bytes);
-        EXPECT_EQ(read.error.rfind("not a Mutavi journal (", 0), 0u) << c.bytes;
-        EXPECT_NE(read.error.find(c.reason), std::string::npos) << read.error;
-        EXPECT_EQ(read.error.find('\n'), std::string::npos);
+        EXPECT_EQ(read.error.Text().rfind("not a Mutavi journal (", 0), 0u) << c.bytes;
+        EXPECT_NE(read.error.Text().find(c.reason), std::string::npos) << read.error.Text();
+        EXPECT_EQ(read.error.Text().find('\n'), std::string::npos);
         EXPECT_TRUE(read.journal.empty());
     }
 }
@@ -249,7 +251,7 @@ TEST(JournalPlotTest, SeriesBuiltFromTheRows) {
     }
     ASSERT_EQ(plot.series[1].pieces.front().size(), 1u);
     EXPECT_EQ(plot.series[1].pieces.front()[0].y, journal.rows()[3].mutual);
-    EXPECT_NE(plot.series[1].name.find("R = 6 cm"), std::string::npos) << plot.series[1].name;
+    EXPECT_NE(plot.series[1].name.Text().find("R = 6 cm"), std::string::npos) << plot.series[1].name.Text();
 
     // The curves run over the whole travel, the model broken where its pieces of f(k²) meet.
     const double start = bench.layout.m_x0, end = bench.layout.m_x0 + 280 * bench.layout.m_cmPerPixel;
@@ -361,19 +363,20 @@ TEST(JournalFilePlausibility, EveryValueOneTheBenchShows) {
     for (const auto& c : cases) {
         const JournalFile::ReadResult read = JournalFile::Read(JournalWithRow(c.field, c.value));
         if (c.accepted) {
-            EXPECT_EQ(read.error, "") << c.field << " " << c.value;
+            EXPECT_EQ(read.error.Text(), "") << c.field << " " << c.value;
             continue;
         }
-        EXPECT_EQ(read.error.rfind(std::string("not a Mutavi journal (row 1: ") + c.field, 0), 0u)
-            << c.field << " " << c.value << ": " << read.error;
-        EXPECT_EQ(read.error.find('\n'), std::string::npos);
+        EXPECT_EQ(read.error.Text().rfind(std::string("not a Mutavi journal (row 1: ") + c.field, 0), 0u)
+            << c.field << " " << c.value << ": " << read.error.Text();
+        EXPECT_EQ(read.error.Text().find('\n'), std::string::npos);
         EXPECT_TRUE(read.journal.empty());
     }
     // The current at its edge; no M while I1 reads 0.
-    EXPECT_EQ(JournalFile::Read(JournalWithRow("i1_A", "2.005")).error, "");
-    EXPECT_NE(JournalFile::Read(JournalWithRow("i1_A", "2.006")).error.find("row 1: i1_A is 2.006"),
+    EXPECT_EQ(JournalFile::Read(JournalWithRow("i1_A", "2.005")).error.Text(), "");
+    EXPECT_NE(JournalFile::Read(JournalWithRow("i1_A", "2.006")).error.Text().find("row 1: i1_A is 2.006"),
               std::string::npos);
-    EXPECT_NE(JournalFile::Read(JournalWithRow("i1_A", "0")).error.find("row 1: m_H"), std::string::npos);
+    EXPECT_NE(JournalFile::Read(JournalWithRow("i1_A", "0")).error.Text().find("row 1: m_H"),
+              std::string::npos);
 }
 
 TEST(JournalFilePlausibility, WhatTheBenchRecordsIsRead) {
@@ -395,7 +398,8 @@ TEST(JournalFilePlausibility, WhatTheBenchRecordsIsRead) {
                         model.m_exact = exact;
                         const Journal journal = BenchSweep::Readings(model, layout);
                         const JournalFile::ReadResult read = JournalFile::Read(JournalFile::Write(journal));
-                        EXPECT_EQ(read.error, "") << width << " " << voltage << " " << radius << " " << scale;
+                        EXPECT_EQ(read.error.Text(), "")
+                            << width << " " << voltage << " " << radius << " " << scale;
                         EXPECT_EQ(read.journal.size(), journal.size());
                     }
                 }
@@ -410,7 +414,7 @@ TEST(JournalFilePlausibility, WhatTheBenchRecordsIsRead) {
     EXPECT_EQ(full.size(), Journal::kMaxRows);
     const std::string written = JournalFile::Write(full);
     EXPECT_LE(written.size(), JournalFile::kMaxBytes);
-    EXPECT_EQ(JournalFile::Read(written).error, "");
+    EXPECT_EQ(JournalFile::Read(written).error.Text(), "");
 }
 
 TEST(JournalFileFormat, CornersRefusedWithTheirReason) {
@@ -439,10 +443,11 @@ TEST(JournalFileFormat, CornersRefusedWithTheirReason) {
     };
     for (const auto& c : refused) {
         const JournalFile::ReadResult read = JournalFile::Read(c.bytes);
-        EXPECT_NE(read.error.find(c.reason), std::string::npos) << read.error << " / " << c.reason;
+        EXPECT_NE(read.error.Text().find(c.reason), std::string::npos)
+            << read.error.Text() << " / " << c.reason;
         EXPECT_TRUE(read.journal.empty());
     }
-    EXPECT_EQ(JournalFile::Read(JournalWithRow()).error, "");
+    EXPECT_EQ(JournalFile::Read(JournalWithRow()).error.Text(), "");
 }
 
 TEST(JournalPlotTest, SetsOfParametersFoundInAnyNumberOfRows) {
@@ -455,6 +460,6 @@ TEST(JournalPlotTest, SetsOfParametersFoundInAnyNumberOfRows) {
     }
     const JournalPlot plot = JournalPlot::Build(journal, Bench().model, Bench().layout);
     ASSERT_EQ(plot.series.size(), Journal::kMaxRows + 2);
-    EXPECT_EQ(plot.series[7].name, JournalPlot::SeriesName(journal.rows()[7]));
+    EXPECT_EQ(plot.series[7].name.Text(), JournalPlot::SeriesName(journal.rows()[7]).Text());
     EXPECT_TRUE(std::isfinite(plot.xMax) && std::isfinite(plot.yMax));
 }

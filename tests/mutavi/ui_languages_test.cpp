@@ -4,21 +4,25 @@
 #include "AboutDlg.h"
 #include "DialogChecks.h"
 #include "JournalPlot.h"
+#include "JournalPlotDrawing.h"
 #include "JournalWindow.h"
 #include "Language.h"
 #include "MainFrm.h"
 #include "MessageBox.h"
 #include "Mutavi.h"
+#include "MutaviDoc.h"
 #include "MutaviView.h"
 #include "Params.h"
 #include "RecordingCanvas.h"
 #include "Start.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -37,6 +41,8 @@ struct LanguageCase {
     const char* message;       // the message of parameters that give no reading
     const char* scaleColumn;   // the journal window's column of the scale length
     const char* guide;         // the guide F1 shows
+    const char* refusal;       // why a file of no JSON is not a journal, after "PATH: "
+    const char* legend;        // the legend of a measured series (R 4 cm, W 670, U1 100 V, ω 314, scale 20)
 };
 
 const LanguageCase kLanguages[] = {
@@ -50,7 +56,9 @@ const LanguageCase kLanguages[] = {
      "lenght (cm) = ",
      "You should change the parameters",
      "Scale (cm)",
-     ":/mutavi/guide_en.html"},
+     ":/mutavi/guide_en.html",
+     "not a Mutavi journal (no JSON text)",
+     "Measured: R = 4 cm, W = 670, U1 = 100 V, ω = 314 1/s, scale 20 cm"},
     {"ru",
      "ИССЛЕДОВАНИЕ ВЗАИМНОЙ ИНДУКТИВНОСТИ",
      {"&Файл", "&Правка"},
@@ -61,7 +69,9 @@ const LanguageCase kLanguages[] = {
      "длина (см) = ",
      "Измените параметры",
      "Шкала (см)",
-     ":/mutavi/guide_ru.html"},
+     ":/mutavi/guide_ru.html",
+     "не журнал Mutavi (нет текста JSON)",
+     "Измерено: R = 4 см, W = 670, U1 = 100 В, ω = 314 1/с, шкала 20 см"},
     {"en",
      "INVESTIGATION OF MUTUAL INDUCTANCE",
      {"&File", "&Edit"},
@@ -72,7 +82,9 @@ const LanguageCase kLanguages[] = {
      "length (cm) = ",
      "Change the parameters",
      "Scale (cm)",
-     ":/mutavi/guide_en.html"},
+     ":/mutavi/guide_en.html",
+     "not a Mutavi journal (no JSON text)",
+     "Measured: R = 4 cm, W = 670, U1 = 100 V, ω = 314 1/s, scale 20 cm"},
 };
 
 class LanguageTest : public testing::TestWithParam<LanguageCase> {
@@ -154,6 +166,37 @@ TEST_P(LanguageTest, JournalColumns) {
         columns << table.horizontalHeaderItem(c)->text();
     EXPECT_TRUE(columns.contains(QString::fromUtf8(GetParam().scaleColumn)))
         << columns.join('|').toStdString();
+}
+
+// The core's refusal of a journal and the plot's legend, as the student reads them.
+TEST_P(LanguageTest, JournalRefusalAndLegend) {
+    const LanguageCase& c = GetParam();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("bad.mtv");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not json");
+    file.close();
+    CMutaviDoc doc;
+    const QString problem = doc.OnOpenDocument(path);
+    EXPECT_TRUE(problem.endsWith(path + ": " + QString::fromUtf8(c.refusal))) << problem.toStdString();
+
+    JournalRow row;
+    row.radius = 4;
+    row.turns = 670;
+    row.voltage1 = 100;
+    row.omega = 314;
+    row.scaleLength = 20;
+    JournalPlot plot;
+    plot.series.push_back({PlotSeries::Kind::Measured, JournalPlot::SeriesName(row), {{{4.29, 0.0093}}}});
+    Recording recording;
+    RecordingCanvas canvas(recording);
+    JournalPlotDrawing::Draw(canvas, plot, {0, 0, 900, 600}, 16);
+    QStringList texts;
+    for (const DrawCall& call : recording)
+        if (call.kind == DrawCall::Kind::Text)
+            texts << call.text;
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(c.legend))) << texts.join('|').toStdString();
 }
 
 TEST_P(LanguageTest, EveryDialogSound) {

@@ -181,9 +181,20 @@ TEST_F(ViewTest, PicturesAtTheirOwnSizeAndBackKeepTheCoil) {
         EXPECT_EQ(view.m_showBench + view.m_showPhoto + view.m_showScheme + view.m_showFormulas, 1);
         EXPECT_EQ(view.m_showBench, 0);
         const Recording recording = Paint();
-        ASSERT_EQ(recording.size(), 1u);
+        ASSERT_GE(recording.size(), 1u);
         EXPECT_EQ(recording[0].rect, (Rect{0, 0, c.size.width, c.size.height}));
         EXPECT_EQ(recording[0].bitmapSize, c.size);
+        // Nothing else but the picture's words, over it.
+        Recording unused;
+        RecordingCanvas measure(unused);
+        for (std::size_t i = 1; i < recording.size(); ++i) {
+            EXPECT_EQ(recording[i].kind, Kind::Text);
+            measure.SelectFont(recording[i].font);
+            const Size extent = measure.GetTextExtent(recording[i].text);
+            EXPECT_LE(recording[i].rect.left + extent.width, c.size.width);
+            EXPECT_LE(recording[i].rect.top + extent.height, c.size.height);
+        }
+        EXPECT_EQ(recording.size(), c.size.width == 756 ? 1u : 3u); // the photograph has no words
         EXPECT_FALSE(view.OnKeyDown(CMutaviView::kVirtualKeyRight));
         EXPECT_FALSE(view.OnKeyDown(CMutaviView::kVirtualKeyLeft));
     }
@@ -198,8 +209,10 @@ TEST_F(ViewTest, PicturesAtTheirOwnSizeAndBackKeepTheCoil) {
 TEST_F(ViewTest, SheetWhileLockedAndBackToTheLockedScreen) {
     view.OnGraphsAndFormulas();
     const Recording sheet = Paint();
-    ASSERT_EQ(sheet.size(), 1u);
+    ASSERT_EQ(sheet.size(), 3u); // the sheet and the two keys of its curves
     EXPECT_EQ(sheet[0].bitmapSize, (Size{682, 415}));
+    EXPECT_EQ(sheet[1].text, "f(k²) of the course");
+    EXPECT_EQ(sheet[2].text, "exact f(k²) (Maxwell)");
     EXPECT_EQ(view.image().pixelColor(800, 550), QColor(255, 255, 255));
     view.OnCloseAllImages();
     EXPECT_EQ(Paint()[0].brush, Stock::SolidBrush({0, 0, 0}));

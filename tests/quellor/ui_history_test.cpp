@@ -202,7 +202,7 @@ TEST_F(HistoryTest, ClearingLineIsToldAndUndoneInOneStep) {
 TEST_F(HistoryTest, ModifiedMarkFollowsTheSavedState) {
     EXPECT_EQ(ItemText(StandardCommand::EditUndo), "&Отменить	Ctrl+Z (grey)");
     view().simulateLButtonDown({300, 200});
-    EXPECT_EQ(Caption(), "Untitled* - Quellor");
+    EXPECT_EQ(Caption(), "Безымянный* - Quellor");
     ASSERT_TRUE(frame().OnFileSave());
     EXPECT_EQ(Caption(), "study.qlr - Quellor");
     view().simulateLButtonDown({500, 250});
@@ -216,7 +216,7 @@ TEST_F(HistoryTest, ModifiedMarkFollowsTheSavedState) {
     frame().ExecuteCommand(StandardCommand::FileNew); // the save prompt answers No
     EXPECT_EQ(ItemText(StandardCommand::EditUndo), "&Отменить	Ctrl+Z (grey)");
     EXPECT_EQ(ItemText(StandardCommand::EditRedo), "&Повторить	Ctrl+Y (grey)");
-    EXPECT_EQ(Caption(), "Untitled - Quellor");
+    EXPECT_EQ(Caption(), "Безымянный - Quellor");
 }
 
 // Ctrl+Y and Ctrl+Shift+Z redo, Ctrl+Z undoes.
@@ -236,7 +236,7 @@ TEST_F(HistoryTest, OpenAsksToSaveBeforeTheFileDialog) {
     EXPECT_FALSE(app->history().stack().canUndo());
     view().simulateLButtonDown({300, 200});
     frame().ExecuteCommand(StandardCommand::FileOpen);
-    EXPECT_EQ(events, QStringList({"ask save: Save changes to Untitled?", "ask open"}));
+    EXPECT_EQ(events, QStringList({"ask save: Save changes to Безымянный?", "ask open"}));
 }
 
 TEST(TitlePicture, ClicksMarkNothing) {

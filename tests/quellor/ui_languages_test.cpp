@@ -41,6 +41,7 @@ struct LanguageCase {
     QStringList menus;        // the first three menu titles
     const char* newItem;      // the first item of the file menu
     const char* saveQuestion; // the save prompt of a modified untitled study
+    const char* caption;      // the frame's caption of a new study: in the language of the menus
     const char* qtButton;     // Qt's own "Cancel" button
     const char* guide;        // the guide F1 shows
     const char* groundWire;   // line dialog's refusal of wire 1 at y = 0.01 m (radius 0.02 m)
@@ -55,7 +56,8 @@ const LanguageCase kLanguages[] = {
      "Please enter a number between 0 and 1000.",
      {"&Файл  ", "&Правка  ", "&Вид  "},
      "&Новый\tCtrl+N",
-     "Save changes to Untitled?",
+     "Save changes to Безымянный?",
+     "Безымянный - Quellor",
      "Cancel",
      ":/quellor/res/guide_ru.html",
      "Провод 1 касается земли: его высота Y = 0.01 м не больше радиуса r = 0.02 м. Высота провода должна "
@@ -71,6 +73,7 @@ const LanguageCase kLanguages[] = {
      {"&Файл  ", "&Правка  ", "&Вид  "},
      "&Новый\tCtrl+N",
      "Сохранить изменения в Безымянный?",
+     "Безымянный - Quellor",
      "Отмена",
      ":/quellor/res/guide_ru.html",
      "Провод 1 касается земли: его высота Y = 0.01 м не больше радиуса r = 0.02 м. Высота провода должна "
@@ -86,6 +89,7 @@ const LanguageCase kLanguages[] = {
      {"&File  ", "&Edit  ", "&View  "},
      "&New\tCtrl+N",
      "Save changes to Untitled?",
+     "Untitled - Quellor",
      "Cancel",
      ":/quellor/res/guide_en.html",
      "Wire 1 touches the ground: its height Y = 0.01 m is not greater than the radius r = 0.02 m. The height "
@@ -147,6 +151,7 @@ TEST_P(LanguageTest, MenusAndSavePrompt) {
     ASSERT_GE(titles.size(), 3);
     EXPECT_EQ(titles.mid(0, 3), c.menus);
     EXPECT_EQ(app.frame()->popups().first()->actions().first()->text(), QString::fromUtf8(c.newItem));
+    EXPECT_EQ(app.frame()->windowTitle().remove(QStringLiteral("[*]")), QString::fromUtf8(c.caption));
     CQuellorView& view = *app.view();
     view.setClientSize(1000, 700);
     view.OnStartWork();

@@ -196,7 +196,7 @@ TEST_F(RecoveryStartTest, NoDeletesIt) {
     CrashedSession(folder, StudyWithMarks(), "");
     auto app = Start(QMessageBox::No);
     ASSERT_EQ(questions.size(), 1);
-    EXPECT_TRUE(questions[0].contains("«Untitled»"));
+    EXPECT_TRUE(questions[0].contains("«Безымянный»"));
     EXPECT_EQ(app->doc().m_markCount, 0);
     EXPECT_FALSE(app->history().IsModified());
     EXPECT_EQ(Files(folder), QStringList{app->recovery()->id() + ".lock"});

@@ -218,7 +218,7 @@ TEST_F(ShellTest, FileThatCannotBeOpenedLeavesANewUntitledStudy) {
         auto app = MakeApp({path});
         app->OpenCommandLineFile();
         ASSERT_EQ(errors.size(), 1) << path.toStdString();
-        EXPECT_EQ(Caption(*app->frame()), "Untitled - Quellor");
+        EXPECT_EQ(Caption(*app->frame()), "Безымянный - Quellor");
         EXPECT_EQ(app->doc().m_wire[0].x, 2.0f);
         EXPECT_EQ(app->view()->m_workMode, 0);
     }
@@ -261,11 +261,11 @@ TEST_F(ShellTest, ModifiedStudyAsksBeforeItIsLost) {
     EXPECT_FALSE(app->doc().m_modified); // probing never modifies
     view.simulateLButtonDown({400, 300});
     EXPECT_TRUE(app->doc().m_modified);
-    EXPECT_EQ(Caption(*app->frame()), "Untitled* - Quellor");
+    EXPECT_EQ(Caption(*app->frame()), "Безымянный* - Quellor");
 
     saveAnswer = QMessageBox::Cancel;
     app->frame()->ExecuteCommand(StandardCommand::FileNew);
-    EXPECT_EQ(saveQuestions, QStringList{"Save changes to Untitled?"});
+    EXPECT_EQ(saveQuestions, QStringList{"Save changes to Безымянный?"});
     EXPECT_EQ(app->doc().m_markCount, 1);
     EXPECT_FALSE(app->frame()->close());
     EXPECT_EQ(saveQuestions.size(), 2);
@@ -275,7 +275,7 @@ TEST_F(ShellTest, ModifiedStudyAsksBeforeItIsLost) {
     app->frame()->ExecuteCommand(StandardCommand::FileNew);
     EXPECT_EQ(app->doc().m_markCount, 0);
     EXPECT_TRUE(QFile::exists(savePath + ".qlr"));
-    EXPECT_EQ(Caption(*app->frame()), "Untitled - Quellor");
+    EXPECT_EQ(Caption(*app->frame()), "Безымянный - Quellor");
 
     view.simulateLButtonDown({400, 300});
     saveAnswer = QMessageBox::No;
@@ -319,13 +319,13 @@ TEST_F(ShellTest, ExactModelSwitchIsACheckItemKeptInTheSettings) {
         EXPECT_EQ(item->text(), QString::fromUtf8("&Точная модель поля"));
         EXPECT_TRUE(item->isCheckable());
         EXPECT_FALSE(item->isChecked());
-        EXPECT_EQ(Caption(frame), "Untitled - Quellor");
+        EXPECT_EQ(Caption(frame), "Безымянный - Quellor");
         EXPECT_EQ(app->view()->fieldModel(), FieldModel::Course);
 
         item->trigger();
         EXPECT_TRUE(item->isChecked());
         EXPECT_EQ(app->view()->fieldModel(), FieldModel::Exact);
-        EXPECT_EQ(Caption(frame), QString::fromUtf8("Untitled - Quellor — точная модель"));
+        EXPECT_EQ(Caption(frame), QString::fromUtf8("Безымянный - Quellor — точная модель"));
         EXPECT_TRUE(QSettings().value(CMainFrame::kExactModelKey).toBool());
     }
     {
@@ -334,7 +334,7 @@ TEST_F(ShellTest, ExactModelSwitchIsACheckItemKeptInTheSettings) {
         EXPECT_EQ(app->view()->fieldModel(), FieldModel::Exact);
         EXPECT_TRUE(app->frame()->ExecuteCommand(QuellorCommands::ExactModel));
         EXPECT_FALSE(app->frame()->actionFor(QuellorCommands::ExactModel)->isChecked());
-        EXPECT_EQ(Caption(*app->frame()), "Untitled - Quellor");
+        EXPECT_EQ(Caption(*app->frame()), "Безымянный - Quellor");
         EXPECT_FALSE(QSettings().value(CMainFrame::kExactModelKey).toBool());
     }
 }

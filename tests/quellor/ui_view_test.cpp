@@ -425,11 +425,30 @@ TEST_F(ViewTest, TitlePictureIsOnlyTheStretchedBitmap) {
     Recording calls;
     title.setRecording(&calls);
     title.setClientSize(640, 480);
-    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_GE(calls.size(), 2u);
     EXPECT_EQ(calls[0].kind, Kind::Bitmap);
     EXPECT_EQ(calls[0].rect, (Rect{0, 0, 640, 480}));
     EXPECT_EQ(calls[0].source, (Rect{0, 0, 865, 524}));
     EXPECT_EQ(calls[0].bitmapSize, (Size{865, 524}));
+    // Then only the caption's lines, in blue without a background, inside its stretched box (500, 60)–
+    // (845, 464) of the bitmap: x 369..625, y 55..424 on 640 × 480.
+    QStringList lines;
+    Recording unused;
+    RecordingCanvas measure(unused);
+    for (std::size_t i = 1; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].kind, Kind::Text);
+        EXPECT_EQ(calls[i].textColor, (Rgb{0, 0, 255}));
+        EXPECT_EQ(calls[i].bkMode, BkMode::Transparent);
+        measure.SelectFont(calls[i].font);
+        const Size extent = measure.GetTextExtent(calls[i].text);
+        EXPECT_GE(calls[i].rect.left, 369);
+        EXPECT_LE(calls[i].rect.left + extent.width, 625);
+        EXPECT_GE(calls[i].rect.top, 55);
+        EXPECT_LE(calls[i].rect.top + extent.height, 424);
+        lines << calls[i].text;
+    }
+    EXPECT_EQ(lines.join(' '),
+              QString::fromUtf8("Исследование электростатического поля многопроводной линии"));
     // Probing before the panel was ever laid out shows nothing.
     calls.clear();
     title.simulateMouseMove({320, 240});

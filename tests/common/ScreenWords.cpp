@@ -1,0 +1,29 @@
+#include "ScreenWords.h"
+
+#include <QRegularExpression>
+
+const QStringList kLatinNames = {"Quellor", "Mutavi", "PDF",  "CSV", "PNG",
+                                 "SVG",     "JSON",   "Ctrl", "Del", "OK"};
+
+QStringList ForeignWords(const QString& text, const QString& language) {
+    QStringList foreign;
+    if (language == QStringLiteral("en")) {
+        static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}+"));
+        for (const QRegularExpressionMatch& match : cyrillic.globalMatch(text))
+            foreign << match.captured();
+        return foreign;
+    }
+    // A Latin word with the digits of its index, standing apart from other letters.
+    static const QRegularExpression latin(QStringLiteral("(?<!\\p{L})[A-Za-z]+[0-9]*(?!\\p{L})"));
+    static const QRegularExpression symbol(QStringLiteral("^([A-Z][0-9]*|[kfxwR])$"));
+    for (const QRegularExpressionMatch& match : latin.globalMatch(text)) {
+        const QString word = match.captured();
+        // After a number it is a unit ("220 V"), which Russian writes in its own letters.
+        const bool unit = match.capturedStart() >= 2 &&
+                          text.at(match.capturedStart() - 1) == QLatin1Char(' ') &&
+                          text.at(match.capturedStart() - 2).isDigit();
+        if (unit || (!symbol.match(word).hasMatch() && !kLatinNames.contains(word)))
+            foreign << word;
+    }
+    return foreign;
+}
