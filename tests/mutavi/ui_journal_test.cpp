@@ -1,6 +1,7 @@
 // The journal in the program: recording from the bench, undo, the document's file, the prompts, the
 // exports and the journal window's table and plot.
 #include "JournalController.h"
+#include "JournalDock.h"
 #include "JournalFile.h"
 #include "JournalPlotView.h"
 #include "JournalTable.h"
@@ -45,7 +46,7 @@ protected:
             app.recentFiles().Remove(entry);
         app.recentFiles().Save();
         document().SetModifiedFlag(false);
-        frame().journal().window().hide();
+        frame().journal().dock().hide();
         frame().hide();
     }
 
