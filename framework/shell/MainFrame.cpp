@@ -4,6 +4,7 @@
 
 #include "CanvasView.h"
 #include "Document.h"
+#include "FramePlacement.h"
 #include "GuideDialog.h"
 #include "HighResolutionBitmaps.h"
 #include "MessageBox.h"
@@ -87,6 +88,8 @@ void MainFrame::BindStandardCommands() {
 void MainFrame::ShowGuide() {
     if (!m_guide)
         m_guide = new GuideDialog(m_settings.guideResource, m_settings.guideTitle, this);
+    if (!m_guide->isVisible()) // on the screen whole, its Close button in sight; the page scrolls
+        FramePlacement::FitOnScreen(*m_guide, m_guide->size());
     m_guide->show();
     m_guide->raise();
     m_guide->activateWindow();
@@ -403,9 +406,13 @@ void MainFrame::showFrame() {
         return;
     }
     if (m_settings.windowRect) {
+        // A question asked over the frame before it is shown (a study to recover) made its native
+        // window, which Qt would then place by its client, the title bar above the screen; made anew at
+        // the first showing, the frame goes where a normal start puts it.
+        if (testAttribute(Qt::WA_WState_Created) && !isVisible())
+            destroy();
         const QRect r = m_settings.windowRect(screen);
-        move(r.topLeft());
-        resize(r.size());
+        FramePlacement::Place(*this, r.topLeft(), r.size());
     }
     show();
 }
