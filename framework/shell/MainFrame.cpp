@@ -207,8 +207,20 @@ bool MainFrame::IsCommandEnabled(int id) const {
 void MainFrame::FollowHistory(UndoHistory& history) {
     m_history = &history;
     QUndoStack& stack = history.stack();
-    m_commands.Bind(StandardCommand::EditUndo, [&stack] { stack.undo(); });
-    m_commands.Bind(StandardCommand::EditRedo, [&stack] { stack.redo(); });
+    m_commands.Bind(StandardCommand::EditUndo, [this, &stack] {
+        if (!stack.canUndo())
+            return;
+        const QString step = stack.undoText();
+        stack.undo();
+        OnHistoryStep(true, step);
+    });
+    m_commands.Bind(StandardCommand::EditRedo, [this, &stack] {
+        if (!stack.canRedo())
+            return;
+        const QString step = stack.redoText();
+        stack.redo();
+        OnHistoryStep(false, step);
+    });
     connect(&history, &UndoHistory::changed, this, [this] {
         UpdateUndoTexts();
         updateCommandStates();

@@ -122,6 +122,8 @@ protected:
     virtual bool IsCommandEnabled(int id) const;
     // After the document has ended normally (the close was not cancelled).
     virtual void OnDocumentClosed() {}
+    // After Undo (undone) or Redo of the step of that name: a program with a status bar says so there.
+    virtual void OnHistoryStep(bool /*undone*/, const QString& /*step*/) {}
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
