@@ -29,6 +29,9 @@
 #include <QShowEvent>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
+
+#include <utility>
 
 namespace {
 
@@ -425,8 +428,20 @@ void MainFrame::showFrame() {
             destroy();
         const QRect r = m_settings.windowRect(screen);
         FramePlacement::Place(*this, r.topLeft(), r.size());
+        m_windowRect = r;
     }
     show();
+}
+
+bool MainFrame::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // The margins arrive with no event of their own, so the events after the showing look for them.
+    if (m_windowRect && isVisible() && windowHandle() && !windowHandle()->frameMargins().isNull()) {
+        const QRect area = *std::exchange(m_windowRect, std::nullopt);
+        FramePlacement::Place(*this, area.topLeft(),
+                              FramePlacement::ClientGeometry(area, windowHandle()->frameMargins()).size());
+    }
+    return handled;
 }
 
 void MainFrame::showEvent(QShowEvent* event) {
