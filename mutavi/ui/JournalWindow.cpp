@@ -23,8 +23,8 @@ JournalWindow::JournalWindow(QWidget* parent)
     m_plotView->setMinimumSize(160, 120);
     // Side by side: the pane under the bench is wider than it is high.
     auto* body = new QHBoxLayout;
-    body->addWidget(m_table, 3);
-    body->addWidget(m_plotView, 2);
+    body->addWidget(m_table, 1);
+    body->addWidget(m_plotView, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 4);
     layout->addWidget(m_status);
