@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Sourced by the tests that show a program under a real window manager, after they define fail:
-#   start_desktop FOLDER WxH   an X server of its own (Xvfb picks a free display and names it) with
-#       openbox managing it; exports DISPLAY and waits until openbox has taken the screen. The server's
+#   start_desktop FOLDER WxH   an X server of its own (Xvfb picks a free display and names it; it does
+#       not reset when its last client leaves) with openbox managing it; exports DISPLAY and waits until openbox has taken the screen. The server's
 #       and the manager's processes are in $desktop_pids, for the caller's cleanup.
 #   wait_for SECONDS COMMAND...   polls the command until it succeeds; the deadline only stops a hung run.
 #   outer_geometry WINDOW   "X Y W H" of the window with its decoration (_NET_FRAME_EXTENTS).
@@ -20,7 +20,7 @@ managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window i
 
 start_desktop() {
     local folder=$1 size=$2
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$folder/display" 2>"$folder/xvfb.err" &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$folder/display" 2>"$folder/xvfb.err" &
     desktop_pids+=($!)
     wait_for 30 test -s "$folder/display" || fail "Xvfb gave no display"
     export DISPLAY=:$(head -1 "$folder/display")
