@@ -4,6 +4,7 @@
 
 #include "CanvasView.h"
 #include "Document.h"
+#include "FramePlacement.h"
 #include "GuideDialog.h"
 #include "HighResolutionBitmaps.h"
 #include "MessageBox.h"
@@ -29,6 +30,9 @@
 #include <QShowEvent>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
+
+#include <utility>
 
 namespace {
 
@@ -88,6 +92,8 @@ void MainFrame::BindStandardCommands() {
 void MainFrame::ShowGuide() {
     if (!m_guide)
         m_guide = new GuideDialog(m_settings.guideResource, m_settings.guideTitle, this);
+    if (!m_guide->isVisible()) // on the screen whole, its Close button in sight; the page scrolls
+        FramePlacement::FitOnScreen(*m_guide, m_guide->size());
     m_guide->show();
     m_guide->raise();
     m_guide->activateWindow();
@@ -196,8 +202,20 @@ bool MainFrame::IsCommandEnabled(int id) const {
 void MainFrame::FollowHistory(UndoHistory& history) {
     m_history = &history;
     QUndoStack& stack = history.stack();
-    m_commands.Bind(StandardCommand::EditUndo, [&stack] { stack.undo(); });
-    m_commands.Bind(StandardCommand::EditRedo, [&stack] { stack.redo(); });
+    m_commands.Bind(StandardCommand::EditUndo, [this, &stack] {
+        if (!stack.canUndo())
+            return;
+        const QString step = stack.undoText();
+        stack.undo();
+        OnHistoryStep(true, step);
+    });
+    m_commands.Bind(StandardCommand::EditRedo, [this, &stack] {
+        if (!stack.canRedo())
+            return;
+        const QString step = stack.redoText();
+        stack.redo();
+        OnHistoryStep(false, step);
+    });
     connect(&history, &UndoHistory::changed, this, [this] {
         UpdateUndoTexts();
         updateCommandStates();
@@ -395,11 +413,27 @@ void MainFrame::showFrame() {
         return;
     }
     if (m_settings.windowRect) {
+        // A question asked over the frame before it is shown (a study to recover) made its native
+        // window, which Qt would then place by its client, the title bar above the screen; made anew at
+        // the first showing, the frame goes where a normal start puts it.
+        if (testAttribute(Qt::WA_WState_Created) && !isVisible())
+            destroy();
         const QRect r = m_settings.windowRect(screen);
-        move(r.topLeft());
-        resize(r.size());
+        FramePlacement::Place(*this, r.topLeft(), r.size());
+        m_windowRect = r;
     }
     show();
+}
+
+bool MainFrame::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // The margins arrive with no event of their own, so the events after the showing look for them.
+    if (m_windowRect && isVisible() && windowHandle() && !windowHandle()->frameMargins().isNull()) {
+        const QRect area = *std::exchange(m_windowRect, std::nullopt);
+        FramePlacement::Place(*this, area.topLeft(),
+                              FramePlacement::ClientGeometry(area, windowHandle()->frameMargins()).size());
+    }
+    return handled;
 }
 
 void MainFrame::showEvent(QShowEvent* event) {

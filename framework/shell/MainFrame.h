@@ -122,8 +122,13 @@ protected:
     virtual bool IsCommandEnabled(int id) const;
     // After the document has ended normally (the close was not cancelled).
     virtual void OnDocumentClosed() {}
+    // After Undo (undone) or Redo of the step of that name: a program with a status bar says so there.
+    virtual void OnHistoryStep(bool /*undone*/, const QString& /*step*/) {}
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The window manager reports its decoration after the frame is shown: the frame placed by its
+    // window rectangle then gets its client inside that rectangle, as the decoration allows.
+    bool event(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -153,4 +158,5 @@ private:
     QList<QAction*> m_recentActions;
     QToolBar* m_toolBar = nullptr;
     GuideDialog* m_guide = nullptr;
+    std::optional<QRect> m_windowRect; // placed by it, the decoration not yet known
 };

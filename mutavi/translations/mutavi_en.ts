@@ -305,6 +305,17 @@
         <source>PDF (*.pdf);;All files (*)</source>
         <translation>PDF (*.pdf);;All files (*)</translation>
     </message>
+    <message>
+        <source>Reading %1 recorded: X = %2 cm, U2 = %3 V</source>
+        <translation>Reading %1 recorded: X = %2 cm, U2 = %3 V</translation>
+    </message>
+</context>
+<context>
+    <name>JournalDock</name>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
 </context>
 <context>
     <name>JournalFile</name>
@@ -483,13 +494,6 @@
     <message>
         <source>M exact (H)</source>
         <translation>M exact (H)</translation>
-    </message>
-</context>
-<context>
-    <name>JournalWindow</name>
-    <message>
-        <source>Journal - Mutavi</source>
-        <translation>Journal - Mutavi</translation>
     </message>
 </context>
 <context>

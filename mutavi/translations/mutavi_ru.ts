@@ -305,6 +305,17 @@
         <source>PDF (*.pdf);;All files (*)</source>
         <translation>PDF (*.pdf);;Все файлы (*)</translation>
     </message>
+    <message>
+        <source>Reading %1 recorded: X = %2 cm, U2 = %3 V</source>
+        <translation>Отсчёт %1 записан: X = %2 см, U2 = %3 В</translation>
+    </message>
+</context>
+<context>
+    <name>JournalDock</name>
+    <message>
+        <source>Journal</source>
+        <translation>Журнал</translation>
+    </message>
 </context>
 <context>
     <name>JournalFile</name>
@@ -483,13 +494,6 @@
     <message>
         <source>M exact (H)</source>
         <translation>M точн. (Гн)</translation>
-    </message>
-</context>
-<context>
-    <name>JournalWindow</name>
-    <message>
-        <source>Journal - Mutavi</source>
-        <translation>Журнал - Mutavi</translation>
     </message>
 </context>
 <context>

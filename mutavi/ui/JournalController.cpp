@@ -1,5 +1,6 @@
 #include "JournalController.h"
 
+#include "JournalDock.h"
 #include "JournalPlot.h"
 #include "JournalPrint.h"
 #include "JournalTable.h"
@@ -19,8 +20,7 @@
 #include <QPrinter>
 
 JournalController::JournalController(CMainFrame& frame, CMutaviDoc& document, CMutaviView& view)
-    : QObject(&frame), m_frame(frame), m_document(document), m_view(view),
-      m_window(new JournalWindow(&frame, [&frame](int id) { frame.ExecuteCommand(id); })) {
+    : QObject(&frame), m_frame(frame), m_document(document), m_view(view), m_dock(new JournalDock(&frame)) {
     BindCommands();
     connect(&m_document, &CMutaviDoc::journalChanged, this, &JournalController::Refresh);
     connect(&m_view, &CMutaviView::recordRequested, this, &JournalController::OnRecord);
@@ -43,15 +43,25 @@ JournalPlot JournalController::Plot() const {
     return JournalPlot::Build(m_document.journal(), m_view.model(), m_view.layout());
 }
 
-void JournalController::Refresh() {
-    if (m_window->isVisible())
-        m_window->Show(m_document.journal(), Plot());
+JournalWindow& JournalController::window() {
+    return m_dock->pane();
 }
 
+void JournalController::Refresh() {
+    if (m_dock->isVisible())
+        window().Show(m_document.journal(), Plot());
+}
+
+// The journal opens beside the bench at the first recording; every recording is said in its line.
 void JournalController::OnRecord() {
-    m_document.Record(Journal::Reading(m_view.model(), m_view.layout()));
+    const JournalRow row = Journal::Reading(m_view.model(), m_view.layout());
+    m_document.Record(row);
     if (!m_windowShown)
         OnViewJournal();
+    window().Announce(tr("Reading %1 recorded: X = %2 cm, U2 = %3 V")
+                          .arg(m_document.journal().size())
+                          .arg(row.distance, 0, 'f', 2)
+                          .arg(row.voltage2, 0, 'f', 2));
     m_frame.refreshCaption();
 }
 
@@ -60,14 +70,14 @@ void JournalController::OnCopy() {
 }
 
 void JournalController::OnDeleteRow() {
-    m_document.DeleteRow(m_window->isVisible() ? m_window->SelectedRow() : -1);
+    m_document.DeleteRow(m_dock->isVisible() ? window().SelectedRow() : -1);
 }
 
 void JournalController::OnViewJournal() {
     m_windowShown = true;
-    m_window->show();
-    m_window->Show(m_document.journal(), Plot());
-    m_window->raise();
+    m_dock->ShowBeside(m_view.size(), [this](int width) { return m_view.BenchHeight(width); });
+    window().Show(m_document.journal(), Plot());
+    m_dock->raise();
 }
 
 void JournalController::OnExportCsv() {

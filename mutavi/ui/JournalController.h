@@ -5,17 +5,20 @@
 class CMainFrame;
 class CMutaviDoc;
 class CMutaviView;
+class JournalDock;
 class JournalPlot;
 class JournalWindow;
 
 // The journal's commands in the main frame: recording from the bench (Enter or Space), Undo, Copy as
-// tab-separated text, Delete Row, Clear Journal, the journal window, the CSV and PDF exports and Print.
+// tab-separated text, Delete Row, Clear Journal, the journal beside the bench (a dock of the frame,
+// opened by the first recording, each recording said in its line), the CSV and PDF exports and Print.
 class JournalController : public QObject {
     Q_OBJECT
 public:
     JournalController(CMainFrame& frame, CMutaviDoc& document, CMutaviView& view);
 
-    JournalWindow& window() { return *m_window; }
+    JournalWindow& window();
+    JournalDock& dock() { return *m_dock; }
     // The plot for the journal and the bench's present parameters.
     JournalPlot Plot() const;
 
@@ -34,6 +37,6 @@ private:
     CMainFrame& m_frame;
     CMutaviDoc& m_document;
     CMutaviView& m_view;
-    JournalWindow* m_window; // owned by the frame
+    JournalDock* m_dock; // owned by the frame
     bool m_windowShown = false;
 };

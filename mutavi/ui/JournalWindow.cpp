@@ -2,52 +2,45 @@
 
 #include "JournalPlotView.h"
 #include "JournalTable.h"
-#include "MutaviCommands.h"
 
-#include "StandardCommands.h"
-
-#include <QAction>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <utility>
-
-JournalWindow::JournalWindow(QWidget* parent, Execute execute)
-    : QWidget(parent, Qt::Window), m_table(new QTableWidget(this)), m_plotView(new JournalPlotView(this)),
-      m_execute(std::move(execute)) {
-    setWindowTitle(tr("Journal - Mutavi"));
+JournalWindow::JournalWindow(QWidget* parent)
+    : QWidget(parent), m_status(new QLabel(this)), m_table(new QTableWidget(this)),
+      m_plotView(new JournalPlotView(this)) {
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->verticalHeader()->hide();
+    m_table->setMinimumSize(120, 80);
+    m_plotView->setMinimumSize(160, 120);
+    // Side by side: the pane under the bench is wider than it is high.
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_table, 1);
+    body->addWidget(m_plotView, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_table, 2);
-    layout->addWidget(m_plotView, 3);
-    resize(900, 720);
-    AddShortcut(QKeySequence(Qt::Key_Delete), MutaviCommands::DeleteRow);
-    AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), StandardCommand::EditUndo);
-    AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), StandardCommand::EditRedo);
-    AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), StandardCommand::EditCopy);
+    layout->setContentsMargins(4, 2, 4, 4);
+    layout->addWidget(m_status);
+    layout->addLayout(body, 1);
 }
 
-// Escape closes the window, as it closes a dialog; the table passes it on.
 void JournalWindow::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cancel)) {
-        close();
+        emit dismissed();
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
-void JournalWindow::AddShortcut(const QKeySequence& keys, int id) {
-    auto* action = new QAction(this);
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, [this, id] { m_execute(id); });
-    addAction(action);
+void JournalWindow::Announce(const QString& text) {
+    m_status->setText(text); // QLabel tells the accessibility layer of its changed name
 }
 
 void JournalWindow::Show(const Journal& journal, const JournalPlot& plot) {
@@ -68,6 +61,8 @@ void JournalWindow::Show(const Journal& journal, const JournalPlot& plot) {
         }
     }
     m_table->resizeColumnsToContents();
+    if (m_table->rowCount() > 0)
+        m_table->scrollToBottom(); // the newest reading in sight
     SelectRow(std::min(selected, m_table->rowCount() - 1));
     m_plotView->SetPlot(plot);
 }

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMetaObject>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -61,6 +62,14 @@ CMutaviView::CMutaviView(QWidget* parent) : CanvasView(parent) {
 void CMutaviView::OnPrepareDC() {
     const Rect client = clientRect();
     m_layout.Prepare(client.width(), client.height(), m_model);
+}
+
+int CMutaviView::BenchHeight(int width) const {
+    BenchLayout layout = m_layout;
+    CoilModel model = m_model;
+    layout.Prepare(width, 1, model);
+    const int labelsBottom = layout.RulerLabels().front().y + Font().height;
+    return std::max(layout.m_rulerRect.bottom, labelsBottom);
 }
 
 void CMutaviView::OnDraw(Canvas& dc) {

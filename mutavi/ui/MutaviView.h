@@ -53,6 +53,9 @@ public:
     // The meters follow Maxwell's M (exact) or the course's f(k²); the bench says which, and repaints.
     void SetExactModel(bool exact);
     BenchLayout& layout() { return m_layout; }
+    // The height the bench takes on a client of that width: down to the scale's bottom edge or its
+    // labels' (px); the bench scales with the width alone.
+    int BenchHeight(int width) const;
 
     Brush m_blackBrush = Stock::SolidBrush({0, 0, 0});
     Brush m_oldBrush;

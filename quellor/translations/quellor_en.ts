@@ -88,6 +88,14 @@
         <source>Руководство - Quellor</source>
         <translation>Guide - Quellor</translation>
     </message>
+    <message>
+        <source>Отменено: %1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>Повторено: %1</source>
+        <translation>Redone: %1</translation>
+    </message>
 </context>
 <context>
     <name>COutputFieldParameters</name>

@@ -88,6 +88,14 @@
         <source>Руководство - Quellor</source>
         <translation>Руководство - Quellor</translation>
     </message>
+    <message>
+        <source>Отменено: %1</source>
+        <translation>Отменено: %1</translation>
+    </message>
+    <message>
+        <source>Повторено: %1</source>
+        <translation>Повторено: %1</translation>
+    </message>
 </context>
 <context>
     <name>COutputFieldParameters</name>

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QStatusBar>
+#include <QUndoStack>
 
 QRect CMainFrame::WindowRect(const QRect& screen) {
     return QRect(0, 0, screen.width(), int(screen.height() / 1.05));
@@ -37,6 +38,8 @@ CMainFrame::CMainFrame(CQuellorDoc& doc, Document& document, CQuellorView* view,
     view->m_history = &history;
     BindCommands(doc);
     FollowHistory(history);
+    // A note about an earlier step (what a new line cleared) goes with the next step, undo or redo.
+    connect(&history.stack(), &QUndoStack::indexChanged, statusBar(), &QStatusBar::clearMessage);
     SetExactModel(SavedExactModel());
 }
 
@@ -89,6 +92,10 @@ void CMainFrame::BindCommands(CQuellorDoc& doc) {
         CAboutDlg about(this);
         about.DoModal();
     });
+}
+
+void CMainFrame::OnHistoryStep(bool undone, const QString& step) {
+    statusBar()->showMessage((undone ? tr("Отменено: %1") : tr("Повторено: %1")).arg(step));
 }
 
 void CMainFrame::OnDocumentClosed() {

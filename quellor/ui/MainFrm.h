@@ -36,6 +36,8 @@ public:
 
 protected:
     void OnDocumentClosed() override;
+    // "Отменено: …" or "Повторено: …" with the step's name; any step clears it again.
+    void OnHistoryStep(bool undone, const QString& step) override;
 
 private:
     void BindCommands(CQuellorDoc& doc);

@@ -1,5 +1,6 @@
 #include "ReportWindow.h"
 
+#include "FramePlacement.h"
 #include "QuellorDoc.h"
 #include "QuellorLabReport.h"
 
@@ -37,7 +38,9 @@ ReportWindow::ReportWindow(const CQuellorDoc& doc, const QString& name, Prompts 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_preview, 1);
     layout->addWidget(buttons);
-    resize(900, 1000);
+    // As large as an A4 page at the screen's resolution wants, within the screen: the preview scrolls,
+    // the buttons stay in sight.
+    FramePlacement::FitOnScreen(*this, QSize(900, 1000));
 }
 
 ReportWindow::~ReportWindow() = default;

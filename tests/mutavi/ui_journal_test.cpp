@@ -1,6 +1,7 @@
 // The journal in the program: recording from the bench, undo, the document's file, the prompts, the
 // exports and the journal window's table and plot.
 #include "JournalController.h"
+#include "JournalDock.h"
 #include "JournalFile.h"
 #include "JournalPlotView.h"
 #include "JournalTable.h"
@@ -13,10 +14,12 @@
 
 #include "StandardCommands.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,7 +48,7 @@ protected:
             app.recentFiles().Remove(entry);
         app.recentFiles().Save();
         document().SetModifiedFlag(false);
-        frame().journal().window().hide();
+        frame().journal().dock().hide();
         frame().hide();
     }
 
@@ -128,6 +131,49 @@ TEST_F(JournalTest, EnterAndSpaceRecordOnTheUnlockedBenchOnly) {
     EXPECT_EQ(plot.series[1].kind, PlotSeries::Kind::Model);
     EXPECT_EQ(plot.series[2].kind, PlotSeries::Kind::Exact);
     EXPECT_DOUBLE_EQ(plot.series[2].pieces.front().front().y, journal().rows()[0].mutualExact);
+}
+
+// Each recording is said in the journal's line (a screen reader hears the line's new name), and the
+// keys stay on the bench.
+TEST_F(JournalTest, EachRecordingIsSaidAndTheKeysStayOnTheBench) {
+    frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+    view().setFocus();
+    RecordThree();
+    const QLabel& line = *frame().journal().window().statusLine();
+    const JournalRow& third = journal().rows()[2];
+    EXPECT_EQ(line.text(), QString::asprintf("Reading 3 recorded: X = %.2f cm, U2 = %.2f V", third.distance,
+                                             third.voltage2));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(&line))->text(QAccessible::Name),
+              line.text());
+    EXPECT_EQ(QApplication::focusWidget(), &view());
+}
+
+// The journal goes under the bench where the bench, as high as its width wants, leaves 200 px, else to
+// its right, the bench then as wide as the height allows. A stand-in bench 340 px high per 900 px wide.
+TEST(JournalDockPlace, UnderTheBenchOrAtItsRight) {
+    const auto bench = [](int width) { return width * 340 / 900; };
+    using Place = JournalDock::Place;
+    const std::pair<QSize, Place> cases[] = {
+        {{900, 546}, {Qt::BottomDockWidgetArea, 200}},   // 546 - 340 - 6: just enough
+        {{900, 545}, {Qt::RightDockWidgetArea, 320}},    // one pixel less: the narrowest journal at the right
+        {{1920, 1000}, {Qt::BottomDockWidgetArea, 269}}, // 1000 - 725 - 6
+        {{2000, 600}, {Qt::RightDockWidgetArea, 426}},   // the widest bench 594 px high: 1574 px wide
+    };
+    for (const auto& [central, place] : cases) {
+        const Place chosen = JournalDock::ChoosePlace(central, bench);
+        EXPECT_EQ(chosen.area, place.area) << central.width() << "x" << central.height();
+        EXPECT_EQ(chosen.size, place.size) << central.width() << "x" << central.height();
+    }
+}
+
+// The bench's height is its scale's bottom edge, or its labels' at small widths (16 px text).
+TEST(JournalDockPlace, TheBenchsHeight) {
+    CMutaviView view;
+    EXPECT_EQ(view.BenchHeight(900), 340);  // 310 + 30
+    EXPECT_EQ(view.BenchHeight(1278), 483); // ⌊310·1.42 + 0.5⌋ = 440, ⌊30·1.42 + 0.5⌋ = 43
+    EXPECT_EQ(view.BenchHeight(300),
+              124); // labels at 103 + 10/3 + 2 = 108, 16 px high; the scale ends at 113
 }
 
 TEST_F(JournalTest, DeleteAndClearAreUndoneStepByStep) {

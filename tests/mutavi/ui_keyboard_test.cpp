@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -142,12 +143,14 @@ TEST_F(KeyboardShellTest, EscapeClosesEveryDialogAndWindow) {
         EXPECT_TRUE(ended) << command;
     }
 
+    // Escape in the journal beside the bench puts it away and gives the keys back to the bench.
     frame().ExecuteCommand(MutaviCommands::ViewJournal);
     JournalWindow& journal = frame().journal().window();
-    journal.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&journal));
-    QTest::keyClick(&journal, Qt::Key_Escape);
+    ASSERT_TRUE(journal.isVisible());
+    journal.table()->setFocus();
+    QTest::keyClick(journal.table(), Qt::Key_Escape);
     EXPECT_FALSE(journal.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), frame().view());
 
     bool boxClosed = false;
     QTimer::singleShot(0, [&boxClosed] {

@@ -158,7 +158,7 @@ TEST_P(LanguageTest, QuizParametersAndMessage) {
 }
 
 TEST_P(LanguageTest, JournalColumns) {
-    JournalWindow window(nullptr, [](int) {});
+    JournalWindow window;
     window.Show(Journal(), JournalPlot());
     const QTableWidget& table = *window.table();
     QStringList columns;

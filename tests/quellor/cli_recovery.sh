@@ -38,8 +38,9 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
-# The X server picks a free display and writes its number to the fd given.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.err" &
+# The X server picks a free display and writes its number to the fd given; -noreset keeps it up between
+# the programs (it resets when its last client leaves, and a program starting then finds no display).
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/xvfb.err" &
 xvfb=$!
 wait_for 30 test -s "$dir/display" || fail "Xvfb gave no display"
 export DISPLAY=:$(head -1 "$dir/display")

@@ -195,6 +195,11 @@ TEST_F(HistoryTest, ClearingLineIsToldAndUndoneInOneStep) {
               "вернёт их.");
     frame().ExecuteCommand(StandardCommand::EditUndo);
     EXPECT_TRUE(doc() == before);
+    // The note is not left standing over what undo brought back, nor redo took again.
+    EXPECT_EQ(frame().statusBar()->currentMessage(), "Отменено: изменение параметров линии");
+    frame().ExecuteCommand(StandardCommand::EditRedo);
+    EXPECT_EQ(doc().m_markCount, 0);
+    EXPECT_EQ(frame().statusBar()->currentMessage(), "Повторено: изменение параметров линии");
 }
 
 // Saving makes the state clean; undoing back to it clears the mark, undoing past it sets it again;

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -46,6 +47,8 @@ struct LanguageCase {
     const char* guide;        // the guide F1 shows
     const char* groundWire;   // line dialog's refusal of wire 1 at y = 0.01 m (radius 0.02 m)
     const char* emptyStudy;   // the refusal of an empty study file on Open, after "path: "
+    const char* undoneMark;   // the status bar after Ctrl+Z took a marked point back
+    const char* redoneMark;   // and after Ctrl+Y marked it again
 };
 
 const LanguageCase kLanguages[] = {
@@ -63,7 +66,9 @@ const LanguageCase kLanguages[] = {
      "Провод 1 касается земли: его высота Y = 0.01 м не больше радиуса r = 0.02 м. Высота провода должна "
      "быть "
      "больше радиуса.",
-     "файл пуст"},
+     "файл пуст",
+     "Отменено: отметка точки",
+     "Повторено: отметка точки"},
 
     {"ru",
      "Размер Рабочего Поля",
@@ -79,7 +84,9 @@ const LanguageCase kLanguages[] = {
      "Провод 1 касается земли: его высота Y = 0.01 м не больше радиуса r = 0.02 м. Высота провода должна "
      "быть "
      "больше радиуса.",
-     "файл пуст"},
+     "файл пуст",
+     "Отменено: отметка точки",
+     "Повторено: отметка точки"},
 
     {"en",
      "Work Field Size",
@@ -95,7 +102,9 @@ const LanguageCase kLanguages[] = {
      "Wire 1 touches the ground: its height Y = 0.01 m is not greater than the radius r = 0.02 m. The height "
      "of a "
      "wire must be greater than the radius.",
-     "the file is empty"},
+     "the file is empty",
+     "Undone: marking a point",
+     "Redone: marking a point"},
 };
 
 class LanguageTest : public testing::TestWithParam<LanguageCase> {
@@ -159,6 +168,27 @@ TEST_P(LanguageTest, MenusAndSavePrompt) {
     app.frame()->ExecuteCommand(StandardCommand::FileNew);
     EXPECT_EQ(questions, QStringList{QString::fromUtf8(c.saveQuestion)});
     EXPECT_EQ(CMainFrame::Settings().guideResource, QString::fromUtf8(c.guide));
+}
+
+// The status bar names the step that undo or redo has just done, and a new step clears it.
+TEST_P(LanguageTest, StatusFollowsUndoAndRedo) {
+    const LanguageCase& c = GetParam();
+    CQuellorApp app{QStringList()};
+    app.CreateFrame();
+    CQuellorView& view = *app.view();
+    view.setClientSize(1000, 700);
+    view.OnStartWork();
+    view.simulateLButtonDown({400, 300});
+    const QStatusBar& status = *app.frame()->statusBar();
+    EXPECT_TRUE(status.currentMessage().isEmpty());
+    app.frame()->ExecuteCommand(StandardCommand::EditUndo);
+    EXPECT_EQ(status.currentMessage(), QString::fromUtf8(c.undoneMark));
+    app.frame()->ExecuteCommand(StandardCommand::EditRedo);
+    EXPECT_EQ(status.currentMessage(), QString::fromUtf8(c.redoneMark));
+    app.frame()->ExecuteCommand(StandardCommand::EditRedo); // nothing to redo: nothing said
+    EXPECT_EQ(status.currentMessage(), QString::fromUtf8(c.redoneMark));
+    view.simulateLButtonDown({420, 320});
+    EXPECT_TRUE(status.currentMessage().isEmpty());
 }
 
 // The core's refusals as the user sees them: the line dialog's (it stays open) and a study's on Open.
