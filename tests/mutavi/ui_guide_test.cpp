@@ -56,8 +56,9 @@ TEST_P(GuideTest, WrongNamesAreCaught) {
           "<span class=\"message\">You should change the parameters</span>",
           "<span class=\"item\">Cut</span>", "<kbd>Ctrl+Q</kbd>"})
         EXPECT_EQ(Problems(QString::fromUtf8(wrong)).size(), 1) << wrong;
-    if (QString(GetParam()) == "ru")
+    if (QString(GetParam()) == "ru") {
         EXPECT_EQ(Problems("<kbd>Alt+F, S</kbd>").size(), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GuideTest, testing::Values("ru", "en"),

@@ -36,7 +36,7 @@ found_window() { # VAR PID TITLE
 decorated() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q =; }
 keys() { xdotool windowactivate --sync "$1" 2>/dev/null; shift; xdotool key --clearmodifiers "$@"; }
 start() { # NAME: the program; its process in NAME
-    "$quellor" 2>"$dir/$1.err" &
+    "$quellor" --lang en 2>"$dir/$1.err" & # the captions below are English
     printf -v "$1" %s $!
     programs+=($!)
 }
