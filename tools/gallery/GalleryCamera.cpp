@@ -1,6 +1,9 @@
 #include "GalleryCamera.h"
 
+#include "DialogRelations.h"
 #include "ScreenChecks.h"
+
+#include <Dialog.h>
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -12,14 +15,42 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
 
 #include <utility>
 
 namespace {
 
-constexpr int kSettleMs = 700;      // the window manager maps, decorates and places a new window
+constexpr int kSettleMs = 300;      // after the windows are placed: the last paints
+constexpr int kPlaceWaitMs = 15000; // a window not on the screen by then is reported
 constexpr int kModalWaitMs = 20000; // a modal window that has not appeared by then is reported
 constexpr int kPollMs = 50;
+
+bool Checked(const QWidget& window) {
+    return window.isVisible() && window.windowType() != Qt::ToolTip && window.windowType() != Qt::Popup;
+}
+
+// Every shown window mapped by the window manager and inside the screen's available area.
+bool AllPlaced() {
+    const QRect available = QApplication::primaryScreen()->availableGeometry();
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (Checked(*window) && (!window->windowHandle() || !window->windowHandle()->isExposed() ||
+                                 !available.contains(window->frameGeometry())))
+            return false;
+    return true;
+}
+
+// The failures the dialog checks recorded outside a test since the last call, one line each.
+QStringList NewCheckFailures() {
+    static int seen = 0;
+    const testing::TestResult& result = testing::UnitTest::GetInstance()->ad_hoc_test_result();
+    QStringList failures;
+    for (; seen < result.total_part_count(); ++seen)
+        failures << QString::fromStdString(result.GetTestPartResult(seen).message()).simplified();
+    return failures;
+}
 
 QWidget* ShownModal() {
     QWidget* modal = QApplication::activeModalWidget();
@@ -42,6 +73,10 @@ void GalleryCamera::Settle(int milliseconds) {
 }
 
 void GalleryCamera::Shoot(const QString& name) {
+    // Waits on the windows, not on the clock: a loaded machine maps and places them later.
+    const QDeadlineTimer placing(kPlaceWaitMs);
+    while (!AllPlaced() && !placing.hasExpired())
+        Settle(kPollMs);
     Settle(kSettleMs);
     QScreen* screen = QApplication::primaryScreen();
     const QPixmap shot = screen->grabWindow(0);
@@ -65,6 +100,11 @@ void GalleryCamera::ShootModal(const QString& name, const std::function<void()>&
         poll.stop();
         Shoot(name);
         shot = true;
+        if (const auto* dialog = qobject_cast<const Dialog*>(modal)) {
+            ExpectDialogAsShown(*dialog);
+            for (const QString& failure : NewCheckFailures())
+                m_problems << name + ": " + failure;
+        }
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
         if (QWidget* still = ShownModal(); still == modal)
@@ -80,7 +120,7 @@ void GalleryCamera::ShootModal(const QString& name, const std::function<void()>&
 void GalleryCamera::CheckWindows(const QString& name) {
     const QRect available = QApplication::primaryScreen()->availableGeometry();
     for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible() || window->windowType() == Qt::ToolTip || window->windowType() == Qt::Popup)
+        if (!Checked(*window))
             continue;
         const QRect frame = window->frameGeometry();
         if (!available.contains(frame))
