@@ -2,11 +2,17 @@
 
 #include <QRegularExpression>
 
-const QStringList kLatinNames = {"Quellor", "Mutavi", "PDF",  "CSV", "PNG",
-                                 "SVG",     "JSON",   "Ctrl", "Del", "OK"};
+const QStringList kLatinNames = {"Quellor", "Mutavi", "PDF", "CSV", "PNG", "SVG", "JSON", "Ctrl", "Del", "OK",
+                                 // The names the dialogs' templates write in Latin letters in every language.
+                                 "Min", "Max", "Xmin", "Xmax", "Ymin", "Ymax", "Pt", "DELTA", "omega", "rad1",
+                                 "rad2"};
 
 QStringList ForeignWords(const QString& text, const QString& language) {
     QStringList foreign;
+    bool number = false;
+    text.trimmed().toDouble(&number);
+    if (number) // a value such as 6.34550678992176e-05 has no words
+        return foreign;
     if (language == QStringLiteral("en")) {
         static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}+"));
         for (const QRegularExpressionMatch& match : cyrillic.globalMatch(text))

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-// Names written in Latin letters in every language: programs, file formats, keys.
+// Names written in Latin letters in every language: programs, file formats, keys, the dialogs' names.
 extern const QStringList kLatinNames;
 
 // The words of text that break the rule of language ("ru" or "en"); empty when it keeps it.

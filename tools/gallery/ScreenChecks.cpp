@@ -1,5 +1,7 @@
 #include "ScreenChecks.h"
 
+#include "ScreenWords.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -8,20 +10,11 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
-#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
 
 namespace {
-
-// Names and units that stay Latin in the Russian interface.
-const QSet<QString> kLatinInRussian = {
-    "OK",    "Quellor", "Mutavi", "PDF",   "SVG",   "PNG", "CSV",  "XLSX",    "Ctrl",    "Alt",  "Shift",
-    "Del",   "Delete",  "Enter",  "Space", "Home",  "End", "PgUp", "PgDown",  "Page",    "Up",   "Down",
-    "Esc",   "Tab",     "F1",     "F5",    "Min",   "Max", "Xmin", "Xmax",    "Ymin",    "Ymax", "Pt",
-    "DELTA", "alpha",   "beta",   "tau",   "omega", "rad", "Qt",   "Maxwell", "Neumann",
-};
 
 QString ShownText(const QWidget& widget) {
     if (const auto* label = qobject_cast<const QLabel*>(&widget))
@@ -108,8 +101,6 @@ void ScreenChecks::CheckPlacement(const QWidget& window, QStringList& problems) 
 }
 
 void ScreenChecks::CheckTexts(const QWidget& window, const QString& language, QStringList& problems) {
-    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
-    static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{3,}"));
     for (const QWidget* widget : window.findChildren<const QWidget*>()) {
         if (!widget->isVisibleTo(&window) || widget->window() != &window)
             continue;
@@ -125,15 +116,8 @@ void ScreenChecks::CheckTexts(const QWidget& window, const QString& language, QS
             if (widget->fontMetrics().horizontalAdvance(shown) > TextRoom(*widget))
                 problems << Describe(*widget) + " is cut";
         }
-        if (language == QLatin1String("en") && text.contains(cyrillic))
-            problems << Describe(*widget) + " is Russian in the English interface";
-        if (language == QLatin1String("ru") && !richText)
-            for (auto match = latinWord.globalMatch(text); match.hasNext();) {
-                const QString word = match.next().captured();
-                if (!kLatinInRussian.contains(word)) {
-                    problems << Describe(*widget) + " is English in the Russian interface";
-                    break;
-                }
-            }
+        if (!richText)
+            if (const QStringList foreign = ForeignWords(text, language); !foreign.isEmpty())
+                problems << Describe(*widget) + " has words of another language: " + foreign.join(", ");
     }
 }
