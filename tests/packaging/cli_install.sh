@@ -72,7 +72,21 @@ grep -qx 'application/x-quellor:\*\.qlr' "$dir/mime/globs" || fail "globs: $(cat
 grep -qx 'application/x-mutavi-journal:\*\.mtv' "$dir/mime/globs" || fail "globs: $(cat "$dir/mime/globs")"
 for type in application/x-quellor application/x-mutavi-journal; do
     grep -qx "$type:${type/\//-}" "$dir/mime/icons" || fail "MIME icons: $(cat "$dir/mime/icons")"
+    grep -q '<comment xml:lang="ru">' "$dir/mime/$type.xml" || fail "$type has no Russian comment"
 done
+# A journal is known by its content under any name (a file manager without the globs of a desktop), an
+# ordinary JSON object is not; as the journal writes it, and without the spaces.
+guess() { # BYTES: the MIME type that GIO finds in the content alone
+    XDG_DATA_DIRS=$dir XDG_DATA_HOME=$dir/none /usr/bin/python3 -c \
+        'import sys, gi; gi.require_version("Gio", "2.0"); from gi.repository import Gio
+print(Gio.content_type_guess(None, sys.argv[1].encode())[0])' "$1"
+}
+for journal in '{\n "format": "mutavi-journal",\n "version": 1,\n "rows": []\n}\n' '{"format":"mutavi-journal","version":1,"rows":[]}'; do
+    type=$(guess "$(printf "$journal")")
+    [ "$type" = application/x-mutavi-journal ] || fail "journal by content: $type"
+done
+type=$(guess '{"format": "other", "rows": []}')
+[ "$type" != application/x-mutavi-journal ] || fail "a JSON object taken for a journal"
 
 # A staged install (what a package build does) keeps the real prefix in the files it writes.
 DESTDIR=$dir/stage cmake --install "$build" --prefix /opt/lab >"$dir/stage.log" 2>&1 || { cat "$dir/stage.log"; fail "DESTDIR install"; }
