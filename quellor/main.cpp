@@ -221,6 +221,7 @@ int PrintAbout(int argc, char* argv[], const QCommandLineParser& parsed, bool gr
     std::fputs(qPrintable(parser.helpText()), stdout);
     return 0;
 }
+
 } // namespace
 
 int main(int argc, char* argv[]) {

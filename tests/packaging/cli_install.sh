@@ -19,6 +19,7 @@ cmake --install "$build" --prefix "$prefix" >"$dir/install.log" 2>&1 || { cat "$
 # CMake's own record of what it installed (install_manifest*.txt) is the one file it may write there.
 written=$(find "$build" -newer "$dir/before" -type f ! -name 'install_manifest*.txt' ! -path '*/Testing/*')
 [ -z "$written" ] || fail "the install wrote into the build tree: $written"
+cp "$build/install_manifest.txt" "$dir/manifest"
 
 # Menu entries: valid, one main category, Exec the installed program by its absolute path.
 for program in quellor mutavi; do
@@ -98,4 +99,14 @@ grep -qx 'Exec=/opt/lab/bin/mutavi -Automation' "$dir/stage/opt/lab/share/dbus-1
 # The session bus with the installed service folder starts the installed program for the name.
 bus_config "$dir/bus.conf" "$dir" "$share/dbus-1/services"
 started_by_bus "$dir/bus.conf" "$prefix/bin/mutavi" || exit 1
+
+# The README's removal of a per-user install (its lines as written there, with this prefix and manifest):
+# nothing of the programs is left, no empty folder, only the refreshed caches.
+xargs -d '\n' rm -f < "$dir/manifest"
+xargs -d '\n' dirname < "$dir/manifest" | sort -ru | xargs -d '\n' rmdir -p --ignore-fail-on-non-empty
+update-mime-database "$share/mime" 2>/dev/null; update-desktop-database "$share/applications"
+left=$(find "$prefix" -mindepth 1 -type d -empty)
+[ -z "$left" ] || fail "empty folders left: $left"
+left=$(find "$prefix" -type f ! -path "$share/mime/*" ! -name mimeinfo.cache)
+[ -z "$left" ] || fail "files left: $left"
 echo OK
