@@ -19,6 +19,7 @@ set(LAB_DEVELOPER_ID "invalid.lab")
 # This release, for the packages' changelogs and the software centre's release notes.
 set(LAB_RELEASE_DATE "2026-12-20")
 set(LAB_RELEASE_TIME "Sun, 20 Dec 2026 12:00:00 +0000")
+set(LAB_RELEASE_EPOCH 1797768000) # the same moment in seconds since 1970, the manual pages' date
 set(LAB_RELEASE_NOTE "First package for the lab's machines: menu entries, icons at every size, the file types of \
 studies (.qlr) and journals (.mtv), software-centre metadata, manual pages in English and Russian, the README, \
 the guides and an example file.")
@@ -98,7 +99,7 @@ function(lab_manual_pages program res)
       OUTPUT ${page}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/man/ru
       COMMAND ${CMAKE_COMMAND} -DHELP2MAN=${LAB_HELP2MAN} -DPROGRAM=$<TARGET_FILE:${program}> -DLANGUAGE=${language}
-              -DINCLUDE=${include} -DOUTPUT=${page} -P ${PROJECT_SOURCE_DIR}/packaging/LabManualPage.cmake
+              -DINCLUDE=${include} -DEPOCH=${LAB_RELEASE_EPOCH} -DOUTPUT=${page} -P ${PROJECT_SOURCE_DIR}/packaging/LabManualPage.cmake
       DEPENDS ${program} ${include} ${PROJECT_SOURCE_DIR}/packaging/LabManualPage.cmake
       COMMENT "Manual page of ${program} (${language}) from its --help" VERBATIM)
     install(FILES ${page} DESTINATION ${folder} COMPONENT ${program})
