@@ -837,10 +837,6 @@
         <translation>Print one row of entries and grades for each study FILE.</translation>
     </message>
     <message>
-        <source>With --report, --render or --csv: the exact model of the field instead of the course&apos;s.</source>
-        <translation>With --report, --render or --csv: the exact model of the field instead of the course&apos;s.</translation>
-    </message>
-    <message>
         <source>With --grades: the rows as CSV.</source>
         <translation>With --grades: the rows as CSV.</translation>
     </message>
@@ -855,6 +851,10 @@
     <message>
         <source>A study (.qlr) to open.</source>
         <translation>A study (.qlr) to open.</translation>
+    </message>
+    <message>
+        <source>With --report, --render or --csv: the exact model of the field instead of the course&apos;s; with --pdf: the exact model&apos;s pages after the course&apos;s.</source>
+        <translation>With --report, --render or --csv: the exact model of the field instead of the course&apos;s; with --pdf: the exact model&apos;s pages after the course&apos;s.</translation>
     </message>
 </context>
 <context>

@@ -837,10 +837,6 @@
         <translation>Вывести по строке введённых значений и оценок для каждого файла исследования FILE.</translation>
     </message>
     <message>
-        <source>With --report, --render or --csv: the exact model of the field instead of the course&apos;s.</source>
-        <translation>С --report, --render или --csv: точная модель поля вместо модели курса.</translation>
-    </message>
-    <message>
         <source>With --grades: the rows as CSV.</source>
         <translation>С --grades: строки в формате CSV.</translation>
     </message>
@@ -855,6 +851,10 @@
     <message>
         <source>A study (.qlr) to open.</source>
         <translation>Открываемое исследование (.qlr).</translation>
+    </message>
+    <message>
+        <source>With --report, --render or --csv: the exact model of the field instead of the course&apos;s; with --pdf: the exact model&apos;s pages after the course&apos;s.</source>
+        <translation>С --report, --render или --csv: точная модель поля вместо модели курса; с --pdf: страницы точной модели после страниц модели курса.</translation>
     </message>
 </context>
 <context>
