@@ -22,6 +22,7 @@
 #include "LocalFileName.h"
 #include "MessageBox.h"
 #include "PictureFile.h"
+#include "PrivateRuntimeFolder.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -35,6 +36,11 @@
 #include <new>
 
 namespace {
+
+// The texts of --help, in the language of the command line.
+struct Help {
+    Q_DECLARE_TR_FUNCTIONS(MutaviHelp)
+};
 
 constexpr const char* kHeadlessOptions = "--report, --render, --sweep or --journal-csv";
 const char* const kUses[] = {"report", "render", "sweep", "journal-csv"};
@@ -53,36 +59,45 @@ bool HasArgument(int argc, char* argv[], const char* name) {
     return false;
 }
 
+// The options and arguments; their texts are translated once the language is chosen. The bench's
+// parameters default to the bench's start: U1 = 0 V (so I1 and U2 read 0 and the measured M is empty),
+// omega 314.159 rad/s, R = 4 cm, 670 turns, a 20 cm scale, the coil at its starting place.
 QList<QCommandLineOption> AddOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription("Mutual inductance of two coaxial coils: the laboratory bench.");
+    parser.setApplicationDescription(
+        Help::tr("Mutual inductance of two coaxial coils: the laboratory bench."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QList<QCommandLineOption> options = {
-        {"report", "Print the bench's readings and layout."},
-        {"json", "With --report: one JSON object."},
-        {"render", "Draw the view in that state to a PNG: bench, photo, scheme or formulas.", "WHAT"},
-        {"size", "With --render: the client area, e.g. 1022x700.", "WxH"},
-        {{"o", "output"}, "With --render: the PNG to write.", "OUT"},
+        {"report", Help::tr("Print the bench's readings and layout.")},
+        {"json", Help::tr("With --report: one JSON object.")},
+        {"render", Help::tr("Draw the view in that state to a PNG: bench, photo, scheme or formulas."),
+         "WHAT"},
+        {"size", Help::tr("With --render: the client area, e.g. 1022x700."), "WxH"},
+        {{"o", "output"}, Help::tr("With --render: the PNG to write."), "OUT"},
         // --scale is the bench's scale length, so the picture's scale has a name of its own.
-        {"render-scale", "With --render: S device pixels per pixel (1 to 4), a picture S times as large.",
-         "S"},
-        {"unlocked", "With --render: the quiz passed, so the bench is shown."},
-        {"voltage", "Trackbar U1 at U volts (0..200).", "U"},
-        {"omega", "Trackbar omega at W rad/s (314..628).", "W"},
-        {"radius", "Trackbar radius at R cm (2..10).", "R"},
-        {"turns", "Trackbar turns at N (200..1000).", "N"},
-        {"scale", "Scale length L cm (10, 20 or 30).", "L"},
-        {"steps", "Presses of the Right arrow from the starting place.", "K"},
-        {"width", "With --report or --sweep: the client width in pixels (900).", "W"},
-        {"sweep", "Print the readings at every coil position of the travel, one row per position."},
-        {"csv", "With --sweep: CSV (RFC 4180) instead of a table."},
-        {"journal-csv", "Write the journal FILE (.mtv) as CSV (RFC 4180) to OUT.", "OUT"},
-        {"exact",
-         "With --report, --render or --sweep: the exact model, Maxwell's M instead of the course's f(k²)."},
+        {"render-scale",
+         Help::tr("With --render: S device pixels per pixel (1 to 4), a picture S times as large."), "S"},
+        {"unlocked", Help::tr("With --render: the quiz passed, so the bench is shown.")},
+        {"voltage",
+         Help::tr("Trackbar U1 at U volts (0..200). Without it U1 is 0 V, as on the bench at its start: "
+                  "I1 and U2 read 0 and the measured M is empty."),
+         "U"},
+        {"omega", Help::tr("Trackbar omega at W rad/s (314..628; 314.159 without it)."), "W"},
+        {"radius", Help::tr("Trackbar radius at R cm (2..10; 4 without it)."), "R"},
+        {"turns", Help::tr("Trackbar turns at N (200..1000; 670 without it)."), "N"},
+        {"scale", Help::tr("Scale length L cm (10, 20 or 30; 20 without it)."), "L"},
+        {"steps", Help::tr("Presses of the Right arrow from the starting place (0 without it)."), "K"},
+        {"width", Help::tr("With --report or --sweep: the client width in pixels (900)."), "W"},
+        {"sweep", Help::tr("Print the readings at every coil position of the travel, one row per position.")},
+        {"csv", Help::tr("With --sweep: CSV (RFC 4180) instead of a table.")},
+        {"journal-csv", Help::tr("Write the journal FILE (.mtv) as CSV (RFC 4180) to OUT."), "OUT"},
+        {"exact", Help::tr("With --report, --render or --sweep: the exact model, Maxwell's M instead of the "
+                           "course's f(k²).")},
         Language::Option(),
     };
     parser.addOptions(options);
-    parser.addPositionalArgument("FILE", "A journal to open in the window, or to export with --journal-csv.");
+    parser.addPositionalArgument(
+        "FILE", Help::tr("A journal to open in the window, or to export with --journal-csv."));
     return options;
 }
 
@@ -283,6 +298,8 @@ int main(int argc, char* argv[]) {
         return DisplayCheck::ReportNoDisplay("mutavi", kHeadlessOptions);
 
     std::unique_ptr<QCoreApplication> app;
+    const std::unique_ptr<PrivateRuntimeFolder> runtime =
+        render ? std::make_unique<PrivateRuntimeFolder>() : nullptr;
     if (render || !headless) {
         DisplayCheck::GuardPlatformStart("mutavi", render ? "QT_QPA_PLATFORM=offscreen" : kHeadlessOptions);
         app = std::make_unique<QApplication>(argc, argv);
@@ -290,18 +307,21 @@ int main(int argc, char* argv[]) {
     } else
         app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName("Mutavi");
-    QCoreApplication::setApplicationVersion("1.0.0.1");
+    QCoreApplication::setApplicationVersion(LAB_VERSION);
 
     QCommandLineParser parser;
     const QList<QCommandLineOption> options = AddOptions(parser);
     if (!parser.parse(LocalFileName::Arguments(argc, argv)))
         return Fail(parser.errorText(), 2);
     if (parser.isSet("help")) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
+        Language::Apply("mutavi", parser.value("lang"));
+        QCommandLineParser help; // made anew, in the language now chosen
+        AddOptions(help);
+        std::fputs(qPrintable(help.helpText()), stdout);
         return 0;
     }
     if (parser.isSet("version")) {
-        std::printf("Mutavi %s\n", qPrintable(QCoreApplication::applicationVersion()));
+        std::printf("Mutavi %s\n", LAB_VERSION);
         return 0;
     }
     if (const QString problem = CommandLine::CheckOnce(parser, options); !problem.isEmpty())

@@ -6,10 +6,9 @@
 # /usr/share/icons/hicolor, so the packages carry no maintainer scripts.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lab-programs)
-set(CPACK_PACKAGE_VENDOR "Teaching laboratory of electrical engineering")
-# The lab's own packages have no public maintainer; LAB_PACKAGE_CONTACT names whoever builds them.
-set(LAB_PACKAGE_CONTACT "Lab administrator <lab-admin@lab.invalid>" CACHE STRING "Maintainer of the Debian packages")
+set(CPACK_PACKAGE_VENDOR "${LAB_VENDOR}")
 set(CPACK_PACKAGE_CONTACT "${LAB_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${LAB_HOMEPAGE}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_COMPONENTS_ALL quellor mutavi)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
@@ -25,9 +24,10 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Beside the libraries found by dpkg-shlibdeps: Qt's platform plugins (the window on X11 or Wayland) and
-# the fonts the pictures are drawn with.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+# Beside the libraries found by dpkg-shlibdeps: Qt's platform plugins (the window on X11 or Wayland), the
+# fonts the pictures are drawn with, and Qt's own texts in Russian (qtbase_ru: the file dialogs, the
+# buttons of message boxes), which a Russian session needs even where Recommends are not installed.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, qt6-translations-l10n")
 set(CPACK_DEBIAN_QUELLOR_PACKAGE_NAME quellor)
 set(CPACK_DEBIAN_MUTAVI_PACKAGE_NAME mutavi)
 set(CPACK_DEBIAN_MUTAVI_PACKAGE_RECOMMENDS "default-dbus-session-bus | dbus-session-bus")

@@ -14,6 +14,7 @@
 #include "Language.h"
 #include "LocalFileName.h"
 #include "PictureFile.h"
+#include "PrivateRuntimeFolder.h"
 #include "QlrFile.h"
 #include "Quellor.h"
 #include "QuellorDoc.h"
@@ -34,6 +35,11 @@
 #include <new>
 
 namespace {
+
+// The texts of --help, in the language of the command line.
+struct Help {
+    Q_DECLARE_TR_FUNCTIONS(QuellorHelp)
+};
 
 constexpr const char* kHeadlessOptions = "--report, --save, --render, --pdf, --csv or --grades (see --help)";
 
@@ -108,29 +114,30 @@ int Render(const QCommandLineParser& parser, const QStringList& files) {
 // With --grades, --csv is a switch (the table as CSV); otherwise it names the file of marked points.
 QList<QCommandLineOption> Options(bool grades) {
     QList<QCommandLineOption> options = {
-        {"report", "Print the computed quantities of the study."},
-        {"json", "With --report: one JSON object."},
-        {"save", "Write the study to OUT.", "OUT"},
+        {"report", Help::tr("Print the computed quantities of the study.")},
+        {"json", Help::tr("With --report: one JSON object.")},
+        {"save", Help::tr("Write the study to OUT."), "OUT"},
         {"render",
-         "Draw what the view shows into a PNG, or as vectors into an SVG or PDF: " +
-             QuellorPictures::Names() + ".",
+         Help::tr("Draw what the view shows into a PNG, or as vectors into an SVG or PDF: %1.")
+             .arg(QString(QuellorPictures::Names()).replace('|', ", ")),
          "MODE"},
-        {"size", "With --render: the view's client size.", "WxH"},
-        {{"o", "output"}, "With --render: the picture to write (.png, .svg or .pdf).", "OUT"},
-        {"scale", "With --render to a PNG: S device pixels per pixel (1 to 4), a picture S times as large.",
+        {"size", Help::tr("With --render: the view's client size."), "WxH"},
+        {{"o", "output"}, Help::tr("With --render: the picture to write (.png, .svg or .pdf)."), "OUT"},
+        {"scale",
+         Help::tr("With --render to a PNG: S device pixels per pixel (1 to 4), a picture S times as large."),
          "S"},
-        {"pdf", "Write the lab report of the study to OUT.pdf.", "OUT.pdf"},
-        {"grades", "Print one row of entries and grades for each study FILE."},
-        {"exact",
-         "With --report, --render or --csv: the exact model of the field instead of the course's; with "
-         "--pdf: the exact model's pages after the course's."},
+        {"pdf", Help::tr("Write the lab report of the study to OUT.pdf."), "OUT.pdf"},
+        {"grades", Help::tr("Print one row of entries and grades for each study FILE.")},
+        {"exact", Help::tr("With --report, --render or --csv: the exact model of the field instead of the "
+                           "course's; with --pdf: the exact model's pages after the course's.")},
         Language::Option(),
     };
     if (grades)
-        options.append(QCommandLineOption("csv", "With --grades: the rows as CSV."));
+        options.append(QCommandLineOption("csv", Help::tr("With --grades: the rows as CSV.")));
     else
-        options.append(
-            {"csv", "Write the marked points to OUT.csv (with --grades: the rows as CSV).", "OUT.csv"});
+        options.append({"csv",
+                        Help::tr("Write the marked points to OUT.csv (with --grades: the rows as CSV)."),
+                        "OUT.csv"});
     return options;
 }
 
@@ -189,24 +196,44 @@ void StartTexts(const QCommandLineParser& parser) {
     Language::Apply("quellor", parser.value("lang"));
 }
 
+// The command line's options and arguments; their texts are translated once the language is chosen.
+void AddOptions(QCommandLineParser& parser, const QList<QCommandLineOption>& options) {
+    parser.setApplicationDescription(
+        Help::tr("Electrostatic field of a three-wire line above a conducting ground plane."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions(options);
+    parser.addPositionalArgument("FILE", Help::tr("A study (.qlr) to open."));
+}
+
+// --help and --version, in the language of the command line; the usage line names the program as it
+// was started.
+int PrintAbout(int argc, char* argv[], const QCommandLineParser& parsed, bool grades) {
+    const QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(LAB_VERSION);
+    StartTexts(parsed);
+    if (parsed.isSet("version")) {
+        std::printf("Quellor %s\n", LAB_VERSION);
+        return 0;
+    }
+    QCommandLineParser parser;
+    AddOptions(parser, Options(grades));
+    std::fputs(qPrintable(parser.helpText()), stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Electrostatic field of a three-wire line above a conducting ground plane.");
-    parser.addHelpOption();
     const QStringList arguments = LocalFileName::Arguments(argc, argv);
-    const QList<QCommandLineOption> options = Options(arguments.contains("--grades"));
-    parser.addOptions(options);
-    parser.addPositionalArgument("FILE", "A study (.qlr) to open.");
+    const bool gradesTable = arguments.contains("--grades");
+    const QList<QCommandLineOption> options = Options(gradesTable);
+    AddOptions(parser, options);
     if (!parser.parse(arguments))
         return Fail(parser.errorText(), 2);
-    if (parser.isSet("help")) {
-        const QCoreApplication app(argc, argv); // the usage line names the program as it was started
-        std::fputs(qPrintable(parser.helpText()), stdout);
-        return 0;
-    }
+    if (parser.isSet("help") || parser.isSet("version"))
+        return PrintAbout(argc, argv, parser, gradesTable);
     if (const QString problem = CommandLine::CheckOnce(parser, options); !problem.isEmpty())
         return Fail(problem, 2);
     if (parser.isSet("lang"))
@@ -266,6 +293,7 @@ int main(int argc, char* argv[]) {
     if (parser.isSet("render") || parser.isSet("pdf")) {
         if (!DisplayCheck::HasDisplay())
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        const PrivateRuntimeFolder runtime;
         DisplayCheck::GuardPlatformStart("quellor", "QT_QPA_PLATFORM=offscreen");
         QApplication app(argc, argv);
         DisplayCheck::PlatformStarted();

@@ -51,9 +51,10 @@ void Load(const QString& name, const QString& directory) {
 } // namespace
 
 QCommandLineOption Language::Option() {
-    return {QStringLiteral("lang"),
-            QStringLiteral("The language of the texts: ru, en or C (the source texts)."),
-            QStringLiteral("LANG")};
+    return {
+        QStringLiteral("lang"),
+        QCoreApplication::translate("Language", "The language of the texts: ru, en or C (the source texts)."),
+        QStringLiteral("LANG")};
 }
 
 QString Language::Check(const QString& value) {

@@ -28,6 +28,13 @@
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>The language of the texts: ru, en or C (the source texts).</source>
+        <translation>Язык текстов: ru, en или C (исходные тексты).</translation>
+    </message>
+</context>
+<context>
     <name>MainFrame</name>
     <message>
         <source>Open</source>

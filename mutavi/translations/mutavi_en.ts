@@ -639,4 +639,87 @@
         <translation>Untitled</translation>
     </message>
 </context>
+<context>
+    <name>MutaviHelp</name>
+    <message>
+        <source>Mutual inductance of two coaxial coils: the laboratory bench.</source>
+        <translation>Mutual inductance of two coaxial coils: the laboratory bench.</translation>
+    </message>
+    <message>
+        <source>Print the bench&apos;s readings and layout.</source>
+        <translation>Print the bench&apos;s readings and layout.</translation>
+    </message>
+    <message>
+        <source>With --report: one JSON object.</source>
+        <translation>With --report: one JSON object.</translation>
+    </message>
+    <message>
+        <source>Draw the view in that state to a PNG: bench, photo, scheme or formulas.</source>
+        <translation>Draw the view in that state to a PNG: bench, photo, scheme or formulas.</translation>
+    </message>
+    <message>
+        <source>With --render: the client area, e.g. 1022x700.</source>
+        <translation>With --render: the client area, e.g. 1022x700.</translation>
+    </message>
+    <message>
+        <source>With --render: the PNG to write.</source>
+        <translation>With --render: the PNG to write.</translation>
+    </message>
+    <message>
+        <source>With --render: S device pixels per pixel (1 to 4), a picture S times as large.</source>
+        <translation>With --render: S device pixels per pixel (1 to 4), a picture S times as large.</translation>
+    </message>
+    <message>
+        <source>With --render: the quiz passed, so the bench is shown.</source>
+        <translation>With --render: the quiz passed, so the bench is shown.</translation>
+    </message>
+    <message>
+        <source>Trackbar U1 at U volts (0..200). Without it U1 is 0 V, as on the bench at its start: I1 and U2 read 0 and the measured M is empty.</source>
+        <translation>Trackbar U1 at U volts (0..200). Without it U1 is 0 V, as on the bench at its start: I1 and U2 read 0 and the measured M is empty.</translation>
+    </message>
+    <message>
+        <source>Trackbar omega at W rad/s (314..628; 314.159 without it).</source>
+        <translation>Trackbar omega at W rad/s (314..628; 314.159 without it).</translation>
+    </message>
+    <message>
+        <source>Trackbar radius at R cm (2..10; 4 without it).</source>
+        <translation>Trackbar radius at R cm (2..10; 4 without it).</translation>
+    </message>
+    <message>
+        <source>Trackbar turns at N (200..1000; 670 without it).</source>
+        <translation>Trackbar turns at N (200..1000; 670 without it).</translation>
+    </message>
+    <message>
+        <source>Scale length L cm (10, 20 or 30; 20 without it).</source>
+        <translation>Scale length L cm (10, 20 or 30; 20 without it).</translation>
+    </message>
+    <message>
+        <source>Presses of the Right arrow from the starting place (0 without it).</source>
+        <translation>Presses of the Right arrow from the starting place (0 without it).</translation>
+    </message>
+    <message>
+        <source>With --report or --sweep: the client width in pixels (900).</source>
+        <translation>With --report or --sweep: the client width in pixels (900).</translation>
+    </message>
+    <message>
+        <source>Print the readings at every coil position of the travel, one row per position.</source>
+        <translation>Print the readings at every coil position of the travel, one row per position.</translation>
+    </message>
+    <message>
+        <source>With --sweep: CSV (RFC 4180) instead of a table.</source>
+        <translation>With --sweep: CSV (RFC 4180) instead of a table.</translation>
+    </message>
+    <message>
+        <source>Write the journal FILE (.mtv) as CSV (RFC 4180) to OUT.</source>
+        <translation>Write the journal FILE (.mtv) as CSV (RFC 4180) to OUT.</translation>
+    </message>
+    <message>
+        <source>With --report, --render or --sweep: the exact model, Maxwell&apos;s M instead of the course&apos;s f(k²).</source>
+        <translation>With --report, --render or --sweep: the exact model, Maxwell&apos;s M instead of the course&apos;s f(k²).</translation>
+    </message>
+    <message>
+        <source>A journal to open in the window, or to export with --journal-csv.</source>
+        <translation>A journal to open in the window, or to export with --journal-csv.</translation>
+    </message>
+</context>
 </TS>

@@ -639,4 +639,87 @@
         <translation>Безымянный</translation>
     </message>
 </context>
+<context>
+    <name>MutaviHelp</name>
+    <message>
+        <source>Mutual inductance of two coaxial coils: the laboratory bench.</source>
+        <translation>Взаимная индуктивность двух соосных катушек: лабораторный стенд.</translation>
+    </message>
+    <message>
+        <source>Print the bench&apos;s readings and layout.</source>
+        <translation>Вывести показания и расположение стенда.</translation>
+    </message>
+    <message>
+        <source>With --report: one JSON object.</source>
+        <translation>С --report: одним объектом JSON.</translation>
+    </message>
+    <message>
+        <source>Draw the view in that state to a PNG: bench, photo, scheme or formulas.</source>
+        <translation>Нарисовать вид в этом состоянии в PNG: bench (стенд), photo (фотография), scheme (схема) или formulas (формулы).</translation>
+    </message>
+    <message>
+        <source>With --render: the client area, e.g. 1022x700.</source>
+        <translation>С --render: клиентская область, например 1022x700.</translation>
+    </message>
+    <message>
+        <source>With --render: the PNG to write.</source>
+        <translation>С --render: записываемый файл PNG.</translation>
+    </message>
+    <message>
+        <source>With --render: S device pixels per pixel (1 to 4), a picture S times as large.</source>
+        <translation>С --render: S пикселей устройства на пиксель (от 1 до 4), рисунок в S раз больше.</translation>
+    </message>
+    <message>
+        <source>With --render: the quiz passed, so the bench is shown.</source>
+        <translation>С --render: опрос пройден, поэтому показан стенд.</translation>
+    </message>
+    <message>
+        <source>Trackbar U1 at U volts (0..200). Without it U1 is 0 V, as on the bench at its start: I1 and U2 read 0 and the measured M is empty.</source>
+        <translation>Ползунок U1 на U вольт (0..200). Без него U1 = 0 В, как на стенде при запуске: I1 и U2 показывают 0, а измеренное M пусто.</translation>
+    </message>
+    <message>
+        <source>Trackbar omega at W rad/s (314..628; 314.159 without it).</source>
+        <translation>Ползунок omega на W рад/с (314..628; без него 314.159).</translation>
+    </message>
+    <message>
+        <source>Trackbar radius at R cm (2..10; 4 without it).</source>
+        <translation>Ползунок радиуса на R см (2..10; без него 4).</translation>
+    </message>
+    <message>
+        <source>Trackbar turns at N (200..1000; 670 without it).</source>
+        <translation>Ползунок числа витков на N (200..1000; без него 670).</translation>
+    </message>
+    <message>
+        <source>Scale length L cm (10, 20 or 30; 20 without it).</source>
+        <translation>Длина шкалы L см (10, 20 или 30; без неё 20).</translation>
+    </message>
+    <message>
+        <source>Presses of the Right arrow from the starting place (0 without it).</source>
+        <translation>Нажатия стрелки вправо от начального положения (без него 0).</translation>
+    </message>
+    <message>
+        <source>With --report or --sweep: the client width in pixels (900).</source>
+        <translation>С --report или --sweep: ширина клиентской области в пикселях (900).</translation>
+    </message>
+    <message>
+        <source>Print the readings at every coil position of the travel, one row per position.</source>
+        <translation>Вывести показания во всех положениях катушки на её пути, по строке на положение.</translation>
+    </message>
+    <message>
+        <source>With --sweep: CSV (RFC 4180) instead of a table.</source>
+        <translation>С --sweep: CSV (RFC 4180) вместо таблицы.</translation>
+    </message>
+    <message>
+        <source>Write the journal FILE (.mtv) as CSV (RFC 4180) to OUT.</source>
+        <translation>Записать журнал FILE (.mtv) в формате CSV (RFC 4180) в OUT.</translation>
+    </message>
+    <message>
+        <source>With --report, --render or --sweep: the exact model, Maxwell&apos;s M instead of the course&apos;s f(k²).</source>
+        <translation>С --report, --render или --sweep: точная модель, M по Максвеллу вместо f(k²) курса.</translation>
+    </message>
+    <message>
+        <source>A journal to open in the window, or to export with --journal-csv.</source>
+        <translation>Журнал, открываемый в окне или выводимый с --journal-csv.</translation>
+    </message>
+</context>
 </TS>

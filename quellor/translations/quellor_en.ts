@@ -799,6 +799,65 @@
     </message>
 </context>
 <context>
+    <name>QuellorHelp</name>
+    <message>
+        <source>Print the computed quantities of the study.</source>
+        <translation>Print the computed quantities of the study.</translation>
+    </message>
+    <message>
+        <source>With --report: one JSON object.</source>
+        <translation>With --report: one JSON object.</translation>
+    </message>
+    <message>
+        <source>Write the study to OUT.</source>
+        <translation>Write the study to OUT.</translation>
+    </message>
+    <message>
+        <source>Draw what the view shows into a PNG, or as vectors into an SVG or PDF: %1.</source>
+        <translation>Draw what the view shows into a PNG, or as vectors into an SVG or PDF: %1.</translation>
+    </message>
+    <message>
+        <source>With --render: the view&apos;s client size.</source>
+        <translation>With --render: the view&apos;s client size.</translation>
+    </message>
+    <message>
+        <source>With --render: the picture to write (.png, .svg or .pdf).</source>
+        <translation>With --render: the picture to write (.png, .svg or .pdf).</translation>
+    </message>
+    <message>
+        <source>With --render to a PNG: S device pixels per pixel (1 to 4), a picture S times as large.</source>
+        <translation>With --render to a PNG: S device pixels per pixel (1 to 4), a picture S times as large.</translation>
+    </message>
+    <message>
+        <source>Write the lab report of the study to OUT.pdf.</source>
+        <translation>Write the lab report of the study to OUT.pdf.</translation>
+    </message>
+    <message>
+        <source>Print one row of entries and grades for each study FILE.</source>
+        <translation>Print one row of entries and grades for each study FILE.</translation>
+    </message>
+    <message>
+        <source>With --grades: the rows as CSV.</source>
+        <translation>With --grades: the rows as CSV.</translation>
+    </message>
+    <message>
+        <source>Write the marked points to OUT.csv (with --grades: the rows as CSV).</source>
+        <translation>Write the marked points to OUT.csv (with --grades: the rows as CSV).</translation>
+    </message>
+    <message>
+        <source>Electrostatic field of a three-wire line above a conducting ground plane.</source>
+        <translation>Electrostatic field of a three-wire line above a conducting ground plane.</translation>
+    </message>
+    <message>
+        <source>A study (.qlr) to open.</source>
+        <translation>A study (.qlr) to open.</translation>
+    </message>
+    <message>
+        <source>With --report, --render or --csv: the exact model of the field instead of the course&apos;s; with --pdf: the exact model&apos;s pages after the course&apos;s.</source>
+        <translation>With --report, --render or --csv: the exact model of the field instead of the course&apos;s; with --pdf: the exact model&apos;s pages after the course&apos;s.</translation>
+    </message>
+</context>
+<context>
     <name>QuellorLabReport</name>
     <message>
         <source>Трехпроводная линия</source>

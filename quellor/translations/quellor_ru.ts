@@ -799,6 +799,65 @@
     </message>
 </context>
 <context>
+    <name>QuellorHelp</name>
+    <message>
+        <source>Print the computed quantities of the study.</source>
+        <translation>Вывести рассчитанные величины исследования.</translation>
+    </message>
+    <message>
+        <source>With --report: one JSON object.</source>
+        <translation>С --report: одним объектом JSON.</translation>
+    </message>
+    <message>
+        <source>Write the study to OUT.</source>
+        <translation>Записать исследование в OUT.</translation>
+    </message>
+    <message>
+        <source>Draw what the view shows into a PNG, or as vectors into an SVG or PDF: %1.</source>
+        <translation>Нарисовать то, что показывает вид, в PNG или векторами в SVG или PDF: %1.</translation>
+    </message>
+    <message>
+        <source>With --render: the view&apos;s client size.</source>
+        <translation>С --render: размер клиентской области вида.</translation>
+    </message>
+    <message>
+        <source>With --render: the picture to write (.png, .svg or .pdf).</source>
+        <translation>С --render: записываемый рисунок (.png, .svg или .pdf).</translation>
+    </message>
+    <message>
+        <source>With --render to a PNG: S device pixels per pixel (1 to 4), a picture S times as large.</source>
+        <translation>С --render в PNG: S пикселей устройства на пиксель (от 1 до 4), рисунок в S раз больше.</translation>
+    </message>
+    <message>
+        <source>Write the lab report of the study to OUT.pdf.</source>
+        <translation>Записать отчёт о лабораторной работе в OUT.pdf.</translation>
+    </message>
+    <message>
+        <source>Print one row of entries and grades for each study FILE.</source>
+        <translation>Вывести по строке введённых значений и оценок для каждого файла исследования FILE.</translation>
+    </message>
+    <message>
+        <source>With --grades: the rows as CSV.</source>
+        <translation>С --grades: строки в формате CSV.</translation>
+    </message>
+    <message>
+        <source>Write the marked points to OUT.csv (with --grades: the rows as CSV).</source>
+        <translation>Записать отмеченные точки в OUT.csv (с --grades: строки в формате CSV).</translation>
+    </message>
+    <message>
+        <source>Electrostatic field of a three-wire line above a conducting ground plane.</source>
+        <translation>Электростатическое поле трёхпроводной линии над проводящей плоскостью земли.</translation>
+    </message>
+    <message>
+        <source>A study (.qlr) to open.</source>
+        <translation>Открываемое исследование (.qlr).</translation>
+    </message>
+    <message>
+        <source>With --report, --render or --csv: the exact model of the field instead of the course&apos;s; with --pdf: the exact model&apos;s pages after the course&apos;s.</source>
+        <translation>С --report, --render или --csv: точная модель поля вместо модели курса; с --pdf: страницы точной модели после страниц модели курса.</translation>
+    </message>
+</context>
+<context>
     <name>QuellorLabReport</name>
     <message>
         <source>Трехпроводная линия</source>

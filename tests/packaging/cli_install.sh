@@ -19,6 +19,7 @@ cmake --install "$build" --prefix "$prefix" >"$dir/install.log" 2>&1 || { cat "$
 # CMake's own record of what it installed (install_manifest*.txt) is the one file it may write there.
 written=$(find "$build" -newer "$dir/before" -type f ! -name 'install_manifest*.txt' ! -path '*/Testing/*')
 [ -z "$written" ] || fail "the install wrote into the build tree: $written"
+cp "$build/install_manifest.txt" "$dir/manifest"
 
 # Menu entries: valid, one main category, Exec the installed program by its absolute path.
 for program in quellor mutavi; do
@@ -72,7 +73,21 @@ grep -qx 'application/x-quellor:\*\.qlr' "$dir/mime/globs" || fail "globs: $(cat
 grep -qx 'application/x-mutavi-journal:\*\.mtv' "$dir/mime/globs" || fail "globs: $(cat "$dir/mime/globs")"
 for type in application/x-quellor application/x-mutavi-journal; do
     grep -qx "$type:${type/\//-}" "$dir/mime/icons" || fail "MIME icons: $(cat "$dir/mime/icons")"
+    grep -q '<comment xml:lang="ru">' "$dir/mime/$type.xml" || fail "$type has no Russian comment"
 done
+# A journal is known by its content under any name (a file manager without the globs of a desktop), an
+# ordinary JSON object is not; as the journal writes it, and without the spaces.
+guess() { # BYTES: the MIME type that GIO finds in the content alone
+    XDG_DATA_DIRS=$dir XDG_DATA_HOME=$dir/none /usr/bin/python3 -c \
+        'import sys, gi; gi.require_version("Gio", "2.0"); from gi.repository import Gio
+print(Gio.content_type_guess(None, sys.argv[1].encode())[0])' "$1"
+}
+for journal in '{\n "format": "mutavi-journal",\n "version": 1,\n "rows": []\n}\n' '{"format":"mutavi-journal","version":1,"rows":[]}'; do
+    type=$(guess "$(printf "$journal")")
+    [ "$type" = application/x-mutavi-journal ] || fail "journal by content: $type"
+done
+type=$(guess '{"format": "other", "rows": []}')
+[ "$type" != application/x-mutavi-journal ] || fail "a JSON object taken for a journal"
 
 # A staged install (what a package build does) keeps the real prefix in the files it writes.
 DESTDIR=$dir/stage cmake --install "$build" --prefix /opt/lab >"$dir/stage.log" 2>&1 || { cat "$dir/stage.log"; fail "DESTDIR install"; }
@@ -84,4 +99,14 @@ grep -qx 'Exec=/opt/lab/bin/mutavi -Automation' "$dir/stage/opt/lab/share/dbus-1
 # The session bus with the installed service folder starts the installed program for the name.
 bus_config "$dir/bus.conf" "$dir" "$share/dbus-1/services"
 started_by_bus "$dir/bus.conf" "$prefix/bin/mutavi" || exit 1
+
+# The README's removal of a per-user install (its lines as written there, with this prefix and manifest):
+# nothing of the programs is left, no empty folder, only the refreshed caches.
+xargs -d '\n' rm -f < "$dir/manifest"
+xargs -d '\n' dirname < "$dir/manifest" | sort -ru | xargs -d '\n' rmdir -p --ignore-fail-on-non-empty
+update-mime-database "$share/mime" 2>/dev/null; update-desktop-database "$share/applications"
+left=$(find "$prefix" -mindepth 1 -type d -empty)
+[ -z "$left" ] || fail "empty folders left: $left"
+left=$(find "$prefix" -type f ! -path "$share/mime/*" ! -name mimeinfo.cache)
+[ -z "$left" ] || fail "files left: $left"
 echo OK
