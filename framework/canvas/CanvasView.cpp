@@ -4,6 +4,7 @@
 #include "ImageCanvas.h"
 #include "PainterCanvas.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -32,8 +33,13 @@ protected:
         ImageCanvas::DrawEllipse(r);
     }
     void DrawEllipses(const std::vector<Rect>& rects) override {
-        for (const Rect& r : rects)
-            Touch(r, pen().width);
+        if (!rects.empty()) {
+            Rect all = rects.front();
+            for (const Rect& r : rects)
+                all = {std::min(all.left, r.left), std::min(all.top, r.top), std::max(all.right, r.right),
+                       std::max(all.bottom, r.bottom)};
+            Touch(all, pen().width);
+        }
         ImageCanvas::DrawEllipses(rects);
     }
     void DrawFill(const Rect& r, const Brush& brush) override {
@@ -206,5 +212,13 @@ void CanvasView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CanvasView::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void CanvasView::focusInEvent(QFocusEvent* event) {
+    event->accept();
+}
+
+void CanvasView::focusOutEvent(QFocusEvent* event) {
     event->accept();
 }

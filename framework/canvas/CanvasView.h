@@ -85,6 +85,10 @@ protected:
     // The second press of a double click is a double-click message, which the views do not handle: it
     // is not a button press (Qt's default would run the press handler once more).
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The picture does not show the focus: gaining or losing it (a menu or a dialog closing or opening
+    // over the view) repaints nothing, where QWidget would repaint the whole view.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     std::unique_ptr<Canvas> CanvasOnImage();

@@ -1,6 +1,7 @@
 #include "ImageCanvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -112,8 +113,14 @@ const ImageCanvas::Stamp& ImageCanvas::StampFor(int width, int height) {
         const QRgb* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
         for (int x = 0; x < scratch.width(); ++x) {
             if (qAlpha(line[x]) == 255) {
+                const QRgb color = line[x] | 0xff000000u;
+                Stamp::Run* run = stamp.runs.empty() ? nullptr : &stamp.runs.back();
+                if (run && run->dy == y - margin && run->x1 == x - margin && run->color == color)
+                    ++run->x1;
+                else
+                    stamp.runs.push_back({y - margin, x - margin, x - margin + 1, color});
                 stamp.offsets.emplace_back(x - margin, y - margin);
-                stamp.colors.push_back(line[x] | 0xff000000u);
+                stamp.colors.push_back(color);
                 stamp.minX = std::min(stamp.minX, x - margin);
                 stamp.minY = std::min(stamp.minY, y - margin);
                 stamp.maxX = std::max(stamp.maxX, x - margin);
@@ -133,7 +140,10 @@ void ImageCanvas::DrawEllipses(const std::vector<Rect>& rects) {
     const Rect bounds = PixelBounds();
     uchar* bits = m_image.bits();
     const qsizetype stride = m_image.bytesPerLine();
+    const bool wholeBlocks = m_ratio == std::floor(m_ratio);
     const Rect* previous = nullptr;
+    const Stamp* stamp = nullptr; // the stamp of the previous size: one pen and brush for the batch
+    Size stampSize{0, 0};
     for (const Rect& r : rects) {
         if (previous && r == *previous)
             continue;
@@ -146,15 +156,33 @@ void ImageCanvas::DrawEllipses(const std::vector<Rect>& rects) {
             bits = m_image.bits();
             continue;
         }
-        const Stamp& stamp = StampFor(r.width(), r.height());
-        const bool inside = bounds.contains({r.left + stamp.minX, r.top + stamp.minY}) &&
-                            bounds.contains({r.left + stamp.maxX, r.top + stamp.maxY});
-        for (std::size_t i = 0; i < stamp.offsets.size(); ++i) {
-            const int x = r.left + stamp.offsets[i].first;
-            const int y = r.top + stamp.offsets[i].second;
+        if (!stamp || stampSize.width != r.width() || stampSize.height != r.height()) {
+            stamp = &StampFor(r.width(), r.height());
+            stampSize = {r.width(), r.height()};
+        }
+        const bool inside = bounds.contains({r.left + stamp->minX, r.top + stamp->minY}) &&
+                            bounds.contains({r.left + stamp->maxX, r.top + stamp->maxY});
+        if (inside && wholeBlocks) {
+            WriteRuns(bits, stride, *stamp, r.left, r.top);
+            continue;
+        }
+        for (std::size_t i = 0; i < stamp->offsets.size(); ++i) {
+            const int x = r.left + stamp->offsets[i].first;
+            const int y = r.top + stamp->offsets[i].second;
             if (!inside && !bounds.contains({x, y}))
                 continue;
-            SetLogicalPixel(bits, stride, x, y, stamp.colors[i]);
+            SetLogicalPixel(bits, stride, x, y, stamp->colors[i]);
+        }
+    }
+}
+
+void ImageCanvas::WriteRuns(uchar* bits, qsizetype stride, const Stamp& stamp, int left, int top) const {
+    const int n = int(m_ratio);
+    for (const Stamp::Run& run : stamp.runs) {
+        const int firstRow = (top + run.dy) * n;
+        for (int row = firstRow; row < firstRow + n; ++row) {
+            QRgb* line = reinterpret_cast<QRgb*>(bits + row * stride);
+            std::fill(line + (left + run.x0) * n, line + (left + run.x1) * n, run.color);
         }
     }
 }

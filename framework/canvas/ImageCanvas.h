@@ -36,10 +36,16 @@ private:
     static constexpr int kStampLimit = 32; // px, largest ellipse drawn from a stamp
     static constexpr int kDotLimit = 4;    // px, largest ellipse stamped by logical pixels at a ratio above 1
 
-    // One ellipse's pixels relative to its rectangle's top-left corner.
+    // One ellipse's pixels relative to its rectangle's top-left corner, also as runs of one colour
+    // along its rows, which a stamp wholly inside the image is written as.
     struct Stamp {
+        struct Run {
+            int dy = 0, x0 = 0, x1 = 0; // row dy, columns [x0, x1)
+            QRgb color = 0;
+        };
         std::vector<std::pair<int, int>> offsets; // (dx, dy)
         std::vector<QRgb> colors;
+        std::vector<Run> runs;
         int minX = 0, minY = 0, maxX = 0, maxY = 0; // bounds of the offsets
     };
 
@@ -52,6 +58,9 @@ private:
     // Device pixels of the logical column or row v: [DeviceEdge(v), DeviceEdge(v + 1)).
     int DeviceEdge(int v) const;
     void SetLogicalPixel(uchar* bits, qsizetype stride, int x, int y, QRgb color);
+    // The stamp's runs at (left, top), wholly inside the image, at a whole number of device pixels per
+    // logical pixel (each logical pixel its n × n block).
+    void WriteRuns(uchar* bits, qsizetype stride, const Stamp& stamp, int left, int top) const;
 
     QImage& m_image;
     const qreal m_ratio; // device pixels per logical pixel

@@ -268,6 +268,28 @@ private:
     double m_inverseRange = 0;
 };
 
+// Marks the groups of eight columns first..last (of these rows, ya..yb) that a band may reach. A span
+// that no band can reach is cleared whole, the others are halved down to single groups: the bands are
+// thin curves, so most of a row is decided by a few wide spans.
+void MarkGroups(const BlockModel& blocks, const std::vector<float>& xs, int points, double ya, double yb,
+                double yc, int first, int last, unsigned char* groups) {
+    const int firstColumn = first * 8;
+    const int lastColumn = std::min(points, last * 8 + 8) - 1;
+    const double xa = std::min(xs[firstColumn], xs[lastColumn]);
+    const double xb = std::max(xs[firstColumn], xs[lastColumn]);
+    if (!blocks.MayHaveDots(xa, xb, ya, yb, xs[(firstColumn + lastColumn) / 2], yc)) {
+        std::fill(groups + first, groups + last + 1, 0);
+        return;
+    }
+    if (first == last) {
+        groups[first] = 1;
+        return;
+    }
+    const int middle = first + (last - first) / 2;
+    MarkGroups(blocks, xs, points, ya, yb, yc, first, middle, groups);
+    MarkGroups(blocks, xs, points, ya, yb, yc, middle + 1, last, groups);
+}
+
 } // namespace
 
 DotScan::Request DotScan::Equipotentials(const CQuellorDoc& doc, const PlotMapping& mapping) {
@@ -391,13 +413,7 @@ std::vector<Point> DotScan::Fast(const CQuellorDoc& doc, const Request& r, Kerne
             const double ya = std::min(ys[begin], ys[end - 1]);
             const double yb = std::max(ys[begin], ys[end - 1]);
             const double yc = ys[(begin + end - 1) / 2];
-            for (int g = 0; g < groupCount; ++g) {
-                const int first = g * 8;
-                const int last = std::min(points, first + 8) - 1;
-                const double xa = std::min(xs[first], xs[last]);
-                const double xb = std::max(xs[first], xs[last]);
-                groups[g] = blocks.MayHaveDots(xa, xb, ya, yb, xs[(first + last) / 2], yc);
-            }
+            MarkGroups(blocks, xs, points, ya, yb, yc, 0, groupCount - 1, groups.data());
             for (int i = begin; i < end; ++i) {
                 const float y = ys[i];
                 const int count =
@@ -428,8 +444,12 @@ std::vector<Point> DotScan::Fast(const CQuellorDoc& doc, const Request& r, Kerne
     for (const auto& part : taskDots)
         total += part.size();
     dots.reserve(total);
-    for (const auto& part : taskDots)
-        for (const Point& pixel : part)
-            AddDot(dots, pixel);
+    for (const auto& part : taskDots) {
+        // Each part has no repeats of its own: only its first dot can repeat the previous part's last.
+        auto from = part.begin();
+        if (from != part.end() && !dots.empty() && dots.back() == *from)
+            ++from;
+        dots.insert(dots.end(), from, part.end());
+    }
     return dots;
 }
