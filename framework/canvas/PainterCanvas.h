@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QImage>
 #include <QPen>
 
 #include <optional>
@@ -51,6 +52,14 @@ protected:
     void DrawBitmap(const Rect& destination, const QImage& bitmap, const Rect& source) override;
 
 private:
+    // A batch of equal round dots of one colour as one layer of the page; false when it is not one.
+    bool DrawDotLayer(QPainter& p, const std::vector<Rect>& rects);
+    static QImage DotLayerImage(const std::vector<Point>& corners, int side, qreal diameter,
+                                const QColor& color);
+
+    static constexpr int kDotLayerResolution = 2;           // image pixels per canvas pixel
+    static constexpr qint64 kDotLayerPixelLimit = 64 << 20; // image pixels at most, else vectors
+
     QPainter* m_painter = nullptr;
     QPainter* m_clipped = nullptr;     // the painter whose state was saved for the clip, if any
     std::optional<Rect> m_painterClip; // the clip rectangle that painter has

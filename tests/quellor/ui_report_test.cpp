@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSettings>
@@ -28,7 +29,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -48,19 +51,39 @@ QByteArray Contents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The dots of an SVG: circles of radius 0.5 around a pixel's centre, by colour of their group.
-std::map<QString, std::vector<Dot>> SvgDots(const QByteArray& svg) {
-    std::map<QString, std::vector<Dot>> dots;
-    static const QRegularExpression group(R"re(<g fill="(#[0-9a-f]{6})"[^>]*>((?:\s*<circle[^>]*/>)+))re");
-    static const QRegularExpression circle(R"re(<circle cx="(-?\d+)" cy="(-?\d+)" r="0.5"/>)re");
-    for (auto g = group.globalMatch(QString::fromUtf8(svg)); g.hasNext();) {
-        const auto match = g.next();
-        for (auto c = circle.globalMatch(match.captured(2)); c.hasNext();) {
-            const auto dot = c.next();
-            dots[match.captured(1)].emplace_back(dot.captured(1).toInt(), dot.captured(2).toInt());
-        }
+// A dot layer of an SVG: an image of one colour laid over the canvas pixels from (x, y), `scale`
+// image pixels a canvas pixel.
+struct DotLayer {
+    QImage image;
+    double x = 0, y = 0, scale = 0;
+    // The coverage of the canvas point (x, y) in 0..255, 0 outside the layer.
+    int AlphaAt(double px, double py) const {
+        const QPoint p(int(std::floor((px - x) * scale)), int(std::floor((py - y) * scale)));
+        return image.rect().contains(p) ? qAlpha(image.pixel(p)) : 0;
     }
-    return dots;
+};
+
+// The SVG's embedded images by the colour of their covered pixels.
+std::map<QString, DotLayer> SvgDotLayers(const QByteArray& svg) {
+    std::map<QString, DotLayer> layers;
+    static const QRegularExpression element(
+        R"re(<image x="(-?[\d.]+)" y="(-?[\d.]+)" width="([\d.]+)" height="[\d.]+"[^>]*xlink:href="data:image/png;base64,([^"]+)")re");
+    for (auto i = element.globalMatch(QString::fromUtf8(svg)); i.hasNext();) {
+        const auto match = i.next();
+        DotLayer layer;
+        layer.image = QImage::fromData(QByteArray::fromBase64(match.captured(4).toLatin1()), "PNG")
+                          .convertToFormat(QImage::Format_ARGB32);
+        layer.x = match.captured(1).toDouble();
+        layer.y = match.captured(2).toDouble();
+        layer.scale = layer.image.width() / match.captured(3).toDouble();
+        QString color;
+        for (int y = 0; y < layer.image.height() && color.isEmpty(); ++y)
+            for (int x = 0; x < layer.image.width() && color.isEmpty(); ++x)
+                if (qAlpha(layer.image.pixel(x, y)) == 255)
+                    color = layer.image.pixelColor(x, y).name();
+        layers[color] = layer;
+    }
+    return layers;
 }
 
 QString Hex(Rgb c) {
@@ -92,9 +115,33 @@ TEST(ReportPicturesTest, SvgOfTheEquipotentialsHoldsTheDotsOfThePng) {
     const QImage image(png);
     ASSERT_EQ(image.size(), QSize(640, 480));
     EXPECT_TRUE(Contents(svg).contains(R"(viewBox="0 0 640 480")"));
-    std::map<QString, std::vector<Dot>> saved = SvgDots(Contents(svg));
+    // Each colour's dots are one image in the SVG (a small file): every dot drawn is covered there, and
+    // every covered pixel belongs to a dot drawn (the discs reach 1.5 pixels from their centres).
+    const QByteArray svgBytes = Contents(svg);
+    EXPECT_LT(svgBytes.size(), 200000);
+    EXPECT_FALSE(svgBytes.contains(R"(r="0.5")"));
+    std::map<QString, DotLayer> saved = SvgDotLayers(svgBytes);
+    ASSERT_EQ(saved.size(), drawn.size());
     for (auto& [color, dots] : drawn) {
-        EXPECT_EQ(saved[color], dots) << color.toStdString();
+        ASSERT_TRUE(saved.count(color)) << color.toStdString();
+        const DotLayer& layer = saved[color];
+        std::set<Dot> centres(dots.begin(), dots.end());
+        for (const auto& [x, y] : dots)
+            EXPECT_EQ(layer.AlphaAt(x, y), 255) << color.toStdString() << " " << x << "," << y;
+        int strays = 0;
+        for (int y = 0; y < layer.image.height(); ++y)
+            for (int x = 0; x < layer.image.width(); ++x) {
+                if (qAlpha(layer.image.pixel(x, y)) == 0)
+                    continue;
+                const int cx = int(std::lround(layer.x + (x + 0.5) / layer.scale));
+                const int cy = int(std::lround(layer.y + (y + 0.5) / layer.scale));
+                bool near = false;
+                for (int dy = -2; dy <= 2 && !near; ++dy)
+                    for (int dx = -2; dx <= 2 && !near; ++dx)
+                        near = centres.count({cx + dx, cy + dy}) > 0;
+                strays += !near;
+            }
+        EXPECT_EQ(strays, 0) << color.toStdString();
         // Every dot shows in the PNG: its pixel has the colour of some dot, never the background.
         int white = 0;
         for (const auto& [x, y] : dots)
