@@ -1,8 +1,12 @@
 // Mutavi's hot paths: one arrow step of the core (layout, X, ComputeU2) and one key press on the
-// view, which writes the readings and repaints the bench from its four stretched pieces.
+// view, which writes the readings and repaints the bench from its four stretched pieces; the window's
+// first frame.
 #include "BenchLayout.h"
 #include "CoilModel.h"
+#include "Mutavi.h"
 #include "MutaviView.h"
+
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -38,5 +42,17 @@ void ViewKeyPress(benchmark::State& state) {
     }
 }
 BENCHMARK(ViewKeyPress)->Args({900, 600})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+// The application, its frame and the window's first frame (the events of showing it handled); a
+// process's own start (loading, the platform) comes on top.
+void FirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        CMutaviApp app;
+        app.InitInstance();
+        QCoreApplication::processEvents();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(FirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

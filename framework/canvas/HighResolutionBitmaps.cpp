@@ -6,14 +6,34 @@
 
 namespace {
 
+// A 2 × variant, read when it is first drawn: a window on a 1 × screen never decodes it.
+struct Variant {
+    QString path;
+    QImage::Format format = QImage::Format_Invalid;
+    QSize normalSize;
+    bool read = false;
+    QImage image; // null when it is not twice the 1 × image's size
+};
+
 // 2 × variants by the cache key of the 1 × image they stand in for; copies of an image share its key.
-std::map<qint64, QImage>& Variants() {
-    static std::map<qint64, QImage> variants;
+std::map<qint64, Variant>& Variants() {
+    static std::map<qint64, Variant> variants;
     return variants;
 }
 
 QImage Converted(QImage image, QImage::Format format) {
     return format == QImage::Format_Invalid ? image : image.convertToFormat(format);
+}
+
+const QImage& Read(Variant& variant) {
+    if (!variant.read) {
+        variant.read = true;
+        QImage image = Converted(QImage(variant.path), variant.format);
+        image.setDevicePixelRatio(2);
+        if (image.size() == 2 * variant.normalSize)
+            variant.image = std::move(image);
+    }
+    return variant.image;
 }
 
 } // namespace
@@ -29,12 +49,8 @@ QString HighResolutionBitmaps::VariantPath(const QString& path) {
 QImage HighResolutionBitmaps::Load(const QString& path, QImage::Format format) {
     const QImage normal = Converted(QImage(path), format);
     const QString variantPath = VariantPath(path);
-    if (!normal.isNull() && QFileInfo::exists(variantPath)) {
-        QImage variant = Converted(QImage(variantPath), format);
-        variant.setDevicePixelRatio(2);
-        if (variant.width() == 2 * normal.width() && variant.height() == 2 * normal.height())
-            Variants()[normal.cacheKey()] = variant;
-    }
+    if (!normal.isNull() && QFileInfo::exists(variantPath))
+        Variants()[normal.cacheKey()] = {variantPath, format, normal.size()};
     return normal;
 }
 
@@ -42,5 +58,8 @@ QImage HighResolutionBitmaps::ForRatio(const QImage& bitmap, qreal ratio) {
     if (ratio <= 1)
         return bitmap;
     const auto found = Variants().find(bitmap.cacheKey());
-    return found == Variants().end() ? bitmap : found->second;
+    if (found == Variants().end())
+        return bitmap;
+    const QImage& variant = Read(found->second);
+    return variant.isNull() ? bitmap : variant;
 }

@@ -5,7 +5,7 @@
 
 // Bitmaps kept at 1 × and 2 ×. The programs hold, place and measure the 1 × image; its 2 × variant
 // ("NAME@2x.png" beside "NAME.png", device pixel ratio 2) is registered with it and drawn in its place
-// where a logical pixel has more than one device pixel.
+// where a logical pixel has more than one device pixel; it is read when it is first asked for.
 class HighResolutionBitmaps {
 public:
     // PATH (converted to FORMAT unless that is QImage::Format_Invalid), its 2 × variant registered.
