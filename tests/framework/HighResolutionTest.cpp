@@ -6,6 +6,7 @@
 #include "ImageCanvas.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QTemporaryDir>
@@ -154,6 +155,26 @@ TEST(CanvasView, WindowDcRepaintsOnlyTheRectangleItDrewOn) {
     view.invalidate();
     QCoreApplication::processEvents();
     EXPECT_TRUE(view.painted.contains(QRect(0, 0, 400, 300)));
+}
+
+// The picture does not show the focus: a menu or a dialog closing over the view (the focus coming back)
+// or opening (the focus leaving) repaints nothing of it, while a repaint asked for still comes.
+TEST(CanvasView, GainingOrLosingTheFocusRepaintsNothing) {
+    PaintedRegionsView view;
+    view.setFocusPolicy(Qt::StrongFocus);
+    view.resize(400, 300);
+    view.show();
+    QCoreApplication::processEvents();
+    view.painted = QRegion();
+    for (const QEvent::Type type : {QEvent::FocusIn, QEvent::FocusOut, QEvent::FocusIn}) {
+        QFocusEvent event(type, Qt::PopupFocusReason);
+        QCoreApplication::sendEvent(&view, &event);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(view.painted.isEmpty());
+    view.update(QRect(10, 10, 5, 5));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view.painted.contains(QRect(10, 10, 5, 5)));
 }
 
 } // namespace

@@ -118,7 +118,11 @@ TEST(ReportPicturesTest, SvgOfTheEquipotentialsHoldsTheDotsOfThePng) {
     // Each colour's dots are one image in the SVG (a small file): every dot drawn is covered there, and
     // every covered pixel belongs to a dot drawn (the discs reach 1.5 pixels from their centres).
     const QByteArray svgBytes = Contents(svg);
-    EXPECT_LT(svgBytes.size(), 200000);
+    EXPECT_LT(svgBytes.size(), 200000); // about 1.1 MB as a circle a dot
+    // On a PDF page each colour's dots are one path of round strokes, not four curves a dot.
+    const QString pdf = folder.filePath("e.pdf");
+    ASSERT_EQ(PictureFile::Save(view.image(), view.drawing(), pdf), "");
+    EXPECT_LT(Contents(pdf).size(), 150000); // about 350 kB as curves
     EXPECT_FALSE(svgBytes.contains(R"(r="0.5")"));
     std::map<QString, DotLayer> saved = SvgDotLayers(svgBytes);
     ASSERT_EQ(saved.size(), drawn.size());
