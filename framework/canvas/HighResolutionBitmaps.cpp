@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -47,10 +48,16 @@ QString HighResolutionBitmaps::VariantPath(const QString& path) {
 }
 
 QImage HighResolutionBitmaps::Load(const QString& path, QImage::Format format) {
+    // Each bitmap is read once: every view made later (the report's pictures) shares it.
+    static std::map<std::pair<QString, int>, QImage> loaded;
+    const auto [found, inserted] = loaded.try_emplace({path, int(format)});
+    if (!inserted)
+        return found->second;
     const QImage normal = Converted(QImage(path), format);
     const QString variantPath = VariantPath(path);
     if (!normal.isNull() && QFileInfo::exists(variantPath))
         Variants()[normal.cacheKey()] = {variantPath, format, normal.size()};
+    found->second = normal;
     return normal;
 }
 

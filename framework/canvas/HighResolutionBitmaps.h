@@ -8,7 +8,8 @@
 // where a logical pixel has more than one device pixel; it is read when it is first asked for.
 class HighResolutionBitmaps {
 public:
-    // PATH (converted to FORMAT unless that is QImage::Format_Invalid), its 2 × variant registered.
+    // PATH (converted to FORMAT unless that is QImage::Format_Invalid), its 2 × variant registered; read
+    // once, later calls give the same image.
     static QImage Load(const QString& path, QImage::Format format = QImage::Format_Invalid);
     // What to draw for BITMAP where a logical pixel has RATIO device pixels: above 1 its 2 × variant
     // when one is registered, else BITMAP itself.
