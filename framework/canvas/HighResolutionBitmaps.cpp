@@ -56,7 +56,7 @@ QImage HighResolutionBitmaps::Load(const QString& path, QImage::Format format) {
     const QImage normal = Converted(QImage(path), format);
     const QString variantPath = VariantPath(path);
     if (!normal.isNull() && QFileInfo::exists(variantPath))
-        Variants()[normal.cacheKey()] = {variantPath, format, normal.size()};
+        Variants()[normal.cacheKey()] = {variantPath, format, normal.size(), false, QImage()};
     found->second = normal;
     return normal;
 }
