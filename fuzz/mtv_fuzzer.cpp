@@ -52,8 +52,8 @@ struct DefaultBench {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const JournalFile::ReadResult read = JournalFile::Read(bytes);
-    if (!read.error.empty()) {
-        Check(read.error.find('\n') == std::string::npos, "a refusal of more than one line");
+    if (!read.error.Empty()) {
+        Check(read.error.Text().find('\n') == std::string::npos, "a refusal of more than one line");
         Check(read.journal.empty(), "a refused file left rows");
         return 0;
     }
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "an accepted row the bench cannot show");
     const std::string saved = JournalFile::Write(read.journal);
     const JournalFile::ReadResult again = JournalFile::Read(saved);
-    Check(again.error.empty(), "a saved journal is refused");
+    Check(again.error.Empty(), "a saved journal is refused");
     Check(Same(again.journal, read.journal), "a saved journal reads back to other rows");
     Check(JournalFile::Write(again.journal) == saved, "a saved journal does not save to the same bytes");
 
