@@ -21,6 +21,14 @@ CoreMessage Verbatim(std::string text) {
     return CoreMessage::Verbatim(std::move(text));
 }
 
+// A name from the file as one line of text: control characters escaped as JSON writes them, bytes that
+// are not UTF-8 replaced.
+std::string Printable(const std::string& name) {
+    const std::string quoted =
+        nlohmann::json(name).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return quoted.substr(1, quoted.size() - 2);
+}
+
 // The row's fields under their names in the file, in the order they are written.
 constexpr std::pair<const char*, double JournalRow::*> kFields[] = {
     {"x_cm", &JournalRow::distance},        {"u1_V", &JournalRow::voltage1},
@@ -167,7 +175,9 @@ CoreMessage ReadRow(const nlohmann::json& item, JournalRow& row) {
     }
     for (const auto& [key, value] : item.items())
         if (!IsRowField(key))
-            return {kContext, LAB_TRANSLATE_NOOP("JournalFile", "unknown field \"%1\""), {Verbatim(key)}};
+            return {kContext,
+                    LAB_TRANSLATE_NOOP("JournalFile", "unknown field \"%1\""),
+                    {Verbatim(Printable(key))}};
     // "model": "exact" marks a row taken with the exact model; without it the row is the course's.
     if (const auto model = item.find(kModelField); model != item.end()) {
         if (!model->is_string() || (*model != "exact" && *model != "course"))
@@ -244,8 +254,9 @@ JournalFile::ReadResult JournalFile::Read(const std::string& bytes) {
         const std::string& key = field.key();
         if (std::none_of(std::begin(kTopFields), std::end(kTopFields),
                          [&key](const char* name) { return key == name; }))
-            return fail(
-                {kContext, LAB_TRANSLATE_NOOP("JournalFile", "unknown field \"%1\""), {Verbatim(key)}});
+            return fail({kContext,
+                         LAB_TRANSLATE_NOOP("JournalFile", "unknown field \"%1\""),
+                         {Verbatim(Printable(key))}});
     }
     if (rows->size() > Journal::kMaxRows)
         return fail({kContext,

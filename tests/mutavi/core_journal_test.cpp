@@ -434,6 +434,11 @@ TEST(JournalFileFormat, CornersRefusedWithTheirReason) {
          "a NUL byte at offset " + std::to_string(JournalWithRow().size())},
         {JournalWithRow() + " {}", "no JSON text"},
         {JournalWithRow("colour", "\"red\""), "row 1: unknown field \"colour\""},
+        // A name's control characters stay escaped: the refusal is one line.
+        {JournalWithRow("tu\\ns", "1"), "row 1: unknown field \"tu\\ns\""},
+        {R"({"format":"mutavi-journal","version":1,"rows":[],"a\u0000\r":1})",
+         "unknown field \"a\\u0000\\r\""},
+        {JournalWithRow("\xff", "1"), "no JSON text"}, // the parser takes UTF-8 only
         {R"({"format":"mutavi-journal","version":1,"rows":[],"note":1})", "unknown field \"note\""},
         {R"({"format":"mutavi-journal","version":1,"rows":[[[[1]]]]})", "nested deeper than a journal"},
         {std::string(4'000'000, '['), "nested deeper than a journal"},
@@ -445,6 +450,7 @@ TEST(JournalFileFormat, CornersRefusedWithTheirReason) {
         const JournalFile::ReadResult read = JournalFile::Read(c.bytes);
         EXPECT_NE(read.error.Text().find(c.reason), std::string::npos)
             << read.error.Text() << " / " << c.reason;
+        EXPECT_EQ(read.error.Text().find_first_of("\n\r"), std::string::npos) << read.error.Text();
         EXPECT_TRUE(read.journal.empty());
     }
     EXPECT_EQ(JournalFile::Read(JournalWithRow()).error.Text(), "");
