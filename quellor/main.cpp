@@ -6,6 +6,8 @@
 //   --pdf OUT.pdf [FILE]                            the lab report
 //   --csv OUT.csv [FILE]                            the marked points
 //   --grades [--csv] FILE...                        one row of entries and grades per study
+//   --xlsx OUT.xlsx [FILE]                          the report's tables as a workbook, one sheet each
+//   --grades --xlsx OUT.xlsx FILE...                the grades' rows as a workbook
 //   --exact                                         with --report, --render or --csv: the exact model;
 //                                                   with --pdf: its pages after the course's
 #include "CommandLine.h"
@@ -24,6 +26,7 @@
 #include "QuellorPictures.h"
 #include "QuellorReport.h"
 #include "QuellorView.h"
+#include "QuellorWorkbook.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -41,7 +44,8 @@ struct Help {
     Q_DECLARE_TR_FUNCTIONS(QuellorHelp)
 };
 
-constexpr const char* kHeadlessOptions = "--report, --save, --render, --pdf, --csv or --grades (see --help)";
+constexpr const char* kHeadlessOptions =
+    "--report, --save, --render, --pdf, --csv, --xlsx or --grades (see --help)";
 
 // A rendered plot square maps to finite metres for every work field that the dialog accepts.
 static_assert(WorkField::kLargestPlotSide >= CommandLine::kLargestSide);
@@ -130,6 +134,8 @@ QList<QCommandLineOption> Options(bool grades) {
         {"grades", Help::tr("Print one row of entries and grades for each study FILE.")},
         {"exact", Help::tr("With --report, --render or --csv: the exact model of the field instead of the "
                            "course's; with --pdf: the exact model's pages after the course's.")},
+        {"xlsx", Help::tr("Write the report's tables to the workbook OUT.xlsx (with --grades: the rows)."),
+         "OUT.xlsx"},
         Language::Option(),
     };
     if (grades)
@@ -188,6 +194,36 @@ int PrintGrades(bool csv, const QStringList& files) {
     std::fputs(table.c_str(), stdout);
     const QString problem = CommandLine::FlushStandardOutput();
     return problem.isEmpty() ? status : Fail(problem, 1);
+}
+
+int WriteTables(const QString& output, const QStringList& files) {
+    CQuellorDoc doc;
+    QString problem;
+    if (!LoadStudy(files, doc, problem))
+        return Fail(problem, 1);
+    if (const QString reason = QuellorWorkbook::Save(QuellorWorkbook::Tables(doc), output); !reason.isEmpty())
+        return Fail("cannot write " + output + ": " + reason, 1);
+    return 0;
+}
+
+// The rows of --grades as a workbook; a study that cannot be read gets its reason in its row (status 1).
+int WriteGrades(const QString& output, const QStringList& files) {
+    SpreadsheetBook book;
+    SpreadsheetBook::Sheet& sheet = QuellorGrades::AddSheet(book);
+    int status = 0;
+    for (const QString& file : files) {
+        CQuellorDoc doc;
+        QString problem;
+        if (LoadStudy({file}, doc, problem)) {
+            QuellorGrades::AddRow(sheet, file.toStdString(), doc);
+        } else {
+            QuellorGrades::AddFailedRow(sheet, file.toStdString(), problem.toStdString());
+            status = 1;
+        }
+    }
+    if (const QString reason = QuellorWorkbook::Save(book, output); !reason.isEmpty())
+        return Fail("cannot write " + output + ": " + reason, 1);
+    return status;
 }
 
 // The program's name for its settings, and its texts in the chosen language.
@@ -250,10 +286,13 @@ int main(int argc, char* argv[]) {
             !problem.isEmpty())
             return Fail(problem, 2);
     const bool marks = parser.isSet("csv") && !grades;
+    const bool tables = parser.isSet("xlsx") && !grades;
     const int headless = int(parser.isSet("report")) + int(parser.isSet("save")) +
-                         int(parser.isSet("render")) + int(parser.isSet("pdf")) + int(marks) + int(grades);
-    if (headless > 1)
-        return Fail(QString("--report, --save, --render, --pdf, --csv and --grades go one at a time"), 2);
+                         int(parser.isSet("render")) + int(parser.isSet("pdf")) + int(marks) + int(tables) +
+                         int(grades);
+    if (headless > 1 || (grades && parser.isSet("csv") && parser.isSet("xlsx")))
+        return Fail(QString("--report, --save, --render, --pdf, --csv, --xlsx and --grades go one at a time"),
+                    2);
     if (!parser.isSet("render"))
         if (const QString problem = CommandLine::CheckUnused(parser, {"size", "o", "scale"}, "--render");
             !problem.isEmpty())
@@ -264,9 +303,13 @@ int main(int argc, char* argv[]) {
             !problem.isEmpty())
             return Fail(problem, 2);
 
-    if (grades || marks) {
+    if (grades || marks || tables) {
         QCoreApplication app(argc, argv);
         StartTexts(parser);
+        if (tables)
+            return WriteTables(parser.value("xlsx"), files);
+        if (grades && parser.isSet("xlsx"))
+            return WriteGrades(parser.value("xlsx"), files);
         return grades ? PrintGrades(parser.isSet("csv"), files)
                       : WriteMarks(parser.value("csv"), files, ModelOf(parser));
     }

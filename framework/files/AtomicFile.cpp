@@ -7,6 +7,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -196,7 +197,13 @@ void SyncFolder(const std::string& folder) {
 
 } // namespace
 
-AtomicFile::Result AtomicFile::Write(const std::string& path, const void* data, std::size_t size) {
+namespace {
+
+// Fills the open temporary (and closes it) or leaves errno; the producer's form closes the
+// descriptor, lets the producer write the file at the temporary's path, then flushes that to the disk.
+using Filler = std::function<bool(int fd, const std::string& temporary)>;
+
+Result Commit(const std::string& path, const Filler& fill) {
     if (path.empty())
         return Failed(Failure::Create, ENOENT);
     std::string target;
@@ -218,7 +225,7 @@ AtomicFile::Result AtomicFile::Write(const std::string& path, const void* data, 
         unlink(temporary.c_str());
         return failed;
     }
-    if (!Fill(fd, data, size)) {
+    if (!fill(fd, temporary)) {
         const Result failed = Failed(Failure::Write);
         unlink(temporary.c_str());
         return failed;
@@ -230,6 +237,37 @@ AtomicFile::Result AtomicFile::Write(const std::string& path, const void* data, 
     }
     SyncFolder(place.folder);
     return {};
+}
+
+// The file the producer wrote at path, on the disk.
+bool SyncPath(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = Sync(fd);
+    const int error = errno;
+    close(fd);
+    if (!synced)
+        errno = error;
+    return synced;
+}
+
+} // namespace
+
+AtomicFile::Result AtomicFile::Write(const std::string& path, const void* data, std::size_t size) {
+    return Commit(path, [&](int fd, const std::string&) { return Fill(fd, data, size); });
+}
+
+AtomicFile::Result AtomicFile::Write(const std::string& path, const Producer& produce) {
+    return Commit(path, [&](int fd, const std::string& temporary) {
+        if (close(fd) != 0)
+            return false;
+        if (const int error = produce(temporary); error != 0) {
+            errno = error;
+            return false;
+        }
+        return SyncPath(temporary);
+    });
 }
 
 std::string AtomicFile::Describe(const Result& result) {

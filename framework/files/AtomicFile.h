@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 // Writes a file whole or not at all: the bytes go to a temporary file beside the target, which is
@@ -35,7 +36,12 @@ public:
         bool Ok() const { return failure == Failure::None; }
     };
 
+    // Writes the file at the temporary's path (a library that writes only to a named file) and
+    // gives 0, or the errno of its failure; the file it leaves there is then flushed and renamed.
+    using Producer = std::function<int(const std::string& temporary)>;
+
     static Result Write(const std::string& path, const void* data, std::size_t size);
+    static Result Write(const std::string& path, const Producer& produce);
 
     // The reason of a failure in one line of English: "not a regular file", "No space left on device".
     static std::string Describe(const Result& result);

@@ -4,6 +4,11 @@
 #include "BenchTexts.h"
 #include "CoilModel.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <map>
+
 JournalRow Journal::Reading(CoilModel model, const BenchLayout& layout) {
     model.m_distance = layout.Distance();
     model.ComputeU2();
@@ -35,4 +40,28 @@ bool Journal::Insert(std::size_t index, const JournalRow& row) {
         return false;
     m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(index), row);
     return true;
+}
+
+namespace {
+
+// A row's parameters as SameParameters compares them, in a strict order (0 and −0 alike).
+using SeriesKey = std::array<std::uint64_t, 7>;
+
+std::uint64_t Bits(double value) {
+    return std::bit_cast<std::uint64_t>(value == 0 ? 0.0 : value);
+}
+
+SeriesKey KeyOf(const JournalRow& row) {
+    return {Bits(row.voltage1), Bits(row.omega),       Bits(row.current1),           Bits(row.radius),
+            Bits(row.turns),    Bits(row.scaleLength), std::uint64_t(row.exactModel)};
+}
+
+} // namespace
+
+std::vector<std::size_t> Journal::Series() const {
+    std::map<SeriesKey, std::size_t> seriesOf; // each set of parameters' series, found in log n
+    std::vector<std::size_t> series;
+    for (const JournalRow& row : m_rows)
+        series.push_back(seriesOf.try_emplace(KeyOf(row), seriesOf.size()).first->second);
+    return series;
 }

@@ -38,6 +38,9 @@ public:
     void Clear() { m_rows.clear(); }
 
     const std::vector<JournalRow>& rows() const { return m_rows; }
+    // Each row's series, from 0: rows of the same parameters (JournalRow::SameParameters) are one
+    // series, numbered in the order the series first appear.
+    std::vector<std::size_t> Series() const;
     bool empty() const { return m_rows.empty(); }
     std::size_t size() const { return m_rows.size(); }
 

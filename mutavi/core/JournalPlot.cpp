@@ -7,12 +7,8 @@
 #include "TranslatableText.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <limits>
-#include <map>
 #include <utility>
 
 namespace {
@@ -45,30 +41,14 @@ JournalPlot JournalPlot::Build(const Journal& journal, const CoilModel& model, c
     return plot;
 }
 
-namespace {
-
-// A row's parameters as SameParameters compares them, in a strict order (0 and −0 alike).
-using SeriesKey = std::array<std::uint64_t, 7>;
-
-std::uint64_t Bits(double value) {
-    return std::bit_cast<std::uint64_t>(value == 0 ? 0.0 : value);
-}
-
-SeriesKey KeyOf(const JournalRow& row) {
-    return {Bits(row.voltage1), Bits(row.omega),       Bits(row.current1),           Bits(row.radius),
-            Bits(row.turns),    Bits(row.scaleLength), std::uint64_t(row.exactModel)};
-}
-
-} // namespace
-
 void JournalPlot::AddMeasured(const Journal& journal) {
-    std::map<SeriesKey, std::size_t> seriesOf; // each set of parameters' series, found in log n
-    for (const JournalRow& row : journal.rows()) {
-        const auto [place, added] = seriesOf.try_emplace(KeyOf(row), series.size());
-        if (added)
+    const std::vector<std::size_t> of = journal.Series();
+    for (std::size_t r = 0; r < journal.size(); ++r) {
+        const JournalRow& row = journal.rows()[r];
+        if (of[r] == series.size())
             series.push_back({PlotSeries::Kind::Measured, SeriesName(row), {{}}});
         if (std::isfinite(row.mutual))
-            series[place->second].pieces.front().push_back({row.distance, row.mutual});
+            series[of[r]].pieces.front().push_back({row.distance, row.mutual});
     }
 }
 

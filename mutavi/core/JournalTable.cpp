@@ -66,10 +66,20 @@ std::vector<std::string> JournalTable::Header() {
         LAB_TRANSLATE_NOOP("JournalTable", "M exact (H)")};
 }
 
+std::vector<SpreadsheetBook::Cell> JournalTable::Values(const JournalRow& row, std::size_t number) {
+    std::vector<SpreadsheetBook::Cell> cells;
+    for (const double value :
+         {double(number), row.distance, row.voltage1, row.omega, row.current1, row.voltage2, row.mutual,
+          row.radius, row.turns, row.scaleLength, row.mutualExact})
+        cells.push_back(std::isfinite(value) ? SpreadsheetBook::Cell(value) : SpreadsheetBook::Cell());
+    return cells;
+}
+
 std::vector<std::string> JournalTable::Fields(const JournalRow& row, std::size_t number) {
-    return {std::to_string(number), Number(row.distance),    Number(row.voltage1),   Number(row.omega),
-            Number(row.current1),   Number(row.voltage2),    Number(row.mutual),     Number(row.radius),
-            Number(row.turns),      Number(row.scaleLength), Number(row.mutualExact)};
+    std::vector<std::string> fields;
+    for (const SpreadsheetBook::Cell& cell : Values(row, number))
+        fields.push_back(SpreadsheetBook::Text(cell));
+    return fields;
 }
 
 std::string JournalTable::Number(double value) {
@@ -102,4 +112,34 @@ std::string JournalTable::Text(const Journal& journal) {
         text += out + "\n";
     }
     return text;
+}
+
+SpreadsheetBook JournalTable::Book(const Journal& journal, const Translate& translate) {
+    const char* const formats[] = {"0",         "0.00", "0.00", "0", "0.00",     "0.00",
+                                   "0.000E+00", "0",    "0",    "0", "0.000E+00"};
+    std::vector<SpreadsheetBook::Column> columns;
+    const std::vector<std::string> header = Header();
+    for (std::size_t c = 0; c < header.size(); ++c)
+        columns.push_back({translate(header[c].c_str()), formats[c]});
+    const bool model = AnyExact(journal);
+    if (model)
+        columns.push_back({translate(LAB_TRANSLATE_NOOP("JournalTable", "Model")), "General"});
+    SpreadsheetBook book;
+    std::vector<SpreadsheetBook::Sheet*> sheets = {
+        &book.AddSheet(translate(LAB_TRANSLATE_NOOP("JournalTable", "All rows")), columns)};
+    const std::vector<std::size_t> series = journal.Series();
+    for (std::size_t r = 0; r < journal.size(); ++r) {
+        const JournalRow& row = journal.rows()[r];
+        std::vector<SpreadsheetBook::Cell> cells = Values(row, r + 1);
+        if (model)
+            cells.push_back(std::string(row.exactModel ? "exact" : "course"));
+        if (series[r] + 1 == sheets.size()) {
+            std::string name = translate(LAB_TRANSLATE_NOOP("JournalTable", "Series %1"));
+            name.replace(name.find("%1"), 2, std::to_string(series[r] + 1));
+            sheets.push_back(&book.AddSheet(name, columns));
+        }
+        sheets.front()->rows.push_back(cells);
+        sheets[series[r] + 1]->rows.push_back(cells);
+    }
+    return book;
 }
