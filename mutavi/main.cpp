@@ -2,7 +2,8 @@
 // Window: mutavi [FILE]. Automation start: mutavi -Embedding | -Automation.
 // Headless: --report [--json] and --render bench|photo|scheme|formulas --size WxH -o OUT.png, with
 // [--unlocked] [--voltage U] [--omega W] [--radius R] [--turns N] [--scale L] [--steps K] [--width W];
-// --sweep [--csv] with the parameters and --width; --journal-csv OUT.csv FILE; --exact with --report,
+// --sweep [--csv | --xlsx OUT.xlsx] with the parameters and --width; --journal-csv OUT.csv FILE;
+// --journal-xlsx OUT.xlsx FILE; --exact with --report,
 // --render and --sweep: the meters follow Maxwell's M instead of the course's f(k²).
 #include "AutomationServer.h"
 #include "BenchLayout.h"
@@ -23,6 +24,7 @@
 #include "MessageBox.h"
 #include "PictureFile.h"
 #include "PrivateRuntimeFolder.h"
+#include "XlsxFile.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -42,8 +44,8 @@ struct Help {
     Q_DECLARE_TR_FUNCTIONS(MutaviHelp)
 };
 
-constexpr const char* kHeadlessOptions = "--report, --render, --sweep or --journal-csv";
-const char* const kUses[] = {"report", "render", "sweep", "journal-csv"};
+constexpr const char* kHeadlessOptions = "--report, --render, --sweep, --journal-csv or --journal-xlsx";
+const char* const kUses[] = {"report", "render", "sweep", "journal-csv", "journal-xlsx"};
 const char* const kParameterOptions[] = {"voltage", "omega", "radius", "turns", "scale", "steps"};
 
 int Fail(const QString& message, int status) {
@@ -91,6 +93,9 @@ QList<QCommandLineOption> AddOptions(QCommandLineParser& parser) {
         {"sweep", Help::tr("Print the readings at every coil position of the travel, one row per position.")},
         {"csv", Help::tr("With --sweep: CSV (RFC 4180) instead of a table.")},
         {"journal-csv", Help::tr("Write the journal FILE (.mtv) as CSV (RFC 4180) to OUT."), "OUT"},
+        {"xlsx", Help::tr("With --sweep: write the rows to the workbook OUT.xlsx instead."), "OUT.xlsx"},
+        {"journal-xlsx", Help::tr("Write the journal FILE (.mtv) to the workbook OUT.xlsx, a sheet per series."),
+         "OUT.xlsx"},
         {"exact", Help::tr("With --report, --render or --sweep: the exact model, Maxwell's M instead of the "
                            "course's f(k²).")},
         Language::Option(),
@@ -101,7 +106,7 @@ QList<QCommandLineOption> AddOptions(QCommandLineParser& parser) {
     return options;
 }
 
-// The one use asked for ("report", "render", "sweep", "journal-csv"), empty for the window.
+// The one use asked for ("report", "render", "sweep", "journal-csv", "journal-xlsx"), empty for the window.
 QString UseOf(const QCommandLineParser& parser, QString& problem) {
     QString use;
     for (const char* name : kUses) {
@@ -117,26 +122,29 @@ QString UseOf(const QCommandLineParser& parser, QString& problem) {
 // What the chosen use ignores is refused: the render's options without --render, the report's
 // without --report, the bench's with --journal-csv, and a document but for the window and the export.
 QString CheckUnused(const QCommandLineParser& parser, const QString& use) {
+    const bool journal = use.startsWith("journal-");
     QString problem;
     if (use != "report")
         problem = CommandLine::CheckUnused(parser, {"json"}, "--report");
     if (problem.isEmpty() && use != "report" && use != "sweep")
         problem = CommandLine::CheckUnused(parser, {"width"}, "--report or --sweep");
     if (problem.isEmpty() && use != "sweep")
-        problem = CommandLine::CheckUnused(parser, {"csv"}, "--sweep");
+        problem = CommandLine::CheckUnused(parser, {"csv", "xlsx"}, "--sweep");
+    if (problem.isEmpty() && parser.isSet("csv") && parser.isSet("xlsx"))
+        problem = "--csv and --xlsx go separately";
     if (problem.isEmpty() && use == "sweep")
         problem = CommandLine::CheckUnused(parser, {"steps"}, "--report or --render");
     if (problem.isEmpty() && use != "render")
         problem = CommandLine::CheckUnused(parser, {"size", "o", "unlocked", "render-scale"}, "--render");
-    if (problem.isEmpty() && (use.isEmpty() || use == "journal-csv"))
+    if (problem.isEmpty() && (use.isEmpty() || journal))
         problem = CommandLine::CheckUnused(parser, {"exact"}, "--report, --render or --sweep");
     for (const char* name : kParameterOptions)
-        if (problem.isEmpty() && use == "journal-csv" && parser.isSet(name))
-            problem = CommandLine::Spelling(name) + " does not go with --journal-csv";
+        if (problem.isEmpty() && journal && parser.isSet(name))
+            problem = CommandLine::Spelling(name) + " does not go with --" + use;
     const qsizetype files = parser.positionalArguments().size();
-    if (problem.isEmpty() && use == "journal-csv" && files != 1)
-        problem = "--journal-csv OUT.csv takes one journal FILE";
-    if (problem.isEmpty() && !use.isEmpty() && use != "journal-csv" && files > 0)
+    if (problem.isEmpty() && journal && files != 1)
+        problem = "--" + use + " OUT takes one journal FILE";
+    if (problem.isEmpty() && !use.isEmpty() && !journal && files > 0)
         problem = "a document FILE opens in the window only, not with --" + use;
     return problem;
 }
@@ -166,6 +174,17 @@ QString ReadWidth(const QCommandLineParser& parser, int& width) {
     if (parser.isSet("width") && !ParsePixels(parser.value("width"), width))
         return "--width takes a whole number of pixels from 1 to 20000, not '" + parser.value("width") + "'";
     return {};
+}
+
+// The journal's columns as a workbook, the headings in the chosen language.
+int WriteWorkbook(const Journal& journal, const QString& output) {
+    const SpreadsheetBook book = JournalTable::Book(journal, [](const char* text) {
+        return QCoreApplication::translate("JournalTable", text).toStdString();
+    });
+    if (const std::string reason = XlsxFile::Write(book, QFile::encodeName(output).toStdString());
+        !reason.empty())
+        return Fail("cannot write " + output + ": " + QString::fromStdString(reason), 1);
+    return 0;
 }
 
 int Write(const std::string& text) {
@@ -214,14 +233,19 @@ int Sweep(const QCommandLineParser& parser, const BenchOptions& options) {
     if (const QString problem = PrepareBench(parser, options, bench); !problem.isEmpty())
         return Fail(problem, 2);
     const Journal readings = BenchSweep::Readings(bench.model, bench.layout);
+    if (parser.isSet("xlsx"))
+        return WriteWorkbook(readings, parser.value("xlsx"));
     return Write(parser.isSet("csv") ? JournalTable::Csv(readings) : JournalTable::Text(readings));
 }
 
-int ExportJournalCsv(const QCommandLineParser& parser) {
+// The journal FILE as CSV (--journal-csv) or as a workbook (--journal-xlsx).
+int ExportJournal(const QCommandLineParser& parser) {
     const QString path = parser.positionalArguments().first();
     const JournalFile::ReadResult read = JournalFile::Load(LocalFileName::Bytes(path).toStdString());
     if (!read.error.Empty()) // the command line speaks the source language
         return Fail("cannot read " + path + ": " + QString::fromStdString(read.error.Text()), 1);
+    if (parser.isSet("journal-xlsx"))
+        return WriteWorkbook(read.journal, parser.value("journal-xlsx"));
     const QString output = parser.value("journal-csv");
     const std::string text = JournalTable::Csv(read.journal);
     if (const QString reason = PictureFile::SaveBytes(QByteArray::fromStdString(text), output);
@@ -290,8 +314,8 @@ int main(int argc, char* argv[]) {
     const bool render = HasArgument(argc, argv, "--render");
     const bool headless = render || HasArgument(argc, argv, "--report") ||
                           HasArgument(argc, argv, "--sweep") || HasArgument(argc, argv, "--journal-csv") ||
-                          HasArgument(argc, argv, "--help") || HasArgument(argc, argv, "--version") ||
-                          HasArgument(argc, argv, "-h");
+                          HasArgument(argc, argv, "--journal-xlsx") || HasArgument(argc, argv, "--help") ||
+                          HasArgument(argc, argv, "--version") || HasArgument(argc, argv, "-h");
     if (headless && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (!headless && !DisplayCheck::HasDisplay())
@@ -346,8 +370,8 @@ int main(int argc, char* argv[]) {
         return Render(parser, bench);
     if (parser.isSet("sweep"))
         return Sweep(parser, bench);
-    if (parser.isSet("journal-csv"))
-        return ExportJournalCsv(parser);
+    if (parser.isSet("journal-csv") || parser.isSet("journal-xlsx"))
+        return ExportJournal(parser);
     if (headless)
         return Fail("nothing to do; try --help", 2);
     return RunWindow(static_cast<QApplication&>(*app), parser.positionalArguments());

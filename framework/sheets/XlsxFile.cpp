@@ -9,8 +9,11 @@
 #include <cerrno>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <fcntl.h>
 #include <locale.h>
 #include <map>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +37,33 @@ public:
 private:
     locale_t m_c;
     locale_t m_previous = LC_GLOBAL_LOCALE;
+};
+
+// The library prints its own lines of a failure on standard error ("[ERROR] workbook_close(): …"); the
+// program says the reason in one line of its own, so those go to /dev/null while it writes.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_saved >= 0 && null >= 0)
+            dup2(null, STDERR_FILENO);
+        if (null >= 0)
+            close(null);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (m_saved < 0)
+            return;
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int m_saved = -1;
 };
 
 class Formats {
@@ -109,6 +139,7 @@ std::string XlsxFile::Write(const SpreadsheetBook& book, const std::string& path
             if (refused.empty() && !WriteSheet(workbook, formats, sheet))
                 refused = "the sheet name \"" + sheet.name + "\" is not allowed";
         errno = 0;
+        const QuietStandardError quiet;
         const lxw_error closed = workbook_close(workbook);
         if (!refused.empty())
             return EINVAL;

@@ -114,19 +114,19 @@ std::string JournalTable::Text(const Journal& journal) {
     return text;
 }
 
-SpreadsheetBook JournalTable::Book(const Journal& journal, const Translate& translate) {
+SpreadsheetBook JournalTable::Book(const Journal& journal, const Translate& inLanguage) {
     const char* const formats[] = {"0",         "0.00", "0.00", "0", "0.00",     "0.00",
                                    "0.000E+00", "0",    "0",    "0", "0.000E+00"};
     std::vector<SpreadsheetBook::Column> columns;
     const std::vector<std::string> header = Header();
     for (std::size_t c = 0; c < header.size(); ++c)
-        columns.push_back({translate(header[c].c_str()), formats[c]});
+        columns.push_back({inLanguage(header[c].c_str()), formats[c]});
     const bool model = AnyExact(journal);
     if (model)
-        columns.push_back({translate(LAB_TRANSLATE_NOOP("JournalTable", "Model")), "General"});
+        columns.push_back({inLanguage(LAB_TRANSLATE_NOOP("JournalTable", "Model")), "General"});
     SpreadsheetBook book;
     std::vector<SpreadsheetBook::Sheet*> sheets = {
-        &book.AddSheet(translate(LAB_TRANSLATE_NOOP("JournalTable", "All rows")), columns)};
+        &book.AddSheet(inLanguage(LAB_TRANSLATE_NOOP("JournalTable", "All rows")), columns)};
     const std::vector<std::size_t> series = journal.Series();
     for (std::size_t r = 0; r < journal.size(); ++r) {
         const JournalRow& row = journal.rows()[r];
@@ -134,7 +134,7 @@ SpreadsheetBook JournalTable::Book(const Journal& journal, const Translate& tran
         if (model)
             cells.push_back(std::string(row.exactModel ? "exact" : "course"));
         if (series[r] + 1 == sheets.size()) {
-            std::string name = translate(LAB_TRANSLATE_NOOP("JournalTable", "Series %1"));
+            std::string name = inLanguage(LAB_TRANSLATE_NOOP("JournalTable", "Series %1"));
             name.replace(name.find("%1"), 2, std::to_string(series[r] + 1));
             sheets.push_back(&book.AddSheet(name, columns));
         }

@@ -27,5 +27,5 @@ public:
     static std::string Csv(const Journal& journal);
     static std::string Tsv(const Journal& journal);
     static std::string Text(const Journal& journal);
-    static SpreadsheetBook Book(const Journal& journal, const Translate& translate);
+    static SpreadsheetBook Book(const Journal& journal, const Translate& inLanguage);
 };

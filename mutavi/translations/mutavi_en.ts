@@ -495,6 +495,18 @@
         <source>M exact (H)</source>
         <translation>M exact (H)</translation>
     </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>All rows</source>
+        <translation>All rows</translation>
+    </message>
+    <message>
+        <source>Series %1</source>
+        <translation>Series %1</translation>
+    </message>
 </context>
 <context>
     <name>MutaviCommands</name>

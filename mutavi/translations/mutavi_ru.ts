@@ -495,6 +495,18 @@
         <source>M exact (H)</source>
         <translation>M точн. (Гн)</translation>
     </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>All rows</source>
+        <translation>Все строки</translation>
+    </message>
+    <message>
+        <source>Series %1</source>
+        <translation>Серия %1</translation>
+    </message>
 </context>
 <context>
     <name>MutaviCommands</name>

@@ -1092,6 +1092,145 @@
     </message>
 </context>
 <context>
+    <name>QuellorWorkbook</name>
+    <message>
+        <source>Линия</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Провод</source>
+        <translation>Wire</translation>
+    </message>
+    <message>
+        <source>X, м</source>
+        <translation>X, m</translation>
+    </message>
+    <message>
+        <source>Y, м</source>
+        <translation>Y, m</translation>
+    </message>
+    <message>
+        <source>Потенциал, В</source>
+        <translation>Potential, V</translation>
+    </message>
+    <message>
+        <source>Радиус, м</source>
+        <translation>Radius, m</translation>
+    </message>
+    <message>
+        <source>Заданная точка</source>
+        <translation>Given point</translation>
+    </message>
+    <message>
+        <source>Рабочее поле</source>
+        <translation>Work field</translation>
+    </message>
+    <message>
+        <source>Минимум, м</source>
+        <translation>Minimum, m</translation>
+    </message>
+    <message>
+        <source>Максимум, м</source>
+        <translation>Maximum, m</translation>
+    </message>
+    <message>
+        <source>Поле и линия</source>
+        <translation>Field and line</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Энергия Поля  (Дж/м)</source>
+        <translation>Field Energy  (J/m)</translation>
+    </message>
+    <message>
+        <source>Мощность Потерь (Вт/м)</source>
+        <translation>Power Loss (W/m)</translation>
+    </message>
+    <message>
+        <source>Потенциал Заданной Точки (В)</source>
+        <translation>Potential of the Given Point (V)</translation>
+    </message>
+    <message>
+        <source>принято</source>
+        <translation>accepted</translation>
+    </message>
+    <message>
+        <source>не принято</source>
+        <translation>not accepted</translation>
+    </message>
+    <message>
+        <source>Потенциалы линий</source>
+        <translation>Line potentials</translation>
+    </message>
+    <message>
+        <source>Вычислено, В</source>
+        <translation>Computed, V</translation>
+    </message>
+    <message>
+        <source>Введено, В</source>
+        <translation>Entered, V</translation>
+    </message>
+    <message>
+        <source>Отклонение, В</source>
+        <translation>Deviation, V</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>Потенциал Линии %1</source>
+        <translation>Potential of Line %1</translation>
+    </message>
+    <message>
+        <source>Максимальный Потенциал</source>
+        <translation>Maximum Potential</translation>
+    </message>
+    <message>
+        <source>Минимальный Потенциал</source>
+        <translation>Minimum Potential</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Модель</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Точки</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>м/Ф</source>
+        <translation>m/F</translation>
+    </message>
+    <message>
+        <source>Ф/м</source>
+        <translation>F/m</translation>
+    </message>
+    <message>
+        <source>Кл/м</source>
+        <translation>C/m</translation>
+    </message>
+    <message>
+        <source>См/м</source>
+        <translation>S/m</translation>
+    </message>
+    <message>
+        <source>А/м</source>
+        <translation>A/m</translation>
+    </message>
+</context>
+<context>
     <name>RecoveryStore</name>
     <message>
         <source>Файл восстановления не читается и отложен как %1: %2</source>

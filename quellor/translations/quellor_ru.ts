@@ -1092,6 +1092,145 @@
     </message>
 </context>
 <context>
+    <name>QuellorWorkbook</name>
+    <message>
+        <source>Линия</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>Провод</source>
+        <translation>Провод</translation>
+    </message>
+    <message>
+        <source>X, м</source>
+        <translation>X, м</translation>
+    </message>
+    <message>
+        <source>Y, м</source>
+        <translation>Y, м</translation>
+    </message>
+    <message>
+        <source>Потенциал, В</source>
+        <translation>Потенциал, В</translation>
+    </message>
+    <message>
+        <source>Радиус, м</source>
+        <translation>Радиус, м</translation>
+    </message>
+    <message>
+        <source>Заданная точка</source>
+        <translation>Заданная точка</translation>
+    </message>
+    <message>
+        <source>Рабочее поле</source>
+        <translation>Рабочее поле</translation>
+    </message>
+    <message>
+        <source>Минимум, м</source>
+        <translation>Минимум, м</translation>
+    </message>
+    <message>
+        <source>Максимум, м</source>
+        <translation>Максимум, м</translation>
+    </message>
+    <message>
+        <source>Поле и линия</source>
+        <translation>Поле и линия</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Величина</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Энергия Поля  (Дж/м)</source>
+        <translation>Энергия Поля  (Дж/м)</translation>
+    </message>
+    <message>
+        <source>Мощность Потерь (Вт/м)</source>
+        <translation>Мощность Потерь (Вт/м)</translation>
+    </message>
+    <message>
+        <source>Потенциал Заданной Точки (В)</source>
+        <translation>Потенциал Заданной Точки (В)</translation>
+    </message>
+    <message>
+        <source>принято</source>
+        <translation>принято</translation>
+    </message>
+    <message>
+        <source>не принято</source>
+        <translation>не принято</translation>
+    </message>
+    <message>
+        <source>Потенциалы линий</source>
+        <translation>Потенциалы линий</translation>
+    </message>
+    <message>
+        <source>Вычислено, В</source>
+        <translation>Вычислено, В</translation>
+    </message>
+    <message>
+        <source>Введено, В</source>
+        <translation>Введено, В</translation>
+    </message>
+    <message>
+        <source>Отклонение, В</source>
+        <translation>Отклонение, В</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>Потенциал Линии %1</source>
+        <translation>Потенциал Линии %1</translation>
+    </message>
+    <message>
+        <source>Максимальный Потенциал</source>
+        <translation>Максимальный Потенциал</translation>
+    </message>
+    <message>
+        <source>Минимальный Потенциал</source>
+        <translation>Минимальный Потенциал</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Модель</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Точки</source>
+        <translation>Точки</translation>
+    </message>
+    <message>
+        <source>м/Ф</source>
+        <translation>м/Ф</translation>
+    </message>
+    <message>
+        <source>Ф/м</source>
+        <translation>Ф/м</translation>
+    </message>
+    <message>
+        <source>Кл/м</source>
+        <translation>Кл/м</translation>
+    </message>
+    <message>
+        <source>См/м</source>
+        <translation>См/м</translation>
+    </message>
+    <message>
+        <source>А/м</source>
+        <translation>А/м</translation>
+    </message>
+</context>
+<context>
     <name>RecoveryStore</name>
     <message>
         <source>Файл восстановления не читается и отложен как %1: %2</source>
