@@ -1,7 +1,5 @@
 #include "ListView.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyle>
@@ -11,6 +9,7 @@
 namespace {
 
 constexpr int kHeadingRole = Qt::UserRole + 1; // the full heading; the shown text may be cut
+constexpr int kValueRole = Qt::UserRole + 2;   // a cell's full value
 
 } // namespace
 
@@ -96,6 +95,12 @@ QString ListView::ItemText(int row, int column) const {
     return topLevelItem(row)->text(column);
 }
 
+void ListView::SetItemValue(int row, int column, double value) {
+    if (row < 0 || row >= topLevelItemCount() || column < 0 || column >= columnCount())
+        return;
+    topLevelItem(row)->setData(column, kValueRole, value);
+}
+
 Qt::Alignment ListView::QtAlign(int column) const {
     switch (ColumnAlign(column)) {
     case Align::Center:
@@ -109,34 +114,41 @@ Qt::Alignment ListView::QtAlign(int column) const {
 }
 
 QString ListView::CopyText() const {
-    std::map<int, std::map<int, QString>> rows; // row, column, text
+    return ClipboardTable::TabSeparated(CopyCells());
+}
+
+ClipboardTable::Rows ListView::CopyCells() const {
+    const auto cell = [this](int row, int column) {
+        ClipboardTable::Cell copied = ClipboardTable::FromText(ItemText(row, column).trimmed());
+        if (const QVariant value = topLevelItem(row)->data(column, kValueRole); value.isValid())
+            copied.value = value.toDouble();
+        return copied;
+    };
+    std::map<int, std::map<int, ClipboardTable::Cell>> selected; // row, column, cell
     for (const QModelIndex& index : selectionModel()->selectedIndexes())
-        rows[index.row()][index.column()] = ItemText(index.row(), index.column()).trimmed();
-    QStringList lines;
-    if (rows.empty()) {
-        QStringList headings;
+        selected[index.row()][index.column()] = cell(index.row(), index.column());
+    ClipboardTable::Rows rows;
+    if (selected.empty()) {
+        QList<ClipboardTable::Cell>& headings = rows.emplace_back();
         for (int column = 0; column < columnCount(); ++column)
-            headings.append(ColumnHeading(column));
-        lines.append(headings.join('\t'));
+            headings.append({ColumnHeading(column), std::nullopt});
         for (int row = 0; row < topLevelItemCount(); ++row) {
-            QStringList cells;
+            QList<ClipboardTable::Cell>& cells = rows.emplace_back();
             for (int column = 0; column < columnCount(); ++column)
-                cells.append(ItemText(row, column).trimmed());
-            lines.append(cells.join('\t'));
+                cells.append(cell(row, column));
         }
     }
-    for (const auto& [row, cells] : rows) {
-        QStringList texts;
+    for (const auto& [row, cells] : selected) {
+        QList<ClipboardTable::Cell>& copied = rows.emplace_back();
         for (const auto& [column, text] : cells)
-            texts.append(text);
-        lines.append(texts.join('\t'));
+            copied.append(text);
     }
-    return lines.join('\n') + '\n';
+    return rows;
 }
 
 void ListView::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
-        QGuiApplication::clipboard()->setText(CopyText());
+        ClipboardTable::Put(CopyCells());
         event->accept();
         return;
     }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "ClipboardTable.h"
+
 #include <QString>
 #include <QTreeWidget>
 
 // A report-style list: a header row of column headings over rows of text cells. Rows and columns are
 // numbered from 0; the first column is the row's label column. A heading wider than its column is
 // cut at its end with an ellipsis, as the old header control showed it. Ctrl+C copies cells to the
-// clipboard (CopyText).
+// clipboard as text (CopyText) and as an HTML table of the same cells (ClipboardTable).
 class ListView : public QTreeWidget {
     Q_OBJECT
 public:
@@ -35,10 +37,14 @@ public:
     // Cell (row, column); out-of-range cells are ignored on writing and empty on reading.
     void SetItemText(int row, int column, const QString& text);
     QString ItemText(int row, int column) const;
+    // The full value of a number that the cell shows rounded; the clipboard's HTML carries it.
+    void SetItemValue(int row, int column, double value);
 
     // The selected cells as tab-separated text, a line per row; with none selected, every cell under
     // a line of the full headings. Cells as they show, without their padding blanks.
     QString CopyText() const;
+    // The same cells, each number with its value (SetItemValue, else what its text reads as).
+    ClipboardTable::Rows CopyCells() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QShowEvent>
@@ -35,6 +36,16 @@
 #include <utility>
 
 namespace {
+
+// A name typed without a suffix gets the one of the chosen filter's first pattern: "Книга XLSX (*.xlsx)"
+// turns "points" into "points.xlsx"; a filter of all files ("*") adds none.
+QString WithChosenSuffix(const QString& path, const QString& chosenFilter) {
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    const QRegularExpressionMatch match = pattern.match(chosenFilter);
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty() || !match.hasMatch())
+        return path;
+    return path + '.' + match.captured(1);
+}
 
 FramePrompts DefaultPrompts(QWidget* parent, const QString& program) {
     FramePrompts prompts;
@@ -48,8 +59,10 @@ FramePrompts DefaultPrompts(QWidget* parent, const QString& program) {
                                             QString(), filter);
     };
     prompts.askSavePath = [parent](const QString& suggested, const QString& filter) {
-        return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("MainFrame", "Save As"),
-                                            suggested, filter);
+        QString chosen;
+        const QString path = QFileDialog::getSaveFileName(
+            parent, QCoreApplication::translate("MainFrame", "Save As"), suggested, filter, &chosen);
+        return WithChosenSuffix(path, chosen);
     };
     prompts.showError = [parent](const QString& text) {
         MessageBox::Show(parent, text, MessageBox::Icon::Warning);

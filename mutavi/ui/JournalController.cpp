@@ -10,12 +10,13 @@
 #include "MutaviDoc.h"
 #include "MutaviView.h"
 
+#include "ClipboardTable.h"
 #include "PictureFile.h"
 #include "StandardCommands.h"
+#include "XlsxFile.h"
 
-#include <QClipboard>
+#include <QCoreApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -35,6 +36,7 @@ void JournalController::BindCommands() {
     commands.Bind(ClearJournal, [this] { m_document.ClearJournal(); });
     commands.Bind(ViewJournal, [this] { OnViewJournal(); });
     commands.Bind(ExportCsv, [this] { OnExportCsv(); });
+    commands.Bind(ExportXlsx, [this] { OnExportXlsx(); });
     commands.Bind(ExportPdf, [this] { OnExportPdf(); });
     commands.Bind(Print, [this] { OnPrint(); });
 }
@@ -66,7 +68,7 @@ void JournalController::OnRecord() {
 }
 
 void JournalController::OnCopy() {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(JournalTable::Tsv(m_document.journal())));
+    ClipboardTable::Put(ClipboardTable::FromTabSeparated(QString::fromStdString(JournalTable::Tsv(m_document.journal()))));
 }
 
 void JournalController::OnDeleteRow() {
@@ -89,6 +91,18 @@ void JournalController::OnExportCsv() {
     if (const QString reason = PictureFile::SaveBytes(QByteArray::fromStdString(text), path);
         !reason.isEmpty())
         m_frame.prompts().showError(tr("Cannot write %1: %2").arg(path, reason));
+}
+
+void JournalController::OnExportXlsx() {
+    const QString path =
+        m_frame.prompts().askSavePath(QStringLiteral("journal.xlsx"), tr("XLSX workbook (*.xlsx);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    const SpreadsheetBook book = JournalTable::Book(m_document.journal(), [](const char* text) {
+        return QCoreApplication::translate("JournalTable", text).toStdString();
+    });
+    if (const std::string reason = XlsxFile::Write(book, QFile::encodeName(path).toStdString()); !reason.empty())
+        m_frame.prompts().showError(tr("Cannot write %1: %2").arg(path, QString::fromStdString(reason)));
 }
 
 void JournalController::OnExportPdf() {

@@ -10,8 +10,9 @@ class JournalPlot;
 class JournalWindow;
 
 // The journal's commands in the main frame: recording from the bench (Enter or Space), Undo, Copy as
-// tab-separated text, Delete Row, Clear Journal, the journal beside the bench (a dock of the frame,
-// opened by the first recording, each recording said in its line), the CSV and PDF exports and Print.
+// tab-separated text and an HTML table, Delete Row, Clear Journal, the journal beside the bench (a dock of
+// the frame, opened by the first recording, each recording said in its line), the CSV, XLSX and PDF exports
+// and Print.
 class JournalController : public QObject {
     Q_OBJECT
 public:
@@ -27,6 +28,7 @@ public:
     void OnDeleteRow();
     void OnViewJournal();
     void OnExportCsv();
+    void OnExportXlsx();
     void OnExportPdf();
     void OnPrint();
 

@@ -33,6 +33,7 @@ std::vector<MenuPopup> Menu() {
           {FileSave, Text::tr("Sa&ve\tCtrl+S")},
           {FileSaveAs, Text::tr("Save &As...")},
           {ExportCsv, Text::tr("Export journal (&CSV)...")},
+          {ExportXlsx, Text::tr("Export journal (X&LSX)...")},
           {ExportPdf, Text::tr("Export journal (P&DF)...")},
           {Print, Text::tr("&Print...\tCtrl+P")},
           {0, {}},

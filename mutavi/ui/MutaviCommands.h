@@ -20,6 +20,7 @@ constexpr int ExportCsv = 32777;
 constexpr int ExportPdf = 32778;
 constexpr int ViewJournal = 32779;
 constexpr int ExactModel = 32780; // a check item: the meters follow Maxwell's M
+constexpr int ExportXlsx = 32781;
 constexpr int DeleteRow = StandardCommand::EditClear;
 constexpr int ClearJournal = StandardCommand::EditClearAll;
 constexpr int Print = StandardCommand::FilePrint;

@@ -1,9 +1,8 @@
 #include "Pt_TestDialog.h"
 
+#include <ClipboardTable.h>
 #include <DataExchange.h>
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QShortcut>
@@ -49,7 +48,8 @@ const DialogTemplate& CPt_TestDialog::Resource() {
 CPt_TestDialog::CPt_TestDialog(QWidget* pParent) : Dialog(Resource(), pParent) {
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     copy->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(copy, &QShortcut::activated, this, [this] { QGuiApplication::clipboard()->setText(CopyText()); });
+    connect(copy, &QShortcut::activated, this,
+            [this] { ClipboardTable::Put(ClipboardTable::FromTabSeparated(CopyText())); });
 }
 
 QString CPt_TestDialog::CopyText() const {

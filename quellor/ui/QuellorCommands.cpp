@@ -35,7 +35,7 @@ std::vector<MenuPopup> Menu(bool withAnswerKey) {
           {0, {}},
           {LabReport, Text::tr("О&тчёт…\tCtrl+R")},
           {SavePicture, Text::tr("Сохранить &рисунок…")},
-          {ExportPoints, Text::tr("&Экспорт точек (CSV)…")},
+          {ExportPoints, Text::tr("&Экспорт точек…")},
           {0, {}},
           {FileMruFirst, Text::tr("Recent File")},
           {0, {}},

@@ -5,6 +5,7 @@
 #include "QuellorDoc.h"
 #include "QuellorMarks.h"
 #include "QuellorView.h"
+#include "QuellorWorkbook.h"
 #include "ReportWindow.h"
 
 #include <QByteArray>
@@ -54,10 +55,13 @@ bool QuellorFileCommands::OnExportPoints() {
     const QString path =
         WithSuffix(m_frame.prompts().askSavePath(
                        QCoreApplication::translate("QuellorFileCommands", "Точки.csv"),
-                       QCoreApplication::translate("QuellorFileCommands", "Таблица CSV (*.csv)")),
+                       QCoreApplication::translate("QuellorFileCommands",
+                                                   "Таблица CSV (*.csv);;Книга XLSX (*.xlsx)")),
                    ".csv");
     if (path.isEmpty())
         return false;
+    if (QFileInfo(path).suffix().compare("xlsx", Qt::CaseInsensitive) == 0)
+        return Written(path, QuellorWorkbook::Save(QuellorWorkbook::Marks(m_doc, m_view.fieldModel()), path));
     const std::string csv = QuellorMarks::Csv(m_doc, m_view.fieldModel());
     return Written(path, PictureFile::SaveBytes(QByteArray::fromStdString(csv), path));
 }

@@ -3,6 +3,7 @@
 #include "FramePlacement.h"
 #include "QuellorDoc.h"
 #include "QuellorLabReport.h"
+#include "QuellorWorkbook.h"
 
 #include <QBoxLayout>
 #include <QDialogButtonBox>
@@ -30,9 +31,11 @@ ReportWindow::ReportWindow(const CQuellorDoc& doc, const QString& name, Prompts 
     QPushButton* print = buttons->addButton(tr("Печать…"), QDialogButtonBox::ActionRole);
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     QPushButton* pdf = buttons->addButton(tr("Сохранить в PDF…"), QDialogButtonBox::ActionRole);
+    QPushButton* tables = buttons->addButton(tr("Сохранить таблицы (XLSX)…"), QDialogButtonBox::ActionRole);
     QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
     connect(print, &QPushButton::clicked, this, &ReportWindow::OnPrint);
     connect(pdf, &QPushButton::clicked, this, &ReportWindow::OnSavePdf);
+    connect(tables, &QPushButton::clicked, this, &ReportWindow::OnSaveTables);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
@@ -65,6 +68,20 @@ bool ReportWindow::OnSavePdf() {
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
     if (const QString reason = QuellorLabReport::SavePdf(*m_doc, m_name, path, m_model); !reason.isEmpty()) {
+        m_prompts.showError(tr("Не удалось записать %1: %2").arg(path, reason));
+        return false;
+    }
+    return true;
+}
+
+bool ReportWindow::OnSaveTables() {
+    const QString suggested = QFileInfo(m_name).completeBaseName() + QStringLiteral(".xlsx");
+    QString path = m_prompts.askSavePath(suggested, tr("Книга XLSX (*.xlsx)"));
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".xlsx");
+    if (const QString reason = QuellorWorkbook::Save(QuellorWorkbook::Tables(*m_doc), path); !reason.isEmpty()) {
         m_prompts.showError(tr("Не удалось записать %1: %2").arg(path, reason));
         return false;
     }

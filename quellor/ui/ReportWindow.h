@@ -12,8 +12,9 @@ class QPrintPreviewWidget;
 class QPrinter;
 
 // "Отчёт": the lab report of the study as its pages will print, with "Печать…" (Ctrl+P, the print
-// dialog) and "Сохранить в PDF…". It shows the study as it was when the window was opened, in the model
-// shown then (the exact model's pages after the course's).
+// dialog), "Сохранить в PDF…" and "Сохранить таблицы (XLSX)…" (QuellorWorkbook::Tables, the course's
+// model). It shows the study as it was when the window was opened, in the model shown then (the exact
+// model's pages after the course's).
 class ReportWindow : public QDialog {
     Q_OBJECT
 public:
@@ -30,6 +31,7 @@ public:
     void OnPrint();
     // Asks for a file and writes the report; false when nothing was written.
     bool OnSavePdf();
+    bool OnSaveTables();
 
 private:
     void Paint(QPrinter* printer);

@@ -24,12 +24,15 @@ ResultTable::Cells EmptyRows(int count, bool columnNumbers) {
     return cells;
 }
 
-void Fill(ListView* list, const ResultTable::Cells& cells) {
+// The cells as the dialog shows them; a value keeps its full precision for the clipboard.
+void Fill(ListView* list, const ResultTable::Cells& cells, const auto& valueAt) {
     for (std::size_t row = 0; row < cells.size(); ++row) {
         list->InsertItem();
         for (int column = 0; column < cells[row].size(); ++column)
             if (!cells[row][column].isEmpty())
                 list->SetItemText(int(row), column, cells[row][column]);
+        for (int column = 1; row > 0 && column <= 3; ++column)
+            list->SetItemValue(int(row), column, valueAt(int(row), column));
     }
 }
 
@@ -62,9 +65,9 @@ ResultTable::Cells ResultTable::VectorCells(const double (&vector)[4], bool colu
 }
 
 void ResultTable::FillMatrix(ListView* list, const double (&matrix)[4][4], bool columnNumbers) {
-    Fill(list, MatrixCells(matrix, columnNumbers));
+    Fill(list, MatrixCells(matrix, columnNumbers), [&](int i, int j) { return matrix[j][i]; });
 }
 
 void ResultTable::FillVector(ListView* list, const double (&vector)[4], bool columnNumbers) {
-    Fill(list, VectorCells(vector, columnNumbers));
+    Fill(list, VectorCells(vector, columnNumbers), [&](int, int j) { return vector[j]; });
 }

@@ -66,7 +66,8 @@ TEST_F(ShellTest, MenuWithEveryItem) {
         EXPECT_EQ(popups[i]->title(), titles[i]);
     EXPECT_EQ(Texts(popups[0]),
               (QStringList{"&Start", "&New\tCtrl+N", "&Open...\tCtrl+O", "Sa&ve\tCtrl+S", "Save &As...",
-                           "Export journal (&CSV)...", "Export journal (P&DF)...", "&Print...\tCtrl+P", "-",
+                           "Export journal (&CSV)...", "Export journal (X&LSX)...", "Export journal (P&DF)...",
+                           "&Print...\tCtrl+P", "-",
                            "Recent File", "-", "E&xit"}));
     EXPECT_EQ(Texts(popups[1]),
               (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
@@ -86,7 +87,7 @@ TEST_F(ShellTest, MenuWithEveryItem) {
                    MutaviCommands::SetParameters, StandardCommand::AppAbout, StandardCommand::HelpGuide,
                    StandardCommand::FileNew, StandardCommand::EditCopy, MutaviCommands::DeleteRow,
                    MutaviCommands::ClearJournal, MutaviCommands::ViewJournal, MutaviCommands::ExportCsv,
-                   MutaviCommands::ExportPdf, MutaviCommands::Print})
+                   MutaviCommands::ExportXlsx, MutaviCommands::ExportPdf, MutaviCommands::Print})
         EXPECT_TRUE(frame().actionFor(id)->isEnabled()) << id;
     EXPECT_EQ(app.recentFiles().maxEntries(), 4);
     EXPECT_EQ(MutaviCommands::Accelerators().size(), 18u);

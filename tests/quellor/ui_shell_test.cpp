@@ -104,7 +104,7 @@ TEST_F(ShellTest, MenuTextsAndIdentifiers) {
         {32776, "&Значение Потенциалов Линий"},
         {QuellorCommands::LabReport, "О&тчёт…\tCtrl+R"},
         {QuellorCommands::SavePicture, "Сохранить &рисунок…"},
-        {QuellorCommands::ExportPoints, "&Экспорт точек (CSV)…"},
+        {QuellorCommands::ExportPoints, "&Экспорт точек…"},
     };
     for (const auto& [id, text] : items) {
         QAction* action = frame.actionFor(id);
@@ -119,7 +119,7 @@ TEST_F(ShellTest, MenuTextsAndIdentifiers) {
                                                : action->text() + (action->isEnabled() ? "" : " (grey)"));
     EXPECT_EQ(fileItems, (QStringList{"&Новый\tCtrl+N", "&Открыть...\tCtrl+O", "&Сохранить\tCtrl+S",
                                       "Сохранить &Как...", "-", "О&тчёт…\tCtrl+R", "Сохранить &рисунок…",
-                                      "&Экспорт точек (CSV)…", "-", "Recent File (grey)", "-", "&Выход"}));
+                                      "&Экспорт точек…", "-", "Recent File (grey)", "-", "&Выход"}));
     // The other edit accelerators have no handler and do nothing.
     for (int id : {StandardCommand::EditCut, StandardCommand::EditCopy, StandardCommand::EditPaste,
                    StandardCommand::NextPane})
