@@ -68,7 +68,8 @@ void JournalController::OnRecord() {
 }
 
 void JournalController::OnCopy() {
-    ClipboardTable::Put(ClipboardTable::FromTabSeparated(QString::fromStdString(JournalTable::Tsv(m_document.journal()))));
+    ClipboardTable::Put(
+        ClipboardTable::FromTabSeparated(QString::fromStdString(JournalTable::Tsv(m_document.journal()))));
 }
 
 void JournalController::OnDeleteRow() {
@@ -94,14 +95,15 @@ void JournalController::OnExportCsv() {
 }
 
 void JournalController::OnExportXlsx() {
-    const QString path =
-        m_frame.prompts().askSavePath(QStringLiteral("journal.xlsx"), tr("XLSX workbook (*.xlsx);;All files (*)"));
+    const QString path = m_frame.prompts().askSavePath(QStringLiteral("journal.xlsx"),
+                                                       tr("XLSX workbook (*.xlsx);;All files (*)"));
     if (path.isEmpty())
         return;
     const SpreadsheetBook book = JournalTable::Book(m_document.journal(), [](const char* text) {
         return QCoreApplication::translate("JournalTable", text).toStdString();
     });
-    if (const std::string reason = XlsxFile::Write(book, QFile::encodeName(path).toStdString()); !reason.empty())
+    if (const std::string reason = XlsxFile::Write(book, QFile::encodeName(path).toStdString());
+        !reason.empty())
         m_frame.prompts().showError(tr("Cannot write %1: %2").arg(path, QString::fromStdString(reason)));
 }
 

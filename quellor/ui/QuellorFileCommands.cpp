@@ -52,12 +52,11 @@ bool QuellorFileCommands::OnSavePicture() {
 }
 
 bool QuellorFileCommands::OnExportPoints() {
-    const QString path =
-        WithSuffix(m_frame.prompts().askSavePath(
-                       QCoreApplication::translate("QuellorFileCommands", "Точки.csv"),
-                       QCoreApplication::translate("QuellorFileCommands",
-                                                   "Таблица CSV (*.csv);;Книга XLSX (*.xlsx)")),
-                   ".csv");
+    const QString path = WithSuffix(
+        m_frame.prompts().askSavePath(
+            QCoreApplication::translate("QuellorFileCommands", "Точки.csv"),
+            QCoreApplication::translate("QuellorFileCommands", "Таблица CSV (*.csv);;Книга XLSX (*.xlsx)")),
+        ".csv");
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().compare("xlsx", Qt::CaseInsensitive) == 0)

@@ -7,8 +7,8 @@ class CQuellorView;
 class MainFrame;
 
 // The file menu's report and export commands: the lab report window, the picture the view shows as
-// PNG, SVG or PDF, and the marked points as CSV or as a workbook (.xlsx). Files are written whole or not at all; a failure is
-// shown in one line and leaves an old file as it was.
+// PNG, SVG or PDF, and the marked points as CSV or as a workbook (.xlsx). Files are written whole or not at
+// all; a failure is shown in one line and leaves an old file as it was.
 class QuellorFileCommands {
 public:
     QuellorFileCommands(CQuellorDoc& doc, CQuellorView& view, MainFrame& frame);

@@ -81,7 +81,8 @@ bool ReportWindow::OnSaveTables() {
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".xlsx");
-    if (const QString reason = QuellorWorkbook::Save(QuellorWorkbook::Tables(*m_doc), path); !reason.isEmpty()) {
+    if (const QString reason = QuellorWorkbook::Save(QuellorWorkbook::Tables(*m_doc), path);
+        !reason.isEmpty()) {
         m_prompts.showError(tr("Не удалось записать %1: %2").arg(path, reason));
         return false;
     }

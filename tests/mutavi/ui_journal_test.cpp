@@ -1,5 +1,6 @@
 // The journal in the program: recording from the bench, undo, the document's file, the prompts, the
 // exports and the journal window's table and plot.
+#include "IndependentReader.h"
 #include "JournalController.h"
 #include "JournalDock.h"
 #include "JournalFile.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMimeData>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -301,6 +303,45 @@ TEST_F(JournalTest, CopyAndExports) {
     RecordThree();
     frame().ExecuteCommand(StandardCommand::EditCopy);
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), JournalTable::Tsv(journal()));
+    // The HTML beside it: the same cells, each number with its value for a spreadsheet.
+    const auto html = IndependentReader::ReadHtmlTable(QApplication::clipboard()->mimeData()->html());
+    const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(html.size(), std::size_t(lines.size()));
+    for (std::size_t row = 0; row < html.size(); ++row) {
+        const QStringList fields = lines[int(row)].split('\t');
+        ASSERT_EQ(html[row].size(), std::size_t(fields.size())) << row;
+        for (std::size_t c = 0; c < html[row].size(); ++c) {
+            EXPECT_EQ(html[row][c].text, fields[int(c)]) << row << c;
+            const QString number = row == 0 ? QString() : fields[int(c)];
+            EXPECT_EQ(html[row][c].sdval, number) << row << c;
+            EXPECT_EQ(html[row][c].xnum, number) << row << c;
+        }
+    }
+
+    path = dir.filePath("lab.xlsx");
+    frame().ExecuteCommand(MutaviCommands::ExportXlsx);
+    const IndependentReader::Workbook book = IndependentReader::ReadWorkbook(path);
+    ASSERT_TRUE(book.ok);
+    EXPECT_EQ(book.sheets, (QStringList{"All rows", "Series 1"}));
+    for (const QString& sheet : book.sheets) {
+        const IndependentReader::Rows& rows = book.cells.at(sheet);
+        ASSERT_EQ(rows.size(), std::size_t(lines.size())) << sheet.toStdString();
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const QStringList fields = lines[int(row)].split('\t');
+            for (std::size_t c = 0; c < rows[row].size(); ++c) {
+                if (row == 0) {
+                    EXPECT_EQ(rows[row][c].toString(), fields[int(c)]);
+                    continue;
+                }
+                // The writer keeps 16 significant digits of a double.
+                EXPECT_EQ(rows[row][c].typeId(), QMetaType::Double) << row << c;
+                EXPECT_EQ(rows[row][c].toDouble(),
+                          QString::asprintf("%.16G", fields[int(c)].toDouble()).toDouble())
+                    << row << c;
+            }
+        }
+        EXPECT_EQ(book.frozen.at(sheet), "A2");
+    }
 
     path = dir.filePath("lab.csv");
     frame().ExecuteCommand(MutaviCommands::ExportCsv);

@@ -2,6 +2,7 @@
 // the file commands write their files or say in one line why not, the report window saves its PDF,
 // and Ctrl+C copies the result tables as the text they show.
 #include "CoeffDialog.h"
+#include "IndependentReader.h"
 #include "ListView.h"
 #include "MainFrm.h"
 #include "PictureFile.h"
@@ -23,6 +24,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -224,6 +226,59 @@ TEST_F(ReportCommandsTest, ExportPointsWritesTheMarksAndKeepsAnOldFileOnFailure)
     EXPECT_EQ(Contents(folder.filePath("points.csv")), csv);
 }
 
+// The marks as a workbook, read back: the CSV's numbers in the panel's formats, the headings with units.
+TEST_F(ReportCommandsTest, ExportPointsWritesAWorkbookForAnXlsxName) {
+    savePath = folder.filePath("points.xlsx");
+    ASSERT_TRUE(app->frame()->ExecuteCommand(QuellorCommands::ExportPoints));
+    const IndependentReader::Workbook book = IndependentReader::ReadWorkbook(savePath);
+    ASSERT_TRUE(book.ok);
+    ASSERT_EQ(book.sheets, QStringList{"Точки"});
+    const IndependentReader::Rows& rows = book.cells.at("Точки");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0], (std::vector<QVariant>{"№", "X, м", "Y, м", "Потенциал, В"}));
+    const QStringList records =
+        QString::fromStdString(QuellorMarks::Csv(app->doc())).split("\r\n", Qt::SkipEmptyParts);
+    for (int r = 1; r <= 3; ++r) {
+        const QStringList fields = records[r].split(',');
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ(rows[r][c].typeId(), QMetaType::Double) << r << c;
+            EXPECT_EQ(rows[r][c].toDouble(), fields[c].toDouble()) << r << c;
+        }
+    }
+    EXPECT_EQ(book.formats.at("Точки"), (std::vector<QString>{"0", "0.00", "0.00", "0.0"}));
+    EXPECT_EQ(book.frozen.at("Точки"), "A2");
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(ReportCommandsTest, ReportWindowSavesItsTablesAsAWorkbookOrSaysWhyNot) {
+    ReportWindow window(app->doc(), "study.qlr",
+                        {app->frame()->prompts().askSavePath, app->frame()->prompts().showError});
+    savePath = folder.filePath("tables");
+    ASSERT_TRUE(window.OnSaveTables());
+    EXPECT_EQ(suggestions.value(0), "study.xlsx");
+    const IndependentReader::Workbook book = IndependentReader::ReadWorkbook(savePath + ".xlsx");
+    ASSERT_TRUE(book.ok);
+    EXPECT_EQ(book.sheets, (QStringList{"Линия", "Рабочее поле", "α", "β", "τ", "C", "G", "I", "Поле и линия",
+                                        "Потенциалы линий", "Точки"}));
+    const IndependentReader::Rows& g = book.cells.at("G");
+    EXPECT_EQ(g[0][1], "G(1,j), См/м");
+    // The writer keeps 16 significant digits of a double.
+    const auto written = [](double value) { return QString::asprintf("%.16G", value).toDouble(); };
+    EXPECT_EQ(g[3][1].toDouble(), written(app->doc().m_G[1][3]));
+    EXPECT_EQ(book.cells.at("Поле и линия")[1][1].toDouble(), written(app->doc().m_energy));
+
+    // Onto a write-protected workbook: one line, and the old file stays.
+    QFile::setPermissions(savePath + ".xlsx", QFileDevice::ReadOwner);
+    const QByteArray before = Contents(savePath + ".xlsx");
+    app->doc().AddMark(1.5f, 2.5f);
+    ReportWindow later(app->doc(), "study.qlr",
+                       {app->frame()->prompts().askSavePath, app->frame()->prompts().showError});
+    EXPECT_FALSE(later.OnSaveTables());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_FALSE(errors[0].contains('\n'));
+    EXPECT_EQ(Contents(savePath + ".xlsx"), before);
+}
+
 TEST_F(ReportCommandsTest, ReportWindowSavesItsPdfOrSaysWhyNot) {
     ReportWindow window(app->doc(), "study.qlr",
                         {app->frame()->prompts().askSavePath, app->frame()->prompts().showError});
@@ -267,6 +322,23 @@ TEST(TableCopyTest, CtrlCCopiesTheCellsAsTheTableShowsThem) {
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(alpha, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), shown.join('\n') + '\n');
+    // The HTML beside it: the same cells, each value at full precision for a spreadsheet.
+    const auto html = IndependentReader::ReadHtmlTable(QGuiApplication::clipboard()->mimeData()->html());
+    ASSERT_EQ(html.size(), std::size_t(shown.size()));
+    for (std::size_t row = 0; row < html.size(); ++row) {
+        QStringList texts;
+        for (const IndependentReader::HtmlCell& cell : html[row])
+            texts.append(cell.text);
+        EXPECT_EQ(texts.join('\t'), shown[int(row)]);
+    }
+    EXPECT_EQ(html[0][1].sdval, "");
+    EXPECT_EQ(html[1][2].sdval, "2"); // a column number
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) {
+            const IndependentReader::HtmlCell& cell = html[std::size_t(j) + 1][std::size_t(i)];
+            EXPECT_EQ(cell.sdval.toDouble(), doc.m_alpha[i][j]) << i << j << cell.sdval.toStdString();
+            EXPECT_EQ(cell.xnum, cell.sdval);
+        }
 
     alpha->setSelectionMode(QAbstractItemView::ExtendedSelection);
     alpha->selectionModel()->select(alpha->model()->index(2, 3), QItemSelectionModel::Select);
