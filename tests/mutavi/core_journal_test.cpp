@@ -469,3 +469,38 @@ TEST(JournalPlotTest, SetsOfParametersFoundInAnyNumberOfRows) {
     EXPECT_EQ(plot.series[7].name.Text(), JournalPlot::SeriesName(journal.rows()[7]).Text());
     EXPECT_TRUE(std::isfinite(plot.xMax) && std::isfinite(plot.yMax));
 }
+
+namespace {
+
+// Rows of the same parameters are one series, numbered as they first appear; the workbook has a sheet
+// of all rows and one per series.
+TEST(JournalSeriesTest, SeriesInTheOrderTheyFirstAppear) {
+    Journal journal;
+    JournalRow a{.distance = 4.29,
+                 .voltage1 = 100,
+                 .omega = 314,
+                 .current1 = 0.95,
+                 .radius = 4,
+                 .turns = 670,
+                 .scaleLength = 20};
+    JournalRow b = a;
+    b.voltage1 = 150;
+    JournalRow exact = a;
+    exact.exactModel = true;
+    for (const JournalRow& row : {a, a, b, a, exact})
+        journal.Add(row);
+    EXPECT_EQ(journal.Series(), (std::vector<std::size_t>{0, 0, 1, 0, 2}));
+    const SpreadsheetBook book =
+        JournalTable::Book(journal, [](const char* text) { return std::string(text); });
+    ASSERT_EQ(book.sheets().size(), 4u);
+    EXPECT_EQ(book.sheets()[0].name, "All rows");
+    EXPECT_EQ(book.sheets()[2].name, "Series 2");
+    EXPECT_EQ(book.sheets()[0].rows.size(), 5u);
+    EXPECT_EQ(book.sheets()[1].rows.size(), 3u);
+    EXPECT_EQ(book.sheets()[1].rows[2][0].number, 4); // the journal's row number stays
+    EXPECT_EQ(book.sheets()[0].columns.back().heading, "Model");
+    EXPECT_EQ(book.sheets()[3].rows[0].back().text, "exact");
+    EXPECT_EQ(book.sheets()[0].rows[0][6].kind, SpreadsheetBook::Cell::Kind::Empty); // M with no reading
+}
+
+} // namespace
