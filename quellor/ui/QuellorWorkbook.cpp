@@ -113,21 +113,18 @@ void AddPotentials(SpreadsheetBook& book, const CQuellorDoc& doc) {
                                    doc.m_answerOk[0]));
 }
 
+// The marks as the CSV has them, the model of their potentials in a last column, so that sheets of both
+// models can be put together.
 void AddMarks(SpreadsheetBook& book, const CQuellorDoc& doc, FieldModel model) {
-    Columns columns = {{Utf8(Text::tr("№")), kWhole},
-                       {Utf8(Text::tr("X, м")), kCoordinate},
-                       {Utf8(Text::tr("Y, м")), kCoordinate},
-                       {Utf8(Text::tr("Потенциал, В")), kPotential}};
-    const bool exact = model == FieldModel::Exact;
-    if (exact)
-        columns.push_back({Utf8(Text::tr("Модель")), kGeneral});
-    SpreadsheetBook::Sheet& sheet = book.AddSheet(Utf8(Text::tr("Точки")), columns);
-    for (int i = 1; i <= doc.m_markCount; ++i) {
-        std::vector<Cell>& row = sheet.AddRow();
-        row = {double(i), Value(doc.m_markX[i]), Value(doc.m_markY[i]), Value(doc.MarkPotential(i, model))};
-        if (exact)
-            row.push_back(std::string(FieldModelName(model)));
-    }
+    SpreadsheetBook::Sheet& sheet =
+        book.AddSheet(Utf8(Text::tr("Точки")), {{Utf8(Text::tr("№")), kWhole},
+                                                {Utf8(Text::tr("X, м")), kCoordinate},
+                                                {Utf8(Text::tr("Y, м")), kCoordinate},
+                                                {Utf8(Text::tr("Потенциал, В")), kPotential},
+                                                {Utf8(Text::tr("Модель")), kGeneral}});
+    for (int i = 1; i <= doc.m_markCount; ++i)
+        sheet.AddRow() = {double(i), Value(doc.m_markX[i]), Value(doc.m_markY[i]),
+                          Value(doc.MarkPotential(i, model)), FieldModelName(model)};
 }
 
 } // namespace

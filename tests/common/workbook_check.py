@@ -89,7 +89,8 @@ TABLE_SHEETS = {
     "C": ["Линия", "Рабочее поле", "α", "β", "τ", "C", "G", "I", "Поле и линия", "Потенциалы линий", "Точки"],
     "en": ["Line", "Work field", "α", "β", "τ", "C", "G", "I", "Field and line", "Line potentials", "Marks"],
 }
-MARK_HEADINGS = {"C": ["№", "X, м", "Y, м", "Потенциал, В"], "en": ["No.", "X, m", "Y, m", "Potential, V"]}
+MARK_HEADINGS = {"C": ["№", "X, м", "Y, м", "Потенциал, В", "Модель"],
+                 "en": ["No.", "X, m", "Y, m", "Potential, V", "Model"]}
 UNITS = {"C": {"α": "м/Ф", "β": "Ф/м", "τ": "Кл/м", "C": "Ф/м", "G": "См/м", "I": "А/м"},
          "en": {"α": "m/F", "β": "F/m", "τ": "C/m", "C": "F/m", "G": "S/m", "I": "A/m"}}
 
@@ -155,7 +156,7 @@ def quellor_tables(path, report_path, marks_path, lang):
     rows = rows_of(wb[names[10]])
     if rows[0] != MARK_HEADINGS[lang]:
         fail("mark headings %s" % rows[0])
-    compare_csv(names[10], rows[1:], records[1:], lambda c: True)
+    compare_csv(names[10], rows[1:], records[1:], lambda c: c < 4)
     formats = [wb[names[10]].cell(row=2, column=c).number_format for c in (1, 2, 3, 4)]
     if formats != ["0", "0.00", "0.00", "0.0"]:
         fail("mark formats %s" % formats)

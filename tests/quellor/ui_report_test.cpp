@@ -235,7 +235,7 @@ TEST_F(ReportCommandsTest, ExportPointsWritesAWorkbookForAnXlsxName) {
     ASSERT_EQ(book.sheets, QStringList{"Точки"});
     const IndependentReader::Rows& rows = book.cells.at("Точки");
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0], (std::vector<QVariant>{"№", "X, м", "Y, м", "Потенциал, В"}));
+    EXPECT_EQ(rows[0], (std::vector<QVariant>{"№", "X, м", "Y, м", "Потенциал, В", "Модель"}));
     const QStringList records =
         QString::fromStdString(QuellorMarks::Csv(app->doc())).split("\r\n", Qt::SkipEmptyParts);
     for (int r = 1; r <= 3; ++r) {
@@ -245,7 +245,9 @@ TEST_F(ReportCommandsTest, ExportPointsWritesAWorkbookForAnXlsxName) {
             EXPECT_EQ(rows[r][c].toDouble(), fields[c].toDouble()) << r << c;
         }
     }
-    EXPECT_EQ(book.formats.at("Точки"), (std::vector<QString>{"0", "0.00", "0.00", "0.0"}));
+    EXPECT_EQ(book.formats.at("Точки"), (std::vector<QString>{"0", "0.00", "0.00", "0.0", "General"}));
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(rows[r][4], "course");
     EXPECT_EQ(book.frozen.at("Точки"), "A2");
     EXPECT_TRUE(errors.isEmpty());
 }
