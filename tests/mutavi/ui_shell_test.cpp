@@ -64,11 +64,10 @@ TEST_F(ShellTest, MenuWithEveryItem) {
     const QStringList titles = {"&File", "&Edit", "&View", "&Help", "&Parameters"};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(popups[i]->title(), titles[i]);
-    EXPECT_EQ(Texts(popups[0]),
-              (QStringList{"&Start", "&New\tCtrl+N", "&Open...\tCtrl+O", "Sa&ve\tCtrl+S", "Save &As...",
-                           "Export journal (&CSV)...", "Export journal (X&LSX)...", "Export journal (P&DF)...",
-                           "&Print...\tCtrl+P", "-",
-                           "Recent File", "-", "E&xit"}));
+    EXPECT_EQ(Texts(popups[0]), (QStringList{"&Start", "&New\tCtrl+N", "&Open...\tCtrl+O", "Sa&ve\tCtrl+S",
+                                             "Save &As...", "Export journal (&CSV)...",
+                                             "Export journal (X&LSX)...", "Export journal (P&DF)...",
+                                             "&Print...\tCtrl+P", "-", "Recent File", "-", "E&xit"}));
     EXPECT_EQ(Texts(popups[1]),
               (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
                            "&Paste\tCtrl+V", "-", "&Delete Row\tDel", "C&lear Journal"}));
