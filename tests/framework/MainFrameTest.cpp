@@ -1,5 +1,6 @@
 // The single-document frame on a stand-in document: command tables, the file commands with the save
-// prompt, dropping a file, the recent-file list and the caption.
+// prompt, dropping a file, the recent-file list, the caption, and the suffix of the save dialog's chosen
+// type.
 #include "MainFrame.h"
 #include "CanvasView.h"
 #include "CommandTable.h"
@@ -9,9 +10,14 @@
 #include "StandardCommands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -224,6 +230,48 @@ TEST_F(FrameTest, RecentEntryOfAMissingFileIsDropped) {
     gone->trigger();
     EXPECT_EQ(errors.size(), 1);
     EXPECT_EQ(recent.entries(), QStringList{"/d/kept.doc"});
+}
+
+} // namespace
+
+namespace {
+
+// The save dialog of the default prompts: a name typed without a suffix gets the chosen filter's.
+TEST(FramePromptsTest, TheChosenFilterGivesANameWithoutSuffixItsSuffix) {
+    FakeDocument document;
+    RecentFileList recent{4};
+    FrameSettings settings;
+    settings.docTemplate =
+        DocumentTemplate::FromString("Prog\n\nDoc\nDoc Files (*.doc)\n.doc\nProg.Document\nDoc");
+    MainFrame frame(settings, document, new BlankView, recent);
+    QTemporaryDir dir;
+    const QString filters = "CSV table (*.csv);;XLSX workbook (*.xlsx);;All files (*)";
+    struct Case {
+        const char* filter;
+        const char* typed;
+        const char* chosen;
+    };
+    for (const Case& c : {Case{"XLSX workbook (*.xlsx)", "points", "points.xlsx"},
+                          Case{"CSV table (*.csv)", "points", "points.csv"},
+                          Case{"XLSX workbook (*.xlsx)", "points.csv", "points.csv"},
+                          Case{"All files (*)", "points", "points"}}) {
+        // Answers the dialog as a student would, once it is shown.
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            answer.stop();
+            dialog->selectNameFilter(c.filter);
+            if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
+                name->setText(c.typed);              // typed after the filter was chosen
+            static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, as the Save button
+        });
+        answer.start();
+        const QString path = frame.prompts().askSavePath(dir.filePath("start.csv"), filters);
+        EXPECT_EQ(path.toStdString(), dir.filePath(c.chosen).toStdString()) << c.filter << " " << c.typed;
+    }
 }
 
 } // namespace
