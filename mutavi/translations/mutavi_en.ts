@@ -309,6 +309,10 @@
         <source>Reading %1 recorded: X = %2 cm, U2 = %3 V</source>
         <translation>Reading %1 recorded: X = %2 cm, U2 = %3 V</translation>
     </message>
+    <message>
+        <source>XLSX workbook (*.xlsx);;All files (*)</source>
+        <translation>XLSX workbook (*.xlsx);;All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>JournalDock</name>
@@ -649,6 +653,10 @@
     <message>
         <source>Untitled</source>
         <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Export journal (X&amp;LSX)...</source>
+        <translation>Export journal (X&amp;LSX)...</translation>
     </message>
 </context>
 <context>

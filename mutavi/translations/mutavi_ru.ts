@@ -309,6 +309,10 @@
         <source>Reading %1 recorded: X = %2 cm, U2 = %3 V</source>
         <translation>Отсчёт %1 записан: X = %2 см, U2 = %3 В</translation>
     </message>
+    <message>
+        <source>XLSX workbook (*.xlsx);;All files (*)</source>
+        <translation>Книга XLSX (*.xlsx);;Все файлы (*)</translation>
+    </message>
 </context>
 <context>
     <name>JournalDock</name>
@@ -649,6 +653,10 @@
     <message>
         <source>Untitled</source>
         <translation>Безымянный</translation>
+    </message>
+    <message>
+        <source>Export journal (X&amp;LSX)...</source>
+        <translation>Экспорт журнала (&amp;XLSX)...</translation>
     </message>
 </context>
 <context>

@@ -644,10 +644,6 @@
         <translation>Save &amp;Picture…</translation>
     </message>
     <message>
-        <source>&amp;Экспорт точек (CSV)…</source>
-        <translation>&amp;Export Points (CSV)…</translation>
-    </message>
-    <message>
         <source>&amp;Выход</source>
         <translation>E&amp;xit</translation>
     </message>
@@ -747,6 +743,10 @@
         <source>Безымянный</source>
         <translation>Untitled</translation>
     </message>
+    <message>
+        <source>&amp;Экспорт точек…</source>
+        <translation>&amp;Export Points…</translation>
+    </message>
 </context>
 <context>
     <name>QuellorDocCommands</name>
@@ -794,8 +794,8 @@
         <translation>Points.csv</translation>
     </message>
     <message>
-        <source>Таблица CSV (*.csv)</source>
-        <translation>CSV table (*.csv)</translation>
+        <source>Таблица CSV (*.csv);;Книга XLSX (*.xlsx)</source>
+        <translation>CSV table (*.csv);;XLSX workbook (*.xlsx)</translation>
     </message>
 </context>
 <context>
@@ -1274,6 +1274,14 @@
     <message>
         <source>Не удалось записать %1: %2</source>
         <translation>Could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицы (XLSX)…</source>
+        <translation>Save tables (XLSX)…</translation>
+    </message>
+    <message>
+        <source>Книга XLSX (*.xlsx)</source>
+        <translation>XLSX workbook (*.xlsx)</translation>
     </message>
 </context>
 </TS>

@@ -644,10 +644,6 @@
         <translation>Сохранить &amp;рисунок…</translation>
     </message>
     <message>
-        <source>&amp;Экспорт точек (CSV)…</source>
-        <translation>&amp;Экспорт точек (CSV)…</translation>
-    </message>
-    <message>
         <source>&amp;Выход</source>
         <translation>&amp;Выход</translation>
     </message>
@@ -747,6 +743,10 @@
         <source>Безымянный</source>
         <translation>Безымянный</translation>
     </message>
+    <message>
+        <source>&amp;Экспорт точек…</source>
+        <translation>&amp;Экспорт точек…</translation>
+    </message>
 </context>
 <context>
     <name>QuellorDocCommands</name>
@@ -794,8 +794,8 @@
         <translation>Точки.csv</translation>
     </message>
     <message>
-        <source>Таблица CSV (*.csv)</source>
-        <translation>Таблица CSV (*.csv)</translation>
+        <source>Таблица CSV (*.csv);;Книга XLSX (*.xlsx)</source>
+        <translation>Таблица CSV (*.csv);;Книга XLSX (*.xlsx)</translation>
     </message>
 </context>
 <context>
@@ -1274,6 +1274,14 @@
     <message>
         <source>Не удалось записать %1: %2</source>
         <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицы (XLSX)…</source>
+        <translation>Сохранить таблицы (XLSX)…</translation>
+    </message>
+    <message>
+        <source>Книга XLSX (*.xlsx)</source>
+        <translation>Книга XLSX (*.xlsx)</translation>
     </message>
 </context>
 </TS>
