@@ -94,8 +94,8 @@ QList<QCommandLineOption> AddOptions(QCommandLineParser& parser) {
         {"csv", Help::tr("With --sweep: CSV (RFC 4180) instead of a table.")},
         {"journal-csv", Help::tr("Write the journal FILE (.mtv) as CSV (RFC 4180) to OUT."), "OUT"},
         {"xlsx", Help::tr("With --sweep: write the rows to the workbook OUT.xlsx instead."), "OUT.xlsx"},
-        {"journal-xlsx", Help::tr("Write the journal FILE (.mtv) to the workbook OUT.xlsx, a sheet per series."),
-         "OUT.xlsx"},
+        {"journal-xlsx",
+         Help::tr("Write the journal FILE (.mtv) to the workbook OUT.xlsx, a sheet per series."), "OUT.xlsx"},
         {"exact", Help::tr("With --report, --render or --sweep: the exact model, Maxwell's M instead of the "
                            "course's f(k²).")},
         Language::Option(),

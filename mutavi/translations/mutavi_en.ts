@@ -741,5 +741,13 @@
         <source>A journal to open in the window, or to export with --journal-csv.</source>
         <translation>A journal to open in the window, or to export with --journal-csv.</translation>
     </message>
+    <message>
+        <source>With --sweep: write the rows to the workbook OUT.xlsx instead.</source>
+        <translation>With --sweep: write the rows to the workbook OUT.xlsx instead.</translation>
+    </message>
+    <message>
+        <source>Write the journal FILE (.mtv) to the workbook OUT.xlsx, a sheet per series.</source>
+        <translation>Write the journal FILE (.mtv) to the workbook OUT.xlsx, a sheet per series.</translation>
+    </message>
 </context>
 </TS>

@@ -741,5 +741,13 @@
         <source>A journal to open in the window, or to export with --journal-csv.</source>
         <translation>Журнал, открываемый в окне или выводимый с --journal-csv.</translation>
     </message>
+    <message>
+        <source>With --sweep: write the rows to the workbook OUT.xlsx instead.</source>
+        <translation>С --sweep: записать строки в книгу OUT.xlsx.</translation>
+    </message>
+    <message>
+        <source>Write the journal FILE (.mtv) to the workbook OUT.xlsx, a sheet per series.</source>
+        <translation>Записать журнал FILE (.mtv) в книгу OUT.xlsx, по листу на серию.</translation>
+    </message>
 </context>
 </TS>

@@ -856,6 +856,10 @@
         <source>With --report, --render or --csv: the exact model of the field instead of the course&apos;s; with --pdf: the exact model&apos;s pages after the course&apos;s.</source>
         <translation>With --report, --render or --csv: the exact model of the field instead of the course&apos;s; with --pdf: the exact model&apos;s pages after the course&apos;s.</translation>
     </message>
+    <message>
+        <source>Write the report&apos;s tables to the workbook OUT.xlsx (with --grades: the rows).</source>
+        <translation>Write the report&apos;s tables to the workbook OUT.xlsx (with --grades: the rows).</translation>
+    </message>
 </context>
 <context>
     <name>QuellorLabReport</name>

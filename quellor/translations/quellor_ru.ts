@@ -856,6 +856,10 @@
         <source>With --report, --render or --csv: the exact model of the field instead of the course&apos;s; with --pdf: the exact model&apos;s pages after the course&apos;s.</source>
         <translation>С --report, --render или --csv: точная модель поля вместо модели курса; с --pdf: страницы точной модели после страниц модели курса.</translation>
     </message>
+    <message>
+        <source>Write the report&apos;s tables to the workbook OUT.xlsx (with --grades: the rows).</source>
+        <translation>Записать таблицы отчёта в книгу OUT.xlsx (с --grades: строки).</translation>
+    </message>
 </context>
 <context>
     <name>QuellorLabReport</name>
