@@ -2,10 +2,10 @@
 
 #include <QRegularExpression>
 
-const QStringList kLatinNames = {"Quellor", "Mutavi", "PDF", "CSV", "PNG", "SVG", "JSON", "Ctrl", "Del", "OK",
-                                 // The names the dialogs' templates write in Latin letters in every language.
-                                 "Min", "Max", "Xmin", "Xmax", "Ymin", "Ymax", "Pt", "DELTA", "omega", "rad1",
-                                 "rad2"};
+const QStringList kLatinNames = {
+    "Quellor", "Mutavi", "PDF", "CSV", "XLSX", "PNG", "SVG", "JSON", "Ctrl", "Del", "OK",
+    // The names the dialogs' templates write in Latin letters in every language.
+    "Min", "Max", "Xmin", "Xmax", "Ymin", "Ymax", "Pt", "DELTA", "omega", "rad1", "rad2"};
 
 QStringList ForeignWords(const QString& text, const QString& language) {
     QStringList foreign;
