@@ -5,7 +5,10 @@
 
 #include <Dialog.h>
 
+#include "Language.h"
+
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
@@ -19,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -135,6 +139,30 @@ void GalleryCamera::CheckWindows(const QString& name) {
         for (const QString& problem : ScreenChecks::Check(*window, m_language))
             m_problems << QString("%1: %2: %3").arg(name, window->windowTitle().remove("[*]"), problem);
     }
+}
+
+int GalleryCamera::Run(int argc, char* argv[], const QString& appName,
+                       const std::function<Shooting()>& start) {
+    QApplication qt(argc, argv);
+    QCoreApplication::setApplicationName(appName);
+    const QString program = appName.toLower();
+    QCommandLineParser parser;
+    parser.addOption(Language::Option());
+    parser.addPositionalArgument("FOLDER", "Where the shots go.");
+    parser.process(qt);
+    if (parser.positionalArguments().size() != 1) {
+        std::fprintf(stderr, "usage: %s_gallery [--lang ru|en] FOLDER\n", qPrintable(program));
+        return 2;
+    }
+    Language::Apply(qPrintable(program), parser.value("lang"));
+    const Shooting shoot = start();
+    if (!shoot)
+        return 1;
+    GalleryCamera camera(parser.positionalArguments().front(), program, Language::Current());
+    shoot(camera);
+    for (const QString& problem : camera.Problems())
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+    return camera.WriteProblems() ? 0 : 1;
 }
 
 bool GalleryCamera::WriteProblems() const {

@@ -15,6 +15,14 @@ class GalleryCamera {
 public:
     GalleryCamera(QString folder, QString program, QString language);
 
+    // A gallery program's whole run: the Qt application named appName, --lang and FOLDER from the command
+    // line, the program's language applied, then start(), which makes the program's application object
+    // and returns what shoots its screens (empty when the program did not start); the problems are
+    // written beside the shots. The exit status: 0, 1 when the program or the writing failed, 2 for a
+    // usage error.
+    using Shooting = std::function<void(GalleryCamera&)>;
+    static int Run(int argc, char* argv[], const QString& appName, const std::function<Shooting()>& start);
+
     // The screen as it is now.
     void Shoot(const QString& name);
     // Runs open(), which shows a modal window (a dialog, a message box, the report window) and returns

@@ -5,7 +5,6 @@
 //   mutavi_gallery --lang ru|en FOLDER
 #include "BenchOptions.h"
 #include "GalleryCamera.h"
-#include "Language.h"
 #include "MainFrm.h"
 #include "Mutavi.h"
 #include "MutaviCommands.h"
@@ -13,10 +12,9 @@
 #include "StandardCommands.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QKeyEvent>
 
-#include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -77,25 +75,10 @@ void ShootAll(CMutaviApp& app, GalleryCamera& camera) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication qt(argc, argv);
-    QCoreApplication::setApplicationName("Mutavi");
-    QCommandLineParser parser;
-    parser.addOption(Language::Option());
-    parser.addPositionalArgument("FOLDER", "Where the shots go.");
-    parser.process(qt);
-    if (parser.positionalArguments().size() != 1) {
-        std::fputs("usage: mutavi_gallery [--lang ru|en] FOLDER\n", stderr);
-        return 2;
-    }
-    Language::Apply("mutavi", parser.value("lang"));
-    CMutaviApp app;
-    if (!app.InitInstance())
-        return 1;
-    GalleryCamera camera(parser.positionalArguments().front(), "mutavi", Language::Current());
-    ShootAll(app, camera);
-    if (!camera.WriteProblems())
-        return 1;
-    for (const QString& problem : camera.Problems())
-        std::fprintf(stderr, "%s\n", qPrintable(problem));
-    return 0;
+    return GalleryCamera::Run(argc, argv, "Mutavi", []() -> GalleryCamera::Shooting {
+        auto app = std::make_shared<CMutaviApp>();
+        if (!app->InitInstance())
+            return {};
+        return [app](GalleryCamera& camera) { ShootAll(*app, camera); };
+    });
 }

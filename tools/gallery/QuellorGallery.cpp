@@ -3,7 +3,6 @@
 // the guide. Run under a window manager on the screen to be shown:
 //   quellor_gallery --lang ru|en FOLDER
 #include "GalleryCamera.h"
-#include "Language.h"
 #include "MainFrm.h"
 #include "Quellor.h"
 #include "QuellorCommands.h"
@@ -11,10 +10,9 @@
 #include "StandardCommands.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QMouseEvent>
 
-#include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -83,25 +81,10 @@ void ShootAll(CQuellorApp& app, GalleryCamera& camera) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication qt(argc, argv);
-    QCoreApplication::setApplicationName("Quellor");
-    QCommandLineParser parser;
-    parser.addOption(Language::Option());
-    parser.addPositionalArgument("FOLDER", "Where the shots go.");
-    parser.process(qt);
-    if (parser.positionalArguments().size() != 1) {
-        std::fputs("usage: quellor_gallery [--lang ru|en] FOLDER\n", stderr);
-        return 2;
-    }
-    Language::Apply("quellor", parser.value("lang"));
-    CQuellorApp app;
-    if (!app.InitInstance())
-        return 1;
-    GalleryCamera camera(parser.positionalArguments().front(), "quellor", Language::Current());
-    ShootAll(app, camera);
-    if (!camera.WriteProblems())
-        return 1;
-    for (const QString& problem : camera.Problems())
-        std::fprintf(stderr, "%s\n", qPrintable(problem));
-    return 0;
+    return GalleryCamera::Run(argc, argv, "Quellor", []() -> GalleryCamera::Shooting {
+        auto app = std::make_shared<CQuellorApp>();
+        if (!app->InitInstance())
+            return {};
+        return [app](GalleryCamera& camera) { ShootAll(*app, camera); };
+    });
 }
