@@ -3,7 +3,7 @@
 #include "CanvasView.h"
 #include "ReadingAccessible.h"
 
-CanvasViewAccessible::CanvasViewAccessible(CanvasView* view) : QAccessibleWidget(view, QAccessible::Client) {}
+CanvasViewAccessible::CanvasViewAccessible(CanvasView* view) : QAccessibleWidget(view, QAccessible::Canvas) {}
 
 void CanvasViewAccessible::Install() {
     static const bool installed = (QAccessible::installFactory(&CanvasViewAccessible::Factory), true);

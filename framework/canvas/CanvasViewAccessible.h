@@ -8,7 +8,8 @@
 class CanvasView;
 
 // What a screen reader sees of a view: the view with its readings (ViewReadings) as named children,
-// each a static text whose value is the text shown. Installed for every CanvasView by Install().
+// each a static text whose value is the text shown. A canvas named by the view's accessible name; its
+// description says what a picture shown on it means. Installed for every CanvasView by Install().
 class CanvasViewAccessible : public QAccessibleWidget {
 public:
     explicit CanvasViewAccessible(CanvasView* view);

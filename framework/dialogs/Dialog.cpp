@@ -462,16 +462,31 @@ void Dialog::GotoDlgCtrl(int id) {
         edit->selectAll();
 }
 
+// Work starts at the first field the student fills in (a writable edit, a trackbar, an option), even
+// where the template's tab order puts the buttons first; a dialog without one (a read-only table)
+// starts at its first control in the tab order.
 void Dialog::FocusFirstControl() {
-    for (const Control& control : m_controls) {
-        QWidget* widget = control.widget;
-        if (widget->isHidden() || !widget->isEnabled() || !(widget->focusPolicy() & Qt::TabFocus))
-            continue;
-        widget->setFocus(Qt::TabFocusReason);
-        if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            edit->selectAll();
+    const auto focusable = [](const QWidget* widget) {
+        return !widget->isHidden() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
+    };
+    const auto isEntry = [](const ControlTemplate& item) {
+        return (item.kind == ControlKind::Edit && !(item.style & StyleReadOnly)) ||
+               item.kind == ControlKind::Trackbar || item.kind == ControlKind::RadioButton;
+    };
+    QWidget* first = nullptr;
+    for (const Control& control : m_controls)
+        if (focusable(control.widget) && isEntry(*control.item)) {
+            first = control.widget;
+            break;
+        }
+    for (auto it = m_controls.begin(); !first && it != m_controls.end(); ++it)
+        if (focusable(it->widget))
+            first = it->widget;
+    if (!first)
         return;
-    }
+    first->setFocus(Qt::TabFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(first))
+        edit->selectAll();
 }
 
 // At the screen's device pixel ratio, so that pictures on the client area are drawn sharp; the canvas

@@ -151,13 +151,34 @@ void MainFrame::BuildMenu() {
                 m_recentMenu = menu;
                 continue;
             }
-            QAction* action = menu->addAction(item.text);
+            QAction* action = menu->addAction(QString());
+            SetMenuText(action, item.text);
             const int id = item.id;
             connect(action, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
             m_actions.emplace(id, action);
         }
         connect(menu, &QMenu::aboutToShow, this, &MainFrame::updateCommandStates);
     }
+}
+
+QString MainFrame::ShownText(const QAction* action) {
+    const QKeySequence keys = action->shortcut();
+    return keys.isEmpty() ? action->text()
+                          : action->text() + QLatin1Char('\t') + keys.toString(QKeySequence::NativeText);
+}
+
+void MainFrame::SetMenuText(QAction* action, const QString& text) {
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    const QKeySequence keys =
+        tab < 0 ? QKeySequence() : QKeySequence::fromString(text.mid(tab + 1), QKeySequence::NativeText);
+    if (keys.isEmpty() || keys.toString(QKeySequence::NativeText) != text.mid(tab + 1)) {
+        action->setShortcut({});
+        action->setText(text);
+        return;
+    }
+    action->setText(text.left(tab));
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
 }
 
 void MainFrame::BuildAccelerators() {
@@ -196,6 +217,9 @@ void MainFrame::BuildToolbar() {
         m_actions.emplace(id, action);
     }
     addToolBar(Qt::TopToolBarArea, m_toolBar);
+    // Qt's button for the buttons a narrow window hides.
+    if (auto* more = m_toolBar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(tr("More buttons"));
 }
 
 // A command without a handler is greyed, as the old framework did.
@@ -253,9 +277,9 @@ void MainFrame::UpdateUndoTexts() {
         return QString();
     };
     if (QAction* undo = actionFor(StandardCommand::EditUndo))
-        undo->setText(name(StandardCommand::EditUndo, stack.canUndo() ? stack.undoText() : QString()));
+        SetMenuText(undo, name(StandardCommand::EditUndo, stack.canUndo() ? stack.undoText() : QString()));
     if (QAction* redo = actionFor(StandardCommand::EditRedo))
-        redo->setText(name(StandardCommand::EditRedo, stack.canRedo() ? stack.redoText() : QString()));
+        SetMenuText(redo, name(StandardCommand::EditRedo, stack.canRedo() ? stack.redoText() : QString()));
 }
 
 void MainFrame::updateRecentMenu() {

@@ -74,6 +74,13 @@ public:
     // The menu or toolbar action of a command, the menu's first (nullptr if there is none); the recent
     // entries excluded.
     QAction* actionFor(int id) const;
+    // A menu item's text with its shortcut after a tab, as the menu shows it: "&New\tCtrl+N".
+    static QString ShownText(const QAction* action);
+    // Gives a menu item the template's TEXT "&New\tCtrl+N" as its own text "&New" and shortcut Ctrl+N,
+    // so that a screen reader says the name and the shortcut apart; the menu shows the same text. A
+    // shortcut part the key sequence would write otherwise ("Alt+&X") stays in the text. The shortcut
+    // acts only inside the open menu: the frame's accelerators carry the keys elsewhere.
+    static void SetMenuText(QAction* action, const QString& text);
     // The menu text of a command without its mnemonic, the shortcut in brackets: "Удалить точку (Del)".
     QString commandCaption(int id) const;
     // The guide window, made at its first showing (nullptr before).

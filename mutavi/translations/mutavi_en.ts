@@ -96,6 +96,38 @@
         <source>exact f(k²) (Maxwell)</source>
         <translation>exact f(k²) (Maxwell)</translation>
     </message>
+    <message>
+        <source>U1, V</source>
+        <translation>U1, V</translation>
+    </message>
+    <message>
+        <source>I1, A</source>
+        <translation>I1, A</translation>
+    </message>
+    <message>
+        <source>U2, V</source>
+        <translation>U2, V</translation>
+    </message>
+    <message>
+        <source>X, cm</source>
+        <translation>X, cm</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation>Bench</translation>
+    </message>
+    <message>
+        <source>Photograph of the laboratory bench: an autotransformer with a knob, an ammeter A and a voltmeter V wired to the first of two coaxial coils on a rail, and a second voltmeter V wired to the second coil, which slides along the rail.</source>
+        <translation>Photograph of the laboratory bench: an autotransformer with a knob, an ammeter A and a voltmeter V wired to the first of two coaxial coils on a rail, and a second voltmeter V wired to the second coil, which slides along the rail.</translation>
+    </message>
+    <message>
+        <source>Scheme of the experiment: the mains ~220 V feed an autotransformer; its output, measured by voltmeter V1, drives the first coil L1 through ammeter A and a rheostat; the second coil L2, coupled to L1 by the mutual inductance M, is closed by voltmeter V2.</source>
+        <translation>Scheme of the experiment: the mains ~220 V feed an autotransformer; its output, measured by voltmeter V1, drives the first coil L1 through ammeter A and a rheostat; the second coil L2, coupled to L1 by the mutual inductance M, is closed by voltmeter V2.</translation>
+    </message>
+    <message>
+        <source>Formula sheet: k² = [1 + (x/2R)²]⁻¹; M = μ0·w1·w2·R·f(k²); M = U2/(ω·I1). Three graphs of f(k²) against k², for k² from 0 to 0.12 (f up to 0.01), from 0 to 0.5 (f up to 0.1) and from 0 to 1 (f up to 1): the course&apos;s piecewise f(k²) in red, Maxwell&apos;s exact f(k²) in blue; both rise from 0 ever faster with k².</source>
+        <translation>Formula sheet: k² = [1 + (x/2R)²]⁻¹; M = μ0·w1·w2·R·f(k²); M = U2/(ω·I1). Three graphs of f(k²) against k², for k² from 0 to 0.12 (f up to 0.01), from 0 to 0.5 (f up to 0.1) and from 0 to 1 (f up to 1): the course&apos;s piecewise f(k²) in red, Maxwell&apos;s exact f(k²) in blue; both rise from 0 ever faster with k².</translation>
+    </message>
 </context>
 <context>
     <name>CParamsDlg</name>
@@ -443,6 +475,17 @@
     </message>
 </context>
 <context>
+    <name>JournalPlotView</name>
+    <message>
+        <source>Plot of M against X</source>
+        <translation>Plot of M against X</translation>
+    </message>
+    <message>
+        <source>X from %1 to %2 cm, M from %3 to %4 mH</source>
+        <translation>X from %1 to %2 cm, M from %3 to %4 mH</translation>
+    </message>
+</context>
+<context>
     <name>JournalPrint</name>
     <message>
         <source>Mutavi: journal of measurements</source>
@@ -510,6 +553,17 @@
     <message>
         <source>Series %1</source>
         <translation>Series %1</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWindow</name>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Journal table</source>
+        <translation>Journal table</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,38 @@
         <source>exact f(k²) (Maxwell)</source>
         <translation>точная f(k²) (Максвелл)</translation>
     </message>
+    <message>
+        <source>U1, V</source>
+        <translation>U1, В</translation>
+    </message>
+    <message>
+        <source>I1, A</source>
+        <translation>I1, А</translation>
+    </message>
+    <message>
+        <source>U2, V</source>
+        <translation>U2, В</translation>
+    </message>
+    <message>
+        <source>X, cm</source>
+        <translation>X, см</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation>Стенд</translation>
+    </message>
+    <message>
+        <source>Photograph of the laboratory bench: an autotransformer with a knob, an ammeter A and a voltmeter V wired to the first of two coaxial coils on a rail, and a second voltmeter V wired to the second coil, which slides along the rail.</source>
+        <translation>Фотография лабораторного стенда: автотрансформатор с ручкой, амперметр A и вольтметр V, подключённые к первой из двух соосных катушек на направляющей, и второй вольтметр V, подключённый ко второй катушке, которая движется по направляющей.</translation>
+    </message>
+    <message>
+        <source>Scheme of the experiment: the mains ~220 V feed an autotransformer; its output, measured by voltmeter V1, drives the first coil L1 through ammeter A and a rheostat; the second coil L2, coupled to L1 by the mutual inductance M, is closed by voltmeter V2.</source>
+        <translation>Схема опыта: сеть ~220 В питает автотрансформатор; его выходное напряжение, измеряемое вольтметром V1, подаётся на первую катушку L1 через амперметр A и реостат; вторая катушка L2, связанная с L1 взаимной индуктивностью M, замкнута на вольтметр V2.</translation>
+    </message>
+    <message>
+        <source>Formula sheet: k² = [1 + (x/2R)²]⁻¹; M = μ0·w1·w2·R·f(k²); M = U2/(ω·I1). Three graphs of f(k²) against k², for k² from 0 to 0.12 (f up to 0.01), from 0 to 0.5 (f up to 0.1) and from 0 to 1 (f up to 1): the course&apos;s piecewise f(k²) in red, Maxwell&apos;s exact f(k²) in blue; both rise from 0 ever faster with k².</source>
+        <translation>Лист формул: k² = [1 + (x/2R)²]⁻¹; M = μ0·w1·w2·R·f(k²); M = U2/(ω·I1). Три графика f(k²) в зависимости от k²: при k² от 0 до 0,12 (f до 0,01), от 0 до 0,5 (f до 0,1) и от 0 до 1 (f до 1); кусочная f(k²) курса красным, точная f(k²) Максвелла синим; обе растут от 0 всё быстрее с ростом k².</translation>
+    </message>
 </context>
 <context>
     <name>CParamsDlg</name>
@@ -443,6 +475,17 @@
     </message>
 </context>
 <context>
+    <name>JournalPlotView</name>
+    <message>
+        <source>Plot of M against X</source>
+        <translation>График M от X</translation>
+    </message>
+    <message>
+        <source>X from %1 to %2 cm, M from %3 to %4 mH</source>
+        <translation>X от %1 до %2 см, M от %3 до %4 мГн</translation>
+    </message>
+</context>
+<context>
     <name>JournalPrint</name>
     <message>
         <source>Mutavi: journal of measurements</source>
@@ -510,6 +553,17 @@
     <message>
         <source>Series %1</source>
         <translation>Серия %1</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWindow</name>
+    <message>
+        <source>Journal</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>Journal table</source>
+        <translation>Таблица журнала</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,8 @@ public:
 
     void SetPlot(JournalPlot plot);
     const JournalPlot& plot() const { return m_plot; }
+    // The plot's text alternative, its accessible description.
+    static QString Description(const JournalPlot& plot);
 
 protected:
     void OnDraw(Canvas& dc) override;

@@ -21,6 +21,8 @@ JournalWindow::JournalWindow(QWidget* parent)
     m_table->verticalHeader()->hide();
     m_table->setMinimumSize(120, 80);
     m_plotView->setMinimumSize(160, 120);
+    setAccessibleName(tr("Journal"));
+    m_table->setAccessibleName(tr("Journal table"));
     // Side by side: the pane under the bench is wider than it is high.
     auto* body = new QHBoxLayout;
     body->addWidget(m_table, 1);

@@ -22,7 +22,10 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-const char* const kReadingNames[] = {"U1", "I1", "U2", "X"}; // by reading key
+// By reading key: each meter's quantity and unit, as a person says them ("U2, V").
+const char* const kReadingNames[] = {
+    QT_TRANSLATE_NOOP("CMutaviView", "U1, V"), QT_TRANSLATE_NOOP("CMutaviView", "I1, A"),
+    QT_TRANSLATE_NOOP("CMutaviView", "U2, V"), QT_TRANSLATE_NOOP("CMutaviView", "X, cm")};
 
 // A word of a reference picture: its text, its box (bitmap pixels, left free by
 // tools/MutaviResources.cpp), its font, and whether it is centred in the box or starts at its left.
@@ -57,6 +60,26 @@ const PictureText kPictureTexts[] = {
 CMutaviView::CMutaviView(QWidget* parent) : CanvasView(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
+    setAccessibleName(tr("Bench"));
+}
+
+// The text alternative of the picture shown in place of the bench: what the photograph, the scheme
+// and the formula sheet tell (the sheet's formulas and curves as words); empty on the bench itself.
+QString CMutaviView::ShownPictureText() const {
+    if (m_showPhoto)
+        return tr("Photograph of the laboratory bench: an autotransformer with a knob, an ammeter A and a "
+                  "voltmeter V wired to the first of two coaxial coils on a rail, and a second voltmeter V "
+                  "wired to the second coil, which slides along the rail.");
+    if (m_showScheme)
+        return tr("Scheme of the experiment: the mains ~220 V feed an autotransformer; its output, measured "
+                  "by voltmeter V1, drives the first coil L1 through ammeter A and a rheostat; the second "
+                  "coil L2, coupled to L1 by the mutual inductance M, is closed by voltmeter V2.");
+    if (m_showFormulas)
+        return tr("Formula sheet: k² = [1 + (x/2R)²]⁻¹; M = μ0·w1·w2·R·f(k²); M = U2/(ω·I1). Three graphs "
+                  "of f(k²) against k², for k² from 0 to 0.12 (f up to 0.01), from 0 to 0.5 (f up to 0.1) "
+                  "and from 0 to 1 (f up to 1): the course's piecewise f(k²) in red, Maxwell's exact f(k²) "
+                  "in blue; both rise from 0 ever faster with k².");
+    return {};
 }
 
 void CMutaviView::OnPrepareDC() {
@@ -166,7 +189,7 @@ void CMutaviView::SetExactModel(bool exact) {
 
 void CMutaviView::WriteReading(Canvas& dc, int key, const TextPlace& at, const std::string& text) {
     dc.TextOut(at.x, at.y, Text(text));
-    ShowReadingName(key, QString::fromUtf8(kReadingNames[key]));
+    ShowReadingName(key, tr(kReadingNames[key]));
     ShowReadingValue(key, Text(text));
 }
 
@@ -174,7 +197,7 @@ void CMutaviView::WriteReading(Canvas& dc, int key, const TextPlace& at, const s
 void CMutaviView::WriteDistance(Canvas& dc) {
     const std::string value = BenchTexts::DistanceValue(m_model.m_distance);
     dc.TextOut(m_layout.DistanceTextX(), m_layout.DistanceTextY(), Text(BenchTexts::kDistanceName + value));
-    ShowReadingName(kReadingX, QString::fromUtf8(kReadingNames[kReadingX]));
+    ShowReadingName(kReadingX, tr(kReadingNames[kReadingX]));
     ShowReadingValue(kReadingX, Text(value));
 }
 
@@ -319,6 +342,7 @@ void CMutaviView::QueueChangeParametersMessage() {
 void CMutaviView::ShowOnly(int* flag) {
     m_showBench = m_showPhoto = m_showScheme = m_showFormulas = 0;
     *flag = 1;
+    setAccessibleDescription(ShownPictureText());
     invalidate();
 }
 

@@ -78,6 +78,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QString ShownPictureText() const;
     void ShowOnly(int* flag);
     // Home, End, Page Up and Page Down as series of arrow presses; false for any other key.
     bool MoveByPage(int key);

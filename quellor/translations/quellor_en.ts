@@ -485,6 +485,14 @@
         <source>Исследование электростатического поля многопроводной линии</source>
         <translation>Investigation of the electrostatic field of a multiwire line</translation>
     </message>
+    <message>
+        <source>Заставка: поле двух разноимённо заряженных проводов, эквипотенциали синими окружностями, силовые линии красными дугами; надпись «%1»</source>
+        <translation>Title picture: the field of two oppositely charged wires, the equipotentials as blue circles, the field lines as red arcs; the caption “%1”</translation>
+    </message>
+    <message>
+        <source>Картина поля</source>
+        <translation>Field picture</translation>
+    </message>
 </context>
 <context>
     <name>QlrFile</name>

@@ -49,9 +49,24 @@ CQuellorView::CQuellorView(CQuellorDoc& document, QWidget* parent)
         MessageBox::Show(this, text, MessageBox::Icon::Information);
     };
     // A loaded study is shown in the work picture.
-    m_document.m_onLoaded = [this] { m_workMode = 1; };
+    m_document.m_onLoaded = [this] {
+        m_workMode = 1;
+        DescribeShownPicture();
+    };
     m_document.m_updateAllViews = [this] { invalidate(); };
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Картина поля"));
+    DescribeShownPicture();
+}
+
+// The title picture's text alternative while it is shown; the work picture is read by its readings.
+void CQuellorView::DescribeShownPicture() {
+    setAccessibleDescription(
+        m_workMode == 0
+            ? tr("Заставка: поле двух разноимённо заряженных проводов, эквипотенциали синими окружностями, "
+                 "силовые линии красными дугами; надпись «%1»")
+                  .arg(tr("Исследование электростатического поля многопроводной линии"))
+            : QString());
 }
 
 // ---- layout ----
@@ -502,6 +517,7 @@ void CQuellorView::DrawNewMark(Point point) {
 
 void CQuellorView::OnStartWork() {
     m_workMode = 1;
+    DescribeShownPicture();
     invalidate();
 }
 

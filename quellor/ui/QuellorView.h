@@ -112,6 +112,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void DescribeShownPicture();
     // Moves the keyboard's cross to a pixel (the old and the new place are repainted).
     void ShowCross(Point point);
     void HideCross();

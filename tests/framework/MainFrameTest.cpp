@@ -191,8 +191,9 @@ TEST_F(FrameTest, RecentListGreyedWhileEmptyThenMostRecentFirst) {
     auto fileMenuTexts = [this] {
         QStringList texts;
         for (QAction* action : frame->popups()[0]->actions())
-            texts.append(action->isSeparator() ? "-"
-                                               : action->text() + (action->isEnabled() ? "" : " (grey)"));
+            texts.append(action->isSeparator()
+                             ? "-"
+                             : MainFrame::ShownText(action) + (action->isEnabled() ? "" : " (grey)"));
         return texts;
     };
     EXPECT_EQ(fileMenuTexts(), (QStringList{"&New", "-", "Recent File (grey)", "-", "E&xit"}));

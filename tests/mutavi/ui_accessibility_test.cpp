@@ -92,10 +92,11 @@ TEST(MutaviAccessibility, TheBenchsReadingsFollowTheCoil) {
     using Readout = std::vector<std::pair<QString, QString>>;
     const Readout start = Readings(view);
     ASSERT_EQ(start.size(), 4u);
-    EXPECT_EQ(start[0], (std::pair<QString, QString>("U1", "100.00")));
-    EXPECT_EQ(start[1], (std::pair<QString, QString>("I1", "0.95")));
-    EXPECT_EQ(start[2].first, "U2");
-    EXPECT_EQ(start[3].first, "X");
+    // Each meter by its quantity and unit, as the bench's labels and the guide say them.
+    EXPECT_EQ(start[0], (std::pair<QString, QString>("U1, V", "100.00")));
+    EXPECT_EQ(start[1], (std::pair<QString, QString>("I1, A", "0.95")));
+    EXPECT_EQ(start[2].first, "U2, V");
+    EXPECT_EQ(start[3].first, "X, cm");
     for (int i = 0; i < 10; ++i)
         view.OnKeyDown(CMutaviView::kVirtualKeyRight);
     const Readout moved = Readings(view);

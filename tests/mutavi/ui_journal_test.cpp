@@ -210,13 +210,15 @@ TEST_F(JournalTest, RedoAndTheSavedStateFollowTheSteps) {
     frame().ExecuteCommand(MutaviCommands::DeleteRow);
     frame().ExecuteCommand(MutaviCommands::ClearJournal);
     EXPECT_TRUE(document().IsModified());
-    EXPECT_EQ(frame().actionFor(StandardCommand::EditUndo)->text(), "&Undo: Clear Journal\tCtrl+Z");
+    EXPECT_EQ(MainFrame::ShownText(frame().actionFor(StandardCommand::EditUndo)),
+              "&Undo: Clear Journal\tCtrl+Z");
 
     frame().ExecuteCommand(StandardCommand::EditUndo);
     frame().ExecuteCommand(StandardCommand::EditUndo);
     EXPECT_EQ(JournalFile::Write(journal()), three);
     EXPECT_FALSE(document().IsModified()); // back where it was saved
-    EXPECT_EQ(frame().actionFor(StandardCommand::EditRedo)->text(), "&Redo: Delete Row\tCtrl+Y");
+    EXPECT_EQ(MainFrame::ShownText(frame().actionFor(StandardCommand::EditRedo)),
+              "&Redo: Delete Row\tCtrl+Y");
 
     frame().ExecuteCommand(StandardCommand::EditRedo);
     ASSERT_EQ(journal().size(), 2u);

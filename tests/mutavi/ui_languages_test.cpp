@@ -114,7 +114,7 @@ TEST_P(LanguageTest, MenusAndTheLockedView) {
     const QList<QMenu*> popups = app.frame()->popups();
     ASSERT_GE(popups.size(), 2);
     EXPECT_EQ((QStringList{popups[0]->title(), popups[1]->title()}), c.menus);
-    EXPECT_EQ(popups[0]->actions().first()->text(), QString::fromUtf8(c.startItem));
+    EXPECT_EQ(MainFrame::ShownText(popups[0]->actions().first()), QString::fromUtf8(c.startItem));
     EXPECT_EQ(CMainFrame::Settings().guideResource, QString::fromUtf8(c.guide));
     app.frame()->hide();
 

@@ -36,7 +36,7 @@ protected:
 QStringList Texts(const QMenu* menu) {
     QStringList texts;
     for (const QAction* action : menu->actions())
-        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        texts << (action->isSeparator() ? QStringLiteral("-") : MainFrame::ShownText(action));
     return texts;
 }
 

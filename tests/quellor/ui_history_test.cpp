@@ -67,7 +67,7 @@ public:
     QString ItemText(int id) {
         frame().updateCommandStates();
         QAction* action = frame().actionFor(id);
-        return action->text() + (action->isEnabled() ? "" : " (grey)");
+        return MainFrame::ShownText(action) + (action->isEnabled() ? "" : " (grey)");
     }
     // Four marks and graded entries, each a step.
     void MarkFour() {

@@ -159,7 +159,8 @@ TEST_P(LanguageTest, MenusAndSavePrompt) {
         titles.append(menu->title());
     ASSERT_GE(titles.size(), 3);
     EXPECT_EQ(titles.mid(0, 3), c.menus);
-    EXPECT_EQ(app.frame()->popups().first()->actions().first()->text(), QString::fromUtf8(c.newItem));
+    EXPECT_EQ(MainFrame::ShownText(app.frame()->popups().first()->actions().first()),
+              QString::fromUtf8(c.newItem));
     EXPECT_EQ(app.frame()->windowTitle().remove(QStringLiteral("[*]")), QString::fromUtf8(c.caption));
     CQuellorView& view = *app.view();
     view.setClientSize(1000, 700);

@@ -109,14 +109,15 @@ TEST_F(ShellTest, MenuTextsAndIdentifiers) {
     for (const auto& [id, text] : items) {
         QAction* action = frame.actionFor(id);
         ASSERT_NE(action, nullptr) << id;
-        EXPECT_EQ(action->text(), QString::fromUtf8(text)) << id;
+        EXPECT_EQ(MainFrame::ShownText(action), QString::fromUtf8(text)) << id;
         EXPECT_TRUE(frame.commands().Has(id)) << id;
     }
     // File menu: the greyed recent-file placeholder between two separators.
     QStringList fileItems;
     for (QAction* action : frame.popups()[0]->actions())
-        fileItems.append(action->isSeparator() ? "-"
-                                               : action->text() + (action->isEnabled() ? "" : " (grey)"));
+        fileItems.append(action->isSeparator()
+                             ? "-"
+                             : MainFrame::ShownText(action) + (action->isEnabled() ? "" : " (grey)"));
     EXPECT_EQ(fileItems, (QStringList{"&Новый\tCtrl+N", "&Открыть...\tCtrl+O", "&Сохранить\tCtrl+S",
                                       "Сохранить &Как...", "-", "О&тчёт…\tCtrl+R", "Сохранить &рисунок…",
                                       "&Экспорт точек…", "-", "Recent File (grey)", "-", "&Выход"}));
