@@ -1,5 +1,6 @@
 #include "ControlNames.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -43,6 +44,9 @@ QString ControlNames::NameOf(const std::vector<ControlTemplate>& controls, std::
         return {}; // the control's own text, if any, names it
     if (c.kind == ControlKind::RadioButton)
         parts << Bare(text(i));
+    // A trackbar beside its edit is told apart from it: "U1 (V), slider".
+    if (c.kind == ControlKind::Trackbar)
+        parts << QCoreApplication::translate("ControlNames", "slider");
     parts.removeAll(QString());
     return parts.join(QStringLiteral(", "));
 }

@@ -89,6 +89,12 @@ void ListView::SetItemText(int row, int column, const QString& text) {
     topLevelItem(row)->setText(column, text);
 }
 
+void ListView::SetItemName(int row, int column, const QString& name) {
+    if (row < 0 || row >= topLevelItemCount() || column < 0 || column >= columnCount())
+        return;
+    topLevelItem(row)->setData(column, Qt::AccessibleTextRole, name);
+}
+
 QString ListView::ItemText(int row, int column) const {
     if (row < 0 || row >= topLevelItemCount() || column < 0 || column >= columnCount())
         return {};

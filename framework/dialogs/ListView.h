@@ -39,6 +39,8 @@ public:
     QString ItemText(int row, int column) const;
     // The full value of a number that the cell shows rounded; the clipboard's HTML carries it.
     void SetItemValue(int row, int column, double value);
+    // What a screen reader says for a cell (its accessible text): "α(1,2): 1.234e-01".
+    void SetItemName(int row, int column, const QString& name);
 
     // The selected cells as tab-separated text, a line per row; with none selected, every cell under
     // a line of the full headings. Cells as they show, without their padding blanks.

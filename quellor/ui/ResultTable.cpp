@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -24,13 +25,37 @@ ResultTable::Cells EmptyRows(int count, bool columnNumbers) {
     return cells;
 }
 
-// The cells as the dialog shows them; a value keeps its full precision for the clipboard.
+// A value cell's name as a person says it: the column's heading "alpha(i,j)" with its symbol in Greek
+// and the cell's row and column for i and j, "α(1,2)"; a vector's "tau(i)" takes the column, "τ(2)".
+QString CellName(const QString& heading, int row, int column) {
+    static const std::pair<const char*, const char*> kSymbols[] = {
+        {"alpha", "α"}, {"betta", "β"}, {"tau", "τ"}};
+    QString name = heading;
+    for (const auto& [latin, greek] : kSymbols)
+        if (name.startsWith(QLatin1String(latin)))
+            name.replace(0, int(qstrlen(latin)), QString::fromUtf8(greek));
+    if (name.endsWith(QStringLiteral("(i,j)")))
+        return name.chopped(5) + QStringLiteral("(%1,%2)").arg(row).arg(column);
+    if (name.endsWith(QStringLiteral("(i)")))
+        return name.chopped(3) + QStringLiteral("(%1)").arg(column);
+    return name;
+}
+
+// The cells as the dialog shows them, each value cell named for a screen reader; a value keeps its full
+// precision for the clipboard.
 void Fill(ListView* list, const ResultTable::Cells& cells, const auto& valueAt) {
     for (std::size_t row = 0; row < cells.size(); ++row) {
         list->InsertItem();
-        for (int column = 0; column < cells[row].size(); ++column)
-            if (!cells[row][column].isEmpty())
-                list->SetItemText(int(row), column, cells[row][column]);
+        const int label = cells[row][0].trimmed().toInt(); // the row's number, 0 on the heading row
+        for (int column = 0; column < cells[row].size(); ++column) {
+            if (cells[row][column].isEmpty())
+                continue;
+            list->SetItemText(int(row), column, cells[row][column]);
+            if (label > 0 && column > 0)
+                list->SetItemName(int(row), column,
+                                  CellName(list->ColumnHeading(column), label, column) +
+                                      QStringLiteral(": ") + cells[row][column].trimmed());
+        }
         for (int column = 1; row > 0 && column <= 3; ++column)
             list->SetItemValue(int(row), column, valueAt(int(row), column));
     }

@@ -30,14 +30,14 @@ TEST(MutaviAccessibility, TheParameterDialogsControlsAreNamedByTheirLabels) {
     CParamsDlg dialog(nullptr, &view);
     using enum CParamsDlg::Control;
     ExpectNames(dialog, {{kEditU1, "U1 (V)"},
-                         {kSliderU1, "U1 (V)"},
+                         {kSliderU1, "U1 (V), slider"},
                          {kEditI1, "I1 (A)"},
                          {kEditOmega, "omega(rad/s)"},
-                         {kSliderOmega, "omega(rad/s)"},
+                         {kSliderOmega, "omega(rad/s), slider"},
                          {kEditRadius, "rad1=rad2(cm)"},
-                         {kSliderRadius, "rad1=rad2(cm)"},
+                         {kSliderRadius, "rad1=rad2(cm), slider"},
                          {kEditTurns, "W1 = W2"},
-                         {kSliderTurns, "W1 = W2"},
+                         {kSliderTurns, "W1 = W2, slider"},
                          {kEditL1, "L1"},
                          {kEditR1, "R1"},
                          {kRadio10, "lenght (cm), 10"},

@@ -195,4 +195,39 @@ TEST_F(ViewAccessibilityTest, TheTitlePictureReadsNothing) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&title)->childCount(), 0);
 }
 
+// The view is a named canvas; the title picture's text alternative carries its caption and goes
+// once the work picture is shown.
+TEST_F(ViewAccessibilityTest, TheViewIsANamedCanvasAndTheTitlePictureHasItsText) {
+    CQuellorView title(doc);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&title);
+    EXPECT_EQ(accessible->role(), QAccessible::Canvas);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Картина поля");
+    EXPECT_TRUE(accessible->text(QAccessible::Description)
+                    .contains("«Исследование электростатического поля многопроводной линии»"))
+        << accessible->text(QAccessible::Description).toStdString();
+    title.OnStartWork();
+    EXPECT_EQ(accessible->text(QAccessible::Description), "");
+}
+
+// Each value cell of a coefficient table says its symbol with the row and the column it stands in.
+TEST(QuellorAccessibility, ATableCellIsNamedByItsRowAndColumn) {
+    CCoeffDialog dialog;
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j)
+            dialog.m_alpha[j][i] = 10 * i + j; // shown in row i, column j
+    dialog.m_tau[2] = 5e-9;
+    dialog.Open(); // a tree lays out its rows, which its cells stand in, when shown
+    QAccessibleInterface* alpha =
+        QAccessible::queryAccessibleInterface(dialog.GetDlgItem(CCoeffDialog::kListAlpha));
+    ASSERT_TRUE(alpha && alpha->tableInterface());
+    // The table's rows as the list holds them: row 0 the column numbers, rows 1..3 the values.
+    QAccessibleInterface* cell = alpha->tableInterface()->cellAt(1, 2);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->text(QAccessible::Name), "α(1,2): 1.200e+01");
+    EXPECT_EQ(alpha->tableInterface()->cellAt(3, 1)->text(QAccessible::Name), "α(3,1): 3.100e+01");
+    QAccessibleInterface* tau =
+        QAccessible::queryAccessibleInterface(dialog.GetDlgItem(CCoeffDialog::kListTau));
+    EXPECT_EQ(tau->tableInterface()->cellAt(1, 2)->text(QAccessible::Name), "τ(2): 5.000e-09");
+}
+
 } // namespace
