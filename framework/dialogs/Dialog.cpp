@@ -6,6 +6,7 @@
 #include "DialogGroupBox.h"
 #include "DialogLayout.h"
 #include "ImageCanvas.h"
+#include "LayoutMnemonics.h"
 #include "ListView.h"
 #include "MessageBox.h"
 
@@ -49,6 +50,7 @@ Dialog::Dialog(const DialogTemplate& dialogTemplate, QWidget* parent)
       m_template(dialogTemplate),
       m_baseUnits(DialogUnits::TemplateFont(dialogTemplate.fontFace, dialogTemplate.fontPointSize)),
       m_units(m_baseUnits) {
+    LayoutMnemonics::Install();
     setFont(DialogUnits::TemplateFont(m_template.fontFace, m_template.fontPointSize));
     setWindowTitle(TemplateText(m_template.caption));
     setModal(true);

@@ -2,6 +2,7 @@
 // and a message box, and F1's guide.
 #include "Dialog.h"
 #include "GuideDialog.h"
+#include "LayoutMnemonics.h"
 #include "MainFrm.h"
 #include "MenuChecks.h"
 #include "MessageBox.h"
@@ -13,10 +14,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMenu>
 #include <QSettings>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -113,6 +117,49 @@ TEST_F(KeyboardShellTest, EscapeClosesEveryDialogAndWindow) {
     MessageBox::Show(&frame(), QStringLiteral("Можно отметить не более 399 точек."),
                      MessageBox::Icon::Information);
     EXPECT_TRUE(boxClosed);
+}
+
+// The keys under the letters of the other layout: ЙЦУКЕН over QWERTY, both ways, by hand from the
+// keyboards' rows; a key of neither layout has none.
+TEST(LayoutMnemonicsTest, EachLetterHasTheOneOnTheSameKey) {
+    const std::pair<QChar, QChar> pairs[] = {{u'Ф', u'A'}, {u'Ы', u'S'},  {u'Й', u'Q'}, {u'Ъ', u']'},
+                                             {u'Ж', u';'}, {u'Э', u'\''}, {u'Б', u','}, {u'Ю', u'.'},
+                                             {u'Ё', u'`'}, {u'Я', u'Z'},  {u'Р', u'H'}};
+    for (const auto& [cyrillic, latin] : pairs) {
+        EXPECT_EQ(LayoutMnemonics::OtherLayoutLetter(cyrillic), latin) << QString(cyrillic).toStdString();
+        EXPECT_EQ(LayoutMnemonics::OtherLayoutLetter(latin), cyrillic) << QString(latin).toStdString();
+    }
+    EXPECT_EQ(LayoutMnemonics::OtherLayoutLetter(u'ф'), u'A');
+    EXPECT_EQ(LayoutMnemonics::OtherLayoutLetter(u'a'), u'Ф');
+    EXPECT_TRUE(LayoutMnemonics::OtherLayoutLetter(u'5').isNull());
+    EXPECT_TRUE(LayoutMnemonics::OtherLayoutLetter(u'/').isNull());
+}
+
+// With the Latin layout active, Alt and the key under each Cyrillic mnemonic opens its menu, and the key
+// under an item's mnemonic runs the item: Alt+F (А) opens "&Авторы", H (Р) shows "&Руководство".
+TEST_F(KeyboardShellTest, CyrillicMnemonicsAnswerToTheLatinKeysAtTheirPlaces) {
+    const QList<QMenu*> popups = frame().popups();
+    for (QMenu* menu : popups) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(menu->title());
+        ASSERT_FALSE(mnemonic.isEmpty()) << menu->title().toStdString();
+        const QChar cyrillic(int(mnemonic[0].key()));
+        const QChar latin = LayoutMnemonics::OtherLayoutLetter(cyrillic);
+        ASSERT_FALSE(latin.isNull()) << menu->title().toStdString();
+        QTest::keyClick(&frame(), Qt::Key(latin.unicode()), Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); })) << menu->title().toStdString();
+        menu->hide();
+        QTest::qWait(1);
+    }
+    const auto found = std::find_if(popups.begin(), popups.end(), [](const QMenu* m) {
+        return m->title() == QString::fromUtf8("&Авторы  ");
+    });
+    ASSERT_NE(found, popups.end());
+    QMenu* help = *found;
+    QTest::keyClick(&frame(), Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([help] { return help->isVisible(); }));
+    QTest::keyClick(help, Qt::Key_H);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frame().guide() && frame().guide()->isVisible(); }));
+    frame().guide()->hide();
 }
 
 TEST_F(KeyboardShellTest, F1ShowsTheGuideAndEscapeHidesIt) {
