@@ -132,10 +132,15 @@ CStartDlg::CStartDlg(QWidget* pParent)
     : Dialog(Resource(), pParent), m_teacherShortcut(TeacherShortcutEnabled()) {
     for (int question = 1; question <= kVerdict; ++question)
         m_key[question][kCorrectOption[question]] = 1;
-    // Each answer button is described by the option's text beside it, as shown.
-    for (int option = 0; option < 3; ++option)
-        connect(Item<QLineEdit>(kEditVariant1 + option), &QLineEdit::textChanged,
-                GetDlgItem(kRadio1 + option), &QWidget::setAccessibleDescription);
+    // Each answer button is described by the option's text beside it, as shown; the verdict's lines in
+    // those edits are no options, so the buttons then stay options without a text.
+    for (int option = 0; option < 3; ++option) {
+        QWidget* radio = GetDlgItem(kRadio1 + option);
+        connect(Item<QLineEdit>(kEditVariant1 + option), &QLineEdit::textChanged, radio,
+                [this, radio](const QString& text) {
+                    radio->setAccessibleDescription(m_current <= kJudged ? text : QString());
+                });
+    }
     BindCommand(kNext, [this] { OnNext(); });
     BindCommand(kPrevious, [this] { OnPrevious(); });
     // Without the teacher's setting the fill-in button is neither shown nor bound.

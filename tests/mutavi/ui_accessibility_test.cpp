@@ -65,6 +65,16 @@ TEST(MutaviAccessibility, TheQuizsAnswerButtonsCarryTheirOptions) {
         }
         dialog.OnNext();
     }
+    // The verdict's lines stand in the options' edits; the buttons stay answer buttons, not its lines.
+    while (dialog.m_current < 5)
+        dialog.OnNext();
+    for (int option = 1; option <= 3; ++option) {
+        QWidget* radio = dialog.GetDlgItem(kRadio1 + option - 1);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(radio)->role(), QAccessible::RadioButton);
+        EXPECT_EQ(Text(radio, QAccessible::Description), "") << option;
+    }
+    dialog.OnPrevious(); // back at the last question, its options described again
+    EXPECT_EQ(Text(dialog.GetDlgItem(kRadio1), QAccessible::Description), dialog.m_variantText[4][1]);
 }
 
 // name → value of the view's children, in their order.
