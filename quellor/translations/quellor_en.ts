@@ -1295,5 +1295,25 @@
         <source>Книга XLSX (*.xlsx)</source>
         <translation>XLSX workbook (*.xlsx)</translation>
     </message>
+    <message>
+        <source>Страницы отчёта</source>
+        <translation>Report pages</translation>
+    </message>
+    <message>
+        <source>Текст отчёта — на вкладке «Текст» (Ctrl+Tab)</source>
+        <translation>The report as text: on the tab “Text” (Ctrl+Tab)</translation>
+    </message>
+    <message>
+        <source>Текст отчёта</source>
+        <translation>Report text</translation>
+    </message>
+    <message>
+        <source>Страницы</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Текст</source>
+        <translation>Text</translation>
+    </message>
 </context>
 </TS>

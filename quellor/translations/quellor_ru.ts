@@ -1295,5 +1295,25 @@
         <source>Книга XLSX (*.xlsx)</source>
         <translation>Книга XLSX (*.xlsx)</translation>
     </message>
+    <message>
+        <source>Страницы отчёта</source>
+        <translation>Страницы отчёта</translation>
+    </message>
+    <message>
+        <source>Текст отчёта — на вкладке «Текст» (Ctrl+Tab)</source>
+        <translation>Текст отчёта — на вкладке «Текст» (Ctrl+Tab)</translation>
+    </message>
+    <message>
+        <source>Текст отчёта</source>
+        <translation>Текст отчёта</translation>
+    </message>
+    <message>
+        <source>Страницы</source>
+        <translation>Страницы</translation>
+    </message>
+    <message>
+        <source>Текст</source>
+        <translation>Текст</translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,8 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTextBrowser>
 
 ReportWindow::ReportWindow(const CQuellorDoc& doc, const QString& name, Prompts prompts, FieldModel model,
                            QWidget* parent)
@@ -38,8 +40,20 @@ ReportWindow::ReportWindow(const CQuellorDoc& doc, const QString& name, Prompts 
     connect(tables, &QPushButton::clicked, this, &ReportWindow::OnSaveTables);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
+    // The pages as they print, and behind them the same tables as a document a screen reader reads.
+    m_preview->setAccessibleName(tr("Страницы отчёта"));
+    m_preview->setAccessibleDescription(tr("Текст отчёта — на вкладке «Текст» (Ctrl+Tab)"));
+    m_text = new QTextBrowser(this);
+    m_text->setAccessibleName(tr("Текст отчёта"));
+    m_text->setHtml(m_model == FieldModel::Exact ? QuellorLabReport::Html(*m_doc, m_name, m_model) +
+                                                       QuellorLabReport::ExactHtml(*m_doc)
+                                                 : QuellorLabReport::Html(*m_doc, m_name, m_model));
+    auto* pages = new QTabWidget(this);
+    pages->addTab(m_preview, tr("Страницы"));
+    pages->addTab(m_text, tr("Текст"));
+
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_preview, 1);
+    layout->addWidget(pages, 1);
     layout->addWidget(buttons);
     // As large as an A4 page at the screen's resolution wants, within the screen: the preview scrolls,
     // the buttons stay in sight.

@@ -11,12 +11,14 @@
 #include "Quellor.h"
 #include "QuellorCommands.h"
 #include "QuellorDoc.h"
+#include "QuellorLabReport.h"
 #include "QuellorMarks.h"
 #include "QuellorPictures.h"
 #include "QuellorView.h"
 #include "RecordingCanvas.h"
 #include "ReportWindow.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +31,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -295,6 +299,35 @@ TEST_F(ReportCommandsTest, ReportWindowSavesItsPdfOrSaysWhyNot) {
     EXPECT_FALSE(window.OnSavePdf());
     ASSERT_EQ(errors.size(), 1);
     EXPECT_FALSE(errors[0].contains('\n'));
+}
+
+// Behind the pages, the report's text as a document a screen reader reads: a named text with the
+// study's numbers, the exact model's page after the course's.
+TEST_F(ReportCommandsTest, ReportWindowsTextIsReadableAsADocument) {
+    // Paragraph, line and table breaks (the document's frame marks U+FDD0, U+FDD1) as single blanks.
+    const auto words = [](QString text) {
+        for (const int mark : {0x2029, 0x2028, 0xfdd0, 0xfdd1})
+            text.replace(QChar(mark), QChar(u' '));
+        return text.simplified();
+    };
+    for (FieldModel model : {FieldModel::Course, FieldModel::Exact}) {
+        ReportWindow window(app->doc(), "study.qlr",
+                            {app->frame()->prompts().askSavePath, app->frame()->prompts().showError}, model);
+        auto* text = window.findChild<QTextBrowser*>();
+        ASSERT_TRUE(text);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(text);
+        ASSERT_TRUE(accessible && accessible->textInterface());
+        EXPECT_EQ(accessible->text(QAccessible::Name), "Текст отчёта");
+        const QAccessibleTextInterface* reading = accessible->textInterface();
+        const QString read = words(reading->text(0, reading->characterCount()));
+        QTextDocument expected;
+        expected.setHtml(QuellorLabReport::Html(app->doc(), "study.qlr", model));
+        const QString whole = words(expected.toPlainText());
+        EXPECT_EQ(read.left(whole.size()), whole);
+        QTextDocument exact;
+        exact.setHtml(QuellorLabReport::ExactHtml(app->doc()));
+        EXPECT_EQ(read.contains(words(exact.toPlainText())), model == FieldModel::Exact);
+    }
 }
 
 // A list's copy: the full headings over every cell, or the selected cells alone; cells as they show,
