@@ -30,6 +30,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
@@ -222,6 +223,15 @@ void MainFrame::BuildToolbar() {
     // Qt's button for the buttons a narrow window hides.
     if (auto* more = m_toolBar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
         more->setAccessibleName(tr("More buttons"));
+}
+
+void MainFrame::AnnounceStatusMessages() {
+    QStatusBar* bar = statusBar();
+    const auto name = [bar](const QString& message) {
+        bar->setAccessibleName(message.isEmpty() ? tr("Status") : message);
+    };
+    name(bar->currentMessage());
+    connect(bar, &QStatusBar::messageChanged, bar, name);
 }
 
 // A command without a handler is greyed, as the old framework did.

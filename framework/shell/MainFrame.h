@@ -123,6 +123,9 @@ public:
     // Undo and Redo run the document's history: greyed when there is no step, named after the step they
     // would undo or redo ("Отменить: Удалить точку"), and the caption's modified mark follows.
     void FollowHistory(UndoHistory& history);
+    // The status bar says each message to a screen reader as it is shown: the bar is named by its
+    // message (a name change is announced), by "Status" while it shows none.
+    void AnnounceStatusMessages();
 
 protected:
     // Whether a command with a handler can run now; true unless a program says otherwise.

@@ -63,5 +63,9 @@
         <source>More buttons</source>
         <translation>Другие кнопки</translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
 </context>
 </TS>

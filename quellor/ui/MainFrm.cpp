@@ -35,6 +35,7 @@ CMainFrame::CMainFrame(CQuellorDoc& doc, Document& document, CQuellorView* view,
                        StudyHistory& history)
     : MainFrame(Settings(), document, view, recentFiles), m_quellorView(view), m_history(history) {
     statusBar()->setSizeGripEnabled(false);
+    AnnounceStatusMessages();
     view->m_history = &history;
     BindCommands(doc);
     FollowHistory(history);

@@ -14,6 +14,7 @@
 #include "StandardCommands.h"
 #include "StudyHistory.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QSettings>
@@ -200,6 +201,16 @@ TEST_F(HistoryTest, ClearingLineIsToldAndUndoneInOneStep) {
     frame().ExecuteCommand(StandardCommand::EditRedo);
     EXPECT_EQ(doc().m_markCount, 0);
     EXPECT_EQ(frame().statusBar()->currentMessage(), "Повторено: изменение параметров линии");
+}
+
+// Each status message is said: the status bar takes it as its accessible name, whose change a screen
+// reader announces (over the bus: tests/quellor/atspi_screen_reader.py).
+TEST_F(HistoryTest, StatusMessagesAreAnnounced) {
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(frame().statusBar());
+    EXPECT_EQ(bar->text(QAccessible::Name), "Status"); // the framework's text, English in the C locale
+    MarkFour();
+    frame().ExecuteCommand(StandardCommand::EditUndo);
+    EXPECT_EQ(bar->text(QAccessible::Name), "Отменено: отметка точки");
 }
 
 // Saving makes the state clean; undoing back to it clears the mark, undoing past it sets it again;
