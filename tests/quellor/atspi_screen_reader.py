@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """Quellor read over the accessibility bus (AT-SPI), as a screen reader reads it: the line dialog's
-edits by their labels, the toolbar's buttons by their captions, and, once work has started, the
-panel's readings with their values; a mouse move over the plot announces the changed readouts.
+edits by their labels, its first edit focused on opening, the toolbar's buttons by their captions,
+every node that takes the focus named and no filler, the view a named canvas, the menu items named
+without their shortcuts, and, once work has started, the panel's readings with their values; a mouse
+move over the plot announces the changed readouts, an undo's status message is announced, and with
+the US keyboard layout Alt and the Latin key under a Cyrillic mnemonic opens its menu.
 
 Run on a session bus of its own:  dbus-run-session -- /usr/bin/python3 atspi_screen_reader.py QUELLOR
 It starts its own X server (Xvfb picks a free display). Every wait is a poll whose deadline only
@@ -84,6 +87,8 @@ def start_x(folder):
         xvfb = subprocess.Popen(['Xvfb', '-displayfd', '1', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
                                 stdout=out, stderr=subprocess.DEVNULL)
     number = wait_for('Xvfb to give a display', lambda: open(display_file).read().strip())
+    # The Latin layout active, as on a lab PC whose student types in English.
+    subprocess.run(['setxkbmap', '-display', ':' + number, 'us'], check=True)
     return xvfb, ':' + number
 
 
@@ -143,8 +148,26 @@ def check(desktop, program):
             raise Failure('the line dialog reads %r, not an edit %r with its value' % (sorted(edits), name))
     if len(edits) != 12:
         raise Failure('the line dialog has %d named edits, not 12: %r' % (len(edits), sorted(edits)))
+    focused = wait_for('a focused control in the line dialog',
+                       lambda: [n for n in descendants(dialog) if n.get_state_set().contains(Atspi.StateType.FOCUSED)])
+    if focused[0].get_name() != 'Первый Провод, X (м)':
+        raise Failure('the line dialog opens with the focus on %r, not its first edit' % focused[0].get_name())
     act(find(dialog, 'push button', 'Отмена'))
     wait_for('the line dialog to close', lambda: find(app, 'dialog', 'Параметры Линии') is None)
+
+    # Every node that takes the focus is named and has a role; menu items are named without shortcuts.
+    for node in [frame] + descendants(frame):
+        states = node.get_state_set()
+        if not states.contains(Atspi.StateType.FOCUSABLE) or not states.contains(Atspi.StateType.SHOWING):
+            continue
+        if not node.get_name().strip() or node.get_role_name() == 'filler':
+            raise Failure('a focusable %s has the name %r' % (node.get_role_name(), node.get_name()))
+    items = [n.get_name() for n in descendants(frame, 'menu item')]
+    if 'Новый' not in items or any('\t' in name for name in items):
+        raise Failure('the menu items read %r' % items)
+    canvas = find(frame, 'canvas', 'Картина поля')
+    if canvas is None or 'Исследование электростатического поля' not in canvas.get_description():
+        raise Failure('no canvas named for the view with the title picture described')
 
     # The toolbar reads its captions; its first button starts the work picture.
     buttons = [b.get_name() for b in descendants(frame, 'push button')]
@@ -177,6 +200,23 @@ def check(desktop, program):
     moved = wait_for('the probe readout to change',
                      lambda: (lambda now: now if now['Координата курсора X, м'] != '0.00' else None)(readings()))
     wait_for('the changed readout to be announced', lambda: 'Координата курсора X, м' in announced)
+
+    # A mark and its undo: the status message is announced as the status bar's new name.
+    said = []
+    names = Atspi.EventListener.new(lambda event: said.append((event.source.get_role_name(), event.source.get_name())))
+    names.register('object:property-change:accessible-name')
+    subprocess.run(['xdotool', 'click', '1'], check=True)
+    wait_for('the mark to be counted', lambda: readings()['Число отмеченных точек'] == '1')
+    subprocess.run(['xdotool', 'key', 'ctrl+z'], check=True)
+    wait_for('the undo to be announced', lambda: ('status bar', 'Отменено: отметка точки') in said)
+
+    # The US layout active: Alt+F is Alt+А, the help menu «&Авторы», and H is Р, its «&Руководство».
+    subprocess.run(['xdotool', 'key', 'alt+f'], check=True)
+    wait_for('the help menu to open', lambda: any(
+        n.get_name() == 'Руководство' and n.get_state_set().contains(Atspi.StateType.SHOWING)
+        for n in descendants(frame, 'menu item')))
+    subprocess.run(['xdotool', 'key', 'h'], check=True)
+    wait_for('the guide to open', lambda: any(w.get_name() == 'Руководство - Quellor' for w in children(app)))
     print('line dialog:', ', '.join('%s = %s' % kv for kv in sorted(edits.items())))
     print('panel after a probe:', ', '.join('%s = %s' % kv for kv in moved.items()))
 
