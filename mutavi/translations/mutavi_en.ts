@@ -19,6 +19,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Mutavi icon</source>
+        <translation>Mutavi icon</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>

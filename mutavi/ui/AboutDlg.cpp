@@ -12,7 +12,8 @@ const DialogTemplate& CAboutDlg::Resource() {
         235,
         55,
         {
-            {ControlKind::Icon, IDC_STATIC, iconPath.constData(), 11, 17, 20, 20},
+            {ControlKind::Icon, IDC_STATIC, iconPath.constData(), 11, 17, 20, 20, StyleNone,
+             QT_TR_NOOP("Mutavi icon")},
             {ControlKind::Static, IDC_STATIC, QT_TR_NOOP("Mutavi Version 1.0"), 40, 10, 119, 8},
             {ControlKind::Static, IDC_STATIC, QT_TR_NOOP("Laboratory work: mutual inductance of two coils"),
              40, 25, 180, 8},

@@ -19,6 +19,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Значок Quellor</source>
+        <translation>Quellor icon</translation>
+    </message>
 </context>
 <context>
     <name>CCoeffDialog</name>

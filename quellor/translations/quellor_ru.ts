@@ -19,6 +19,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Значок Quellor</source>
+        <translation>Значок Quellor</translation>
+    </message>
 </context>
 <context>
     <name>CCoeffDialog</name>

@@ -9,7 +9,8 @@ const DialogTemplate& CAboutDlg::Resource() {
         267,
         55,
         {
-            {Icon, IDC_STATIC, ":/quellor/res/icon128.png", 11, 14, 20, 20},
+            {Icon, IDC_STATIC, ":/quellor/res/icon128.png", 11, 14, 20, 20, StyleNone,
+             QT_TR_NOOP("Значок Quellor")},
             {Static, IDC_STATIC, QT_TR_NOOP("Quellor. Версия 2.0"), 40, 12, 155, 8},
             {Static, IDC_STATIC, QT_TR_NOOP("Лабораторная работа по ТОЭ"), 40, 25, 119, 8},
             {DefaultPushButton, IDOK, QT_TR_NOOP("OK"), 210, 7, 50, 14, StyleGroup},
