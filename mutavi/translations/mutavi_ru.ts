@@ -569,6 +569,14 @@
         <source>Journal table</source>
         <translation>Таблица журнала</translation>
     </message>
+    <message>
+        <source>%1, row %2: %3</source>
+        <translation>%1, строка %2: %3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
 </context>
 <context>
     <name>MutaviCommands</name>

@@ -57,8 +57,15 @@ void JournalWindow::Show(const Journal& journal, const JournalPlot& plot) {
     for (std::size_t r = 0; r < journal.size(); ++r) {
         const std::vector<std::string> fields = JournalTable::Fields(journal.rows()[r], r + 1);
         for (std::size_t c = 0; c < fields.size(); ++c) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(fields[c]));
+            const QString field = QString::fromStdString(fields[c]);
+            auto* item = new QTableWidgetItem(field);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // A screen reader says the cell's column and row with its value: "M (H), row 3: 1.20e-05".
+            item->setData(Qt::AccessibleTextRole,
+                          tr("%1, row %2: %3")
+                              .arg(header[int(c)])
+                              .arg(r + 1)
+                              .arg(field.trimmed().isEmpty() ? tr("empty") : field.trimmed()));
             m_table->setItem(int(r), int(c), item);
         }
     }

@@ -84,6 +84,21 @@ def check(desktop, program):
                     lambda: [n for n in descendants(frame, 'label') if n.get_name() == said[0]])
     if windows(program.pid) != [window]:
         raise Failure('the journal opened a window of its own: %r' % windows(program.pid))
+    # Every area named: the bench and the plot as canvases, the table, the meters with their units.
+    for role, name in (('canvas', 'Bench'), ('canvas', 'Plot of M against X'), ('table', 'Journal table')):
+        if not [n for n in descendants(frame, role) if n.get_name() == name]:
+            raise Failure('no %s named %r' % (role, name))
+    plot = [n for n in descendants(frame, 'canvas') if n.get_name() == 'Plot of M against X'][0]
+    if not plot.get_description().startswith('X from'):
+        raise Failure('the plot is described as %r' % plot.get_description())
+    meters = {n.get_name() for n in descendants(frame, 'label')}
+    if not {'U1, V', 'I1, A', 'U2, V', 'X, cm'} <= meters:
+        raise Failure('the meters read %r' % sorted(meters))
+    for node in [frame] + descendants(frame):
+        states = node.get_state_set()
+        if states.contains(Atspi.StateType.FOCUSABLE) and states.contains(Atspi.StateType.SHOWING) and \
+                (not node.get_name().strip() or node.get_role_name() == 'filler'):
+            raise Failure('a focusable %s has the name %r' % (node.get_role_name(), node.get_name()))
     print('said:', ' | '.join(s for s in spoken if SPOKEN.match(s or '')), '; line:', line[0].get_name())
 
 

@@ -123,6 +123,9 @@ TEST_F(JournalTest, EnterAndSpaceRecordOnTheUnlockedBenchOnly) {
     ASSERT_EQ(table.rowCount(), 3);
     EXPECT_EQ(table.item(1, 1)->text().toStdString(), JournalTable::Number(journal().rows()[1].distance));
     EXPECT_EQ(table.horizontalHeaderItem(6)->text(), "M (H)");
+    // A cell is said with its column and row: "M (H), row 2: …".
+    EXPECT_EQ(table.item(1, 6)->data(Qt::AccessibleTextRole).toString(),
+              "M (H), row 2: " + table.item(1, 6)->text().trimmed());
     const JournalPlot& plot = frame().journal().window().plotView()->plot();
     ASSERT_EQ(plot.series.size(), 3u);
     ASSERT_EQ(plot.series[0].pieces.front().size(), 3u);
