@@ -11,6 +11,7 @@
 #include "QuellorView.h"
 #include "StandardCommands.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
@@ -117,6 +118,29 @@ TEST_F(KeyboardShellTest, EscapeClosesEveryDialogAndWindow) {
     MessageBox::Show(&frame(), QStringLiteral("Можно отметить не более 399 точек."),
                      MessageBox::Icon::Information);
     EXPECT_TRUE(boxClosed);
+}
+
+// Each entry dialog opens with the focus on its first field, whatever its tab order puts first (the line
+// dialog's OK comes first in it); a read-only one on its first control.
+TEST_F(KeyboardShellTest, EachDialogOpensOnItsFirstField) {
+    namespace Q = QuellorCommands;
+    const std::pair<int, const char*> dialogs[] = {
+        {Q::LineParameters, "Первый Провод, X (м)"},
+        {Q::WorkFieldSize, "Xmin (м)"},
+        {Q::SetPotentials, "Минимальный потенциал"},
+        {Q::LinePotentialValues, "OK"}, // the graded potentials, read-only: its first control
+    };
+    for (const auto& [command, name] : dialogs) {
+        QString focused;
+        ScopedModalRunner runner([&](Dialog& dialog) {
+            QWidget* widget = dialog.focusWidget();
+            focused =
+                widget ? QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name) : "<none>";
+            dialog.EndDialog(IDCANCEL);
+        });
+        frame().ExecuteCommand(command);
+        EXPECT_EQ(focused.toStdString(), name) << command;
+    }
 }
 
 // The keys under the letters of the other layout: ЙЦУКЕН over QWERTY, both ways, by hand from the
