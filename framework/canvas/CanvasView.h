@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 // A view over a backing image: what the window shows is the image, and everything is drawn into it.
 // windowDC() gives a fresh device context on that image for immediate drawing (the widget is
@@ -27,6 +28,10 @@ public:
     std::unique_ptr<Canvas> windowDC();
     // Erase to the background and repaint through OnDraw.
     void invalidate();
+    // Erase those rectangles (logical pixels) and repaint them alone: OnDraw runs once, its drawing
+    // clipped to them, and the window shows only them. What moved in a step is repainted at the cost of its
+    // own pixels.
+    void invalidate(const std::vector<Rect>& areas);
     // The client area, (0, 0) at its top-left corner.
     Rect clientRect() const { return {0, 0, m_clientSize.width, m_clientSize.height}; }
     // Resize the client area (also without a window on screen) and repaint. False, with the old size
@@ -91,7 +96,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    std::unique_ptr<Canvas> CanvasOnImage();
+    // A device context on the image, recorded into drawing(), drawing only within the areas if any.
+    std::unique_ptr<Canvas> CanvasOnImage(std::vector<Rect> areas = {});
     qreal RatioInUse() const;
     // A new image when the screen's device pixel ratio is no longer the image's.
     void FollowScreen();

@@ -66,11 +66,17 @@ void ImageCanvas::DrawEllipse(const Rect& r) {
     PaintEllipse(painter(), r);
 }
 
-// At one device pixel per logical pixel every small ellipse is stamped; above that only dots, each
-// logical pixel of their 1 × stamp covering its device block, and larger ellipses are painted sharp.
-bool ImageCanvas::Stamped(const Rect& r) const {
-    const int limit = m_ratio == 1 ? kStampLimit : kDotLimit;
-    return r.width() <= limit && r.height() <= limit;
+// At one device pixel per logical pixel every small ellipse is stamped. Above that dots are, each
+// logical pixel of their 1 × stamp covering its device block; larger small ellipses are stamped sharp
+// from a stamp painted at the ratio when it is a whole number (the painter's own pixels, moved by whole
+// device pixels), else painted.
+ImageCanvas::Stamping ImageCanvas::StampingOf(const Rect& r) const {
+    const auto within = [&r](int limit) { return r.width() <= limit && r.height() <= limit; };
+    if (m_ratio == 1)
+        return within(kStampLimit) ? Stamping::Logical : Stamping::None;
+    if (within(kDotLimit))
+        return Stamping::Logical;
+    return within(kStampLimit) && m_ratio == std::floor(m_ratio) ? Stamping::Device : Stamping::None;
 }
 
 int ImageCanvas::DeviceEdge(int v) const {
@@ -91,22 +97,26 @@ void ImageCanvas::SetLogicalPixel(uchar* bits, qsizetype stride, int x, int y, Q
     }
 }
 
-const ImageCanvas::Stamp& ImageCanvas::StampFor(int width, int height) {
+const ImageCanvas::Stamp& ImageCanvas::StampFor(int width, int height, bool device) {
     if (!(m_stampPen == pen()) || !(m_stampBrush == brush())) {
         m_stamps.clear();
+        m_deviceStamps.clear();
         m_stampPen = pen();
         m_stampBrush = brush();
     }
-    auto [found, inserted] = m_stamps.try_emplace({width, height});
+    auto [found, inserted] = (device ? m_deviceStamps : m_stamps).try_emplace({width, height});
     if (!inserted)
         return found->second;
-    const int margin = std::max(2, pen().width) + 1;
-    QImage scratch(width + 2 * margin, height + 2 * margin, QImage::Format_ARGB32);
+    const int scale = device ? int(m_ratio) : 1;               // the stamp's pixels per logical pixel
+    const int margin = (std::max(2, pen().width) + 1) * scale; // the stamp's pixels
+    QImage scratch(width * scale + 2 * margin, height * scale + 2 * margin, QImage::Format_ARGB32);
+    scratch.setDevicePixelRatio(scale);
     scratch.fill(Qt::transparent);
     {
         QPainter p(&scratch);
         p.setRenderHint(QPainter::Antialiasing, false);
-        PaintEllipse(p, {margin, margin, margin + width, margin + height});
+        const int at = margin / scale; // logical pixels
+        PaintEllipse(p, {at, at, at + width, at + height});
     }
     Stamp& stamp = found->second;
     for (int y = 0; y < scratch.height(); ++y) {
@@ -136,9 +146,9 @@ void ImageCanvas::DrawEllipses(const std::vector<Rect>& rects) {
         Canvas::DrawEllipses(rects);
         return;
     }
-    EndPainting();
     const Rect bounds = PixelBounds();
-    uchar* bits = m_image.bits();
+    // The ellipses painted in a row share one painter; the pixels are written with none active.
+    uchar* bits = nullptr;
     const qsizetype stride = m_image.bytesPerLine();
     const bool wholeBlocks = m_ratio == std::floor(m_ratio);
     const Rect* previous = nullptr;
@@ -150,20 +160,29 @@ void ImageCanvas::DrawEllipses(const std::vector<Rect>& rects) {
         previous = &r;
         if (r.width() <= 0 || r.height() <= 0)
             continue;
-        if (!Stamped(r)) {
+        const Stamping stamping = StampingOf(r);
+        if (stamping == Stamping::None) {
             PaintEllipse(painter(), r);
-            EndPainting();
-            bits = m_image.bits();
+            bits = nullptr;
             continue;
         }
+        if (!bits) {
+            EndPainting();
+            bits = m_image.bits();
+        }
+        // The size tells the stamping, so the stamp of the previous size is of its kind.
         if (!stamp || stampSize.width != r.width() || stampSize.height != r.height()) {
-            stamp = &StampFor(r.width(), r.height());
+            stamp = &StampFor(r.width(), r.height(), stamping == Stamping::Device);
             stampSize = {r.width(), r.height()};
+        }
+        if (stamping == Stamping::Device) {
+            StampDevice(bits, stride, *stamp, r, bounds);
+            continue;
         }
         const bool inside = bounds.contains({r.left + stamp->minX, r.top + stamp->minY}) &&
                             bounds.contains({r.left + stamp->maxX, r.top + stamp->maxY});
         if (inside && wholeBlocks) {
-            WriteRuns(bits, stride, *stamp, r.left, r.top);
+            WriteRuns(bits, stride, *stamp, r.left, r.top, int(m_ratio));
             continue;
         }
         for (std::size_t i = 0; i < stamp->offsets.size(); ++i) {
@@ -176,8 +195,29 @@ void ImageCanvas::DrawEllipses(const std::vector<Rect>& rects) {
     }
 }
 
-void ImageCanvas::WriteRuns(uchar* bits, qsizetype stride, const Stamp& stamp, int left, int top) const {
+void ImageCanvas::StampDevice(uchar* bits, qsizetype stride, const Stamp& stamp, const Rect& r,
+                              const Rect& bounds) const {
     const int n = int(m_ratio);
+    const int left = r.left * n, top = r.top * n;
+    const int minX = std::max(bounds.left * n, 0), minY = std::max(bounds.top * n, 0);
+    const int maxX = std::min(bounds.right * n, m_image.width());
+    const int maxY = std::min(bounds.bottom * n, m_image.height());
+    if (left + stamp.minX >= minX && left + stamp.maxX < maxX && top + stamp.minY >= minY &&
+        top + stamp.maxY < maxY) {
+        WriteRuns(bits, stride, stamp, left, top, 1);
+        return;
+    }
+    for (std::size_t i = 0; i < stamp.offsets.size(); ++i) {
+        const int x = left + stamp.offsets[i].first;
+        const int y = top + stamp.offsets[i].second;
+        if (x >= minX && x < maxX && y >= minY && y < maxY)
+            reinterpret_cast<QRgb*>(bits + y * stride)[x] = stamp.colors[i];
+    }
+}
+
+void ImageCanvas::WriteRuns(uchar* bits, qsizetype stride, const Stamp& stamp, int left, int top,
+                            int block) const {
+    const int n = block;
     for (const Stamp::Run& run : stamp.runs) {
         const int firstRow = (top + run.dy) * n;
         for (int row = firstRow; row < firstRow + n; ++row) {

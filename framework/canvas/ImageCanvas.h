@@ -37,7 +37,8 @@ private:
     static constexpr int kDotLimit = 4;    // px, largest ellipse stamped by logical pixels at a ratio above 1
 
     // One ellipse's pixels relative to its rectangle's top-left corner, also as runs of one colour
-    // along its rows, which a stamp wholly inside the image is written as.
+    // along its rows, which a stamp wholly inside the image is written as: logical pixels, or device
+    // pixels for a stamp painted at the image's whole-number ratio.
     struct Stamp {
         struct Run {
             int dy = 0, x0 = 0, x1 = 0; // row dy, columns [x0, x1)
@@ -53,14 +54,19 @@ private:
     Rect PixelBounds() const;
     void EndPainting();
     void PaintEllipse(QPainter& painter, const Rect& r) const;
-    const Stamp& StampFor(int width, int height);
-    bool Stamped(const Rect& r) const;
+    const Stamp& StampFor(int width, int height, bool device);
+    enum class Stamping { None, Logical, Device };
+    Stamping StampingOf(const Rect& r) const;
+    bool Stamped(const Rect& r) const { return StampingOf(r) != Stamping::None; }
+    // A device stamp at the rectangle's device corner, within the logical bounds' device pixels.
+    void StampDevice(uchar* bits, qsizetype stride, const Stamp& stamp, const Rect& r,
+                     const Rect& bounds) const;
     // Device pixels of the logical column or row v: [DeviceEdge(v), DeviceEdge(v + 1)).
     int DeviceEdge(int v) const;
     void SetLogicalPixel(uchar* bits, qsizetype stride, int x, int y, QRgb color);
-    // The stamp's runs at (left, top), wholly inside the image, at a whole number of device pixels per
-    // logical pixel (each logical pixel its n × n block).
-    void WriteRuns(uchar* bits, qsizetype stride, const Stamp& stamp, int left, int top) const;
+    // The stamp's runs at (left, top), wholly inside the image, each of its pixels a block × block square
+    // of device pixels (the whole number of device pixels per logical pixel, or 1 for a device stamp).
+    void WriteRuns(uchar* bits, qsizetype stride, const Stamp& stamp, int left, int top, int block) const;
 
     QImage& m_image;
     const qreal m_ratio; // device pixels per logical pixel
@@ -69,5 +75,5 @@ private:
     // Stamps for the pen and brush they were made with.
     Pen m_stampPen;
     Brush m_stampBrush;
-    std::map<std::pair<int, int>, Stamp> m_stamps;
+    std::map<std::pair<int, int>, Stamp> m_stamps, m_deviceStamps;
 };

@@ -45,11 +45,29 @@ void JournalPlot::AddMeasured(const Journal& journal) {
     const std::vector<std::size_t> of = journal.Series();
     for (std::size_t r = 0; r < journal.size(); ++r) {
         const JournalRow& row = journal.rows()[r];
-        if (of[r] == series.size())
+        if (of[r] == series.size()) {
             series.push_back({PlotSeries::Kind::Measured, SeriesName(row), {{}}});
+            m_seriesRows.push_back(row);
+        }
         if (std::isfinite(row.mutual))
             series[of[r]].pieces.front().push_back({row.distance, row.mutual});
     }
+}
+
+// The measured series come first, in the order their sets first appear; the curves after them. A
+// session has a few sets: the row's is found among them one by one.
+void JournalPlot::AddReading(const JournalRow& row) {
+    const auto found = std::find_if(m_seriesRows.begin(), m_seriesRows.end(),
+                                    [&row](const JournalRow& first) { return first.SameParameters(row); });
+    const std::size_t index = std::size_t(found - m_seriesRows.begin());
+    if (found == m_seriesRows.end()) {
+        series.insert(series.begin() + std::ptrdiff_t(index),
+                      {PlotSeries::Kind::Measured, SeriesName(row), {{}}});
+        m_seriesRows.push_back(row);
+    }
+    if (std::isfinite(row.mutual))
+        series[index].pieces.front().push_back({row.distance, row.mutual});
+    FitRanges();
 }
 
 void JournalPlot::AddCurves(const CoilModel& model, double from, double to) {

@@ -32,6 +32,9 @@ public:
     static constexpr int kLegendSeries = 8; // measured series the legend lists by name; the rest are counted
 
     static JournalPlot Build(const Journal& journal, const CoilModel& model, const BenchLayout& layout);
+    // The plot of the journal with that row appended: the point added to its set's series (a new set's
+    // series after the others), the ranges fitted again; the same as building the plot afresh.
+    void AddReading(const JournalRow& row);
     static CoreMessage SeriesName(const JournalRow& row);
 
     std::vector<PlotSeries> series;
@@ -42,4 +45,6 @@ private:
     void AddMeasured(const Journal& journal);
     void AddCurves(const CoilModel& model, double from, double to);
     void FitRanges();
+
+    std::vector<JournalRow> m_seriesRows; // the first row of each measured series, in their order
 };

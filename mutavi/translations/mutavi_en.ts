@@ -349,6 +349,10 @@
         <source>XLSX workbook (*.xlsx);;All files (*)</source>
         <translation>XLSX workbook (*.xlsx);;All files (*)</translation>
     </message>
+    <message>
+        <source>The journal is full (%1 readings): this reading was not recorded. Save the journal and start a new one, or delete rows.</source>
+        <translation>The journal is full (%1 readings): this reading was not recorded. Save the journal and start a new one, or delete rows.</translation>
+    </message>
 </context>
 <context>
     <name>JournalDock</name>

@@ -349,6 +349,10 @@
         <source>XLSX workbook (*.xlsx);;All files (*)</source>
         <translation>Книга XLSX (*.xlsx);;Все файлы (*)</translation>
     </message>
+    <message>
+        <source>The journal is full (%1 readings): this reading was not recorded. Save the journal and start a new one, or delete rows.</source>
+        <translation>Журнал заполнен (%1 отсчётов): этот отсчёт не записан. Сохраните журнал и начните новый или удалите строки.</translation>
+    </message>
 </context>
 <context>
     <name>JournalDock</name>

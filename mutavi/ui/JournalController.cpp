@@ -20,12 +20,22 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <utility>
+
 JournalController::JournalController(CMainFrame& frame, CMutaviDoc& document, CMutaviView& view)
     : QObject(&frame), m_frame(frame), m_document(document), m_view(view), m_dock(new JournalDock(&frame)) {
     BindCommands();
-    connect(&m_document, &CMutaviDoc::journalChanged, this, &JournalController::Refresh);
+    // A row's change reaches the table as that row alone, the table following even while hidden. While
+    // shown, the plot takes a recording's point alone and is built again after any other change; it is
+    // drawn at most once a frame.
+    connect(&m_document, &CMutaviDoc::rowInserted, this, &JournalController::OnRowInserted);
+    connect(&m_document, &CMutaviDoc::rowRemoved, this,
+            [this](int index) { window().ShowRowRemoved(index); });
+    connect(&m_document, &CMutaviDoc::journalReplaced, this,
+            [this] { window().Show(m_document.journal(), Plot()); });
+    connect(&m_document, &CMutaviDoc::journalChanged, this, &JournalController::RefreshPlot);
     connect(&m_view, &CMutaviView::recordRequested, this, &JournalController::OnRecord);
-    connect(&m_view, &CMutaviView::benchChanged, this, &JournalController::Refresh);
+    connect(&m_view, &CMutaviView::benchChanged, this, &JournalController::RefreshPlot);
 }
 
 void JournalController::BindCommands() {
@@ -49,17 +59,33 @@ JournalWindow& JournalController::window() {
     return m_dock->pane();
 }
 
-void JournalController::Refresh() {
+void JournalController::OnRowInserted(int index) {
+    window().ShowRowInserted(index);
+    if (m_dock->isVisible() && std::size_t(index) + 1 == m_document.journal().size()) {
+        window().AddReadingToPlot(m_document.journal().rows().back());
+        m_plotFollowed = true;
+    }
+}
+
+void JournalController::RefreshPlot() {
+    if (std::exchange(m_plotFollowed, false))
+        return; // the plot has taken the change already
     if (m_dock->isVisible())
-        window().Show(m_document.journal(), Plot());
+        window().ShowPlot(Plot());
 }
 
 // The journal opens beside the bench at the first recording; every recording is said in its line.
 void JournalController::OnRecord() {
     const JournalRow row = Journal::Reading(m_view.model(), m_view.layout());
-    m_document.Record(row);
+    const bool recorded = m_document.Record(row);
     if (!m_windowShown)
         OnViewJournal();
+    if (!recorded) {
+        window().Announce(tr("The journal is full (%1 readings): this reading was not recorded. Save the "
+                             "journal and start a new one, or delete rows.")
+                              .arg(Journal::kMaxRows));
+        return;
+    }
     window().Announce(tr("Reading %1 recorded: X = %2 cm, U2 = %3 V")
                           .arg(m_document.journal().size())
                           .arg(row.distance, 0, 'f', 2)

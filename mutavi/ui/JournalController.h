@@ -34,11 +34,13 @@ public:
 
 private:
     void BindCommands();
-    void Refresh();
+    void OnRowInserted(int index);
+    void RefreshPlot();
 
     CMainFrame& m_frame;
     CMutaviDoc& m_document;
     CMutaviView& m_view;
     JournalDock* m_dock; // owned by the frame
     bool m_windowShown = false;
+    bool m_plotFollowed = false; // the plot took the row just inserted: the journal's change needs no rebuild
 };

@@ -15,8 +15,12 @@ JournalPlotView::JournalPlotView(QWidget* parent) : CanvasView(parent) {
 
 void JournalPlotView::SetPlot(JournalPlot plot) {
     m_plot = std::move(plot);
-    setAccessibleDescription(Description(m_plot));
-    invalidate();
+    m_redraw.Request();
+}
+
+void JournalPlotView::AddReading(const JournalRow& row) {
+    m_plot.AddReading(row);
+    m_redraw.Request();
 }
 
 // The plot in words: its axes' ranges (M in mH as drawn), then each series with its measured points

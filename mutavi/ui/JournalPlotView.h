@@ -3,6 +3,7 @@
 #include "JournalPlot.h"
 
 #include "CanvasView.h"
+#include "FrameThrottle.h"
 
 // The plot of M against X under the journal's table.
 class JournalPlotView : public CanvasView {
@@ -12,7 +13,11 @@ public:
 
     explicit JournalPlotView(QWidget* parent = nullptr);
 
+    // The plot from now on, drawn at once unless it was drawn less than a frame ago: then at the
+    // frame's end, once for all the changes in between.
     void SetPlot(JournalPlot plot);
+    // The plot with the journal's new last row added (JournalPlot::AddReading), drawn as SetPlot draws.
+    void AddReading(const JournalRow& row);
     const JournalPlot& plot() const { return m_plot; }
     // The plot's text alternative, its accessible description.
     static QString Description(const JournalPlot& plot);
@@ -22,4 +27,9 @@ protected:
 
 private:
     JournalPlot m_plot;
+    // The drawing and the text alternative, once a frame.
+    FrameThrottle m_redraw{[this] {
+        setAccessibleDescription(Description(m_plot));
+        invalidate();
+    }};
 };

@@ -33,8 +33,11 @@ QString CMutaviDoc::OnSaveDocument(const QString& path) {
     return {};
 }
 
-void CMutaviDoc::Record(const JournalRow& row) {
+bool CMutaviDoc::Record(const JournalRow& row) {
+    if (m_journal.full())
+        return false;
     m_history.Push(new RecordStep(*this, row));
+    return true;
 }
 
 void CMutaviDoc::DeleteRow(int index) {
@@ -63,5 +66,6 @@ void CMutaviDoc::RemoveRowAt(std::size_t index) {
 
 void CMutaviDoc::SetJournal(const Journal& journal) {
     m_journal = journal;
+    emit journalReplaced();
     emit journalChanged();
 }

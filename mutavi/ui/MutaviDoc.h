@@ -29,7 +29,8 @@ public:
     UndoHistory& history() { return m_history; }
     QUndoStack& undoStack() { return m_history.stack(); }
 
-    void Record(const JournalRow& row);
+    // Appends the reading as one step; false, and no step, when the journal is full.
+    bool Record(const JournalRow& row);
     // Removes the row at index (from 0); nothing happens when there is none.
     void DeleteRow(int index);
     void ClearJournal();
@@ -44,6 +45,8 @@ signals:
     void journalChanged();
     void rowInserted(int index);
     void rowRemoved(int index);
+    // The journal replaced as a whole (new, opened, cleared, a clearing undone), before journalChanged.
+    void journalReplaced();
 
 private:
     Journal m_journal;

@@ -245,34 +245,74 @@ void CMutaviView::DrawLockedScreen(Canvas& dc) {
 }
 
 bool CMutaviView::OnKeyDown(unsigned nChar, unsigned, unsigned) {
+    if (!StepCoil(nChar))
+        return false;
+    RepaintMoved();
+    return true;
+}
+
+bool CMutaviView::StepCoil(unsigned nChar) {
     if (!(m_showBench == 1 && m_activated == 1))
         return false;
     if (nChar == kVirtualKeyReturn || nChar == kVirtualKeySpace) {
+        RepaintMoved(); // the reading recorded is the one shown
         emit recordRequested();
         return true;
     }
+    if (nChar != kVirtualKeyRight && nChar != kVirtualKeyLeft)
+        return false;
+    const std::vector<Rect> before = MovingAreas();
     if (nChar == kVirtualKeyRight)
         m_layout.StepRight();
-    else if (nChar == kVirtualKeyLeft)
-        m_layout.StepLeft();
     else
-        return false;
+        m_layout.StepLeft();
     m_model.m_distance = m_layout.Distance();
     m_model.ComputeU2();
     if (m_model.ShouldChangeParameters())
         QueueChangeParametersMessage();
-    std::unique_ptr<Canvas> dc = windowDC();
-    WriteMovingReadings(*dc);
-    dc.reset();
-    // The band of the coil's old and new places is repainted; this view repaints as a whole, which
-    // shows the same picture.
-    invalidate();
+    // What moved, where it was and where it is: the rest of the bench stays as it was drawn.
+    const std::vector<Rect> after = MovingAreas();
+    if (m_moved.empty())
+        m_moved = before;
+    for (std::size_t i = 0; i < after.size(); ++i)
+        m_moved[i] = Union(Union(m_moved[i], before[i]), after[i]);
     return true;
 }
 
-void CMutaviView::WriteMovingReadings(Canvas& dc) {
-    WriteReading(dc, kReadingU2, m_layout.m_v2TextPos, BenchTexts::Voltage2(m_model.m_voltage2));
-    WriteDistance(dc);
+void CMutaviView::RepaintMoved() {
+    if (m_moved.empty())
+        return;
+    invalidate(m_moved);
+    m_moved.clear();
+}
+
+Rect CMutaviView::Union(const Rect& a, const Rect& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+// A text's box with half its height either side for overhanging glyphs, as the window canvas counts it.
+Rect CMutaviView::TextBox(Canvas& dc, int x, int y, const QString& text) {
+    const Size extent = dc.GetTextExtent(text);
+    return {x - extent.height / 2, y, x + extent.width + extent.height / 2, y + extent.height};
+}
+
+std::vector<Rect> CMutaviView::MovingAreas() {
+    OnPrepareDC();
+    std::unique_ptr<Canvas> dc = windowDC(); // measures only
+    const Rect coil = m_layout.m_coilPiece.rect;
+    const int shift = m_layout.m_coilShift;
+    const int noteY = m_layout.m_rulerRect.bottom + 12;
+    return {
+        // The coil with the rod it slides on, in its band of the bench.
+        {coil.left + shift, coil.top, coil.right + shift, coil.bottom},
+        TextBox(*dc, m_layout.DistanceTextX(), m_layout.DistanceTextY(),
+                Text(BenchTexts::kDistanceName + BenchTexts::DistanceValue(m_model.m_distance))),
+        TextBox(*dc, m_layout.m_v2TextPos.x, m_layout.m_v2TextPos.y,
+                Text(BenchTexts::Voltage2(m_model.m_voltage2))),
+        // The note under the scale names k or M, which follow X.
+        {m_layout.m_client.left, noteY, m_layout.m_client.right, noteY + 2 * dc->GetTextExtent("M").height},
+    };
 }
 
 bool CMutaviView::PressRepeatedly(unsigned nChar, int presses) {
@@ -319,6 +359,13 @@ void CMutaviView::keyPressEvent(QKeyEvent* event) {
         key = kVirtualKeyReturn; // a held key records once
     else if (event->key() == Qt::Key_Space && !event->isAutoRepeat())
         key = kVirtualKeySpace;
+    // Each arrow press moves the coil at once; the bench shows the moves at most once a frame, so that a
+    // held key or fast presses never leave it behind the keyboard.
+    if ((key == kVirtualKeyRight || key == kVirtualKeyLeft) && StepCoil(key)) {
+        m_repaintMoved.Request();
+        event->accept();
+        return;
+    }
     if (key && OnKeyDown(key, 1, 0)) {
         event->accept();
         return;

@@ -4,8 +4,11 @@
 #include "CoilModel.h"
 
 #include "CanvasView.h"
+#include "FrameThrottle.h"
 
 #include <QImage>
+
+#include <vector>
 
 class BenchOptions;
 class ParameterSettings;
@@ -90,7 +93,15 @@ private:
     void DrawBench(Canvas& dc);
     void DrawRuler(Canvas& dc);
     void DrawLockedScreen(Canvas& dc);
-    void WriteMovingReadings(Canvas& dc);
+    // An arrow moves the coil, its areas kept for the next RepaintMoved; Enter and Space ask for the
+    // reading (what moved repainted first); false for other keys or a locked or hidden bench.
+    bool StepCoil(unsigned nChar);
+    void RepaintMoved();
+    // What an arrow step moves, in this order: the coil (over the rod), the X readout, the U2 meter and
+    // the note under the scale (logical pixels).
+    std::vector<Rect> MovingAreas();
+    static Rect Union(const Rect& a, const Rect& b);
+    static Rect TextBox(Canvas& dc, int x, int y, const QString& text);
     // A meter's text written at its place and reported as the view's reading of that key.
     void WriteReading(Canvas& dc, int key, const TextPlace& at, const std::string& text);
     void WriteDistance(Canvas& dc);
@@ -102,4 +113,6 @@ private:
     BenchLayout m_layout;
     CoilModel m_model;
     bool m_messagePending = false;
+    std::vector<Rect> m_moved; // MovingAreas' order: all the places of each since the last repaint
+    FrameThrottle m_repaintMoved{[this] { RepaintMoved(); }};
 };

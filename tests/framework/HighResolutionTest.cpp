@@ -178,3 +178,29 @@ TEST(CanvasView, GainingOrLosingTheFocusRepaintsNothing) {
 }
 
 } // namespace
+
+// Small ellipses above the dots' size at a whole-number ratio are stamped from a stamp painted at the
+// ratio: the same device pixels as QPainter paints each (an RGB888 image has no stamped path), also
+// across the image's edge and within a clip rectangle.
+TEST(HighResolutionEllipses, StampedAtAWholeRatioAsThePainterPaintsThem) {
+    const std::vector<Rect> ellipses = {{3, 3, 9, 9},     {10, 4, 17, 12},  {-3, 20, 5, 28},
+                                        {36, 25, 44, 33}, {12, 12, 44, 44}, {20, 2, 27, 9}};
+    for (const qreal ratio : {2.0, 3.0})
+        for (const int width : {1, 2})
+            for (const bool clipped : {false, true}) {
+                QImage painted = WhiteImage(40, 30, ratio).convertToFormat(QImage::Format_RGB888);
+                painted.setDevicePixelRatio(ratio);
+                QImage stamped = WhiteImage(40, 30, ratio);
+                for (QImage* image : {&painted, &stamped}) {
+                    ImageCanvas canvas(*image);
+                    canvas.SelectPen({PenStyle::Solid, width, {0, 0, 255}});
+                    canvas.SelectBrush(Stock::SolidBrush({255, 0, 0}));
+                    if (clipped)
+                        canvas.SetClipRect(Rect{5, 5, 30, 24});
+                    canvas.Ellipses(ellipses);
+                }
+                EXPECT_EQ(painted.convertToFormat(QImage::Format_RGB32), stamped)
+                    << "ratio " << ratio << " pen " << width << (clipped ? " clipped" : "");
+                EXPECT_EQ(QColor(stamped.pixel(int(6 * ratio), int(6 * ratio))), QColor(255, 0, 0));
+            }
+}

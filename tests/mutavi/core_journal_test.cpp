@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -504,3 +506,39 @@ TEST(JournalSeriesTest, SeriesInTheOrderTheyFirstAppear) {
 }
 
 } // namespace
+
+// A reading added to the plot gives the plot built afresh from the longer journal: its point in its
+// set's series, a new set's series after the others and before the curves, a missing M no point, the
+// ranges widened.
+TEST(JournalPlotTest, AReadingAddedIsThePlotBuiltAgain) {
+    Bench bench;
+    Bench other(100, 6);
+    JournalRow missing = bench.At(150);
+    missing.mutual = std::numeric_limits<double>::quiet_NaN();
+    const JournalRow rows[] = {bench.At(0), bench.At(100), other.At(50), missing, bench.At(280), other.At(0)};
+    Journal journal;
+    JournalPlot plot = JournalPlot::Build(journal, bench.model, bench.layout);
+    for (const JournalRow& row : rows) {
+        journal.Add(row);
+        plot.AddReading(row);
+        const JournalPlot built = JournalPlot::Build(journal, bench.model, bench.layout);
+        ASSERT_EQ(plot.series.size(), built.series.size()) << journal.size();
+        for (std::size_t s = 0; s < built.series.size(); ++s) {
+            EXPECT_EQ(plot.series[s].kind, built.series[s].kind) << s;
+            EXPECT_EQ(plot.series[s].name.Text(), built.series[s].name.Text()) << s;
+            ASSERT_EQ(plot.series[s].pieces.size(), built.series[s].pieces.size()) << s;
+            for (std::size_t p = 0; p < built.series[s].pieces.size(); ++p) {
+                ASSERT_EQ(plot.series[s].pieces[p].size(), built.series[s].pieces[p].size()) << s;
+                for (std::size_t i = 0; i < built.series[s].pieces[p].size(); ++i) {
+                    EXPECT_EQ(plot.series[s].pieces[p][i].x, built.series[s].pieces[p][i].x);
+                    EXPECT_EQ(plot.series[s].pieces[p][i].y, built.series[s].pieces[p][i].y);
+                }
+            }
+        }
+        EXPECT_EQ(plot.xMin, built.xMin);
+        EXPECT_EQ(plot.xMax, built.xMax);
+        EXPECT_EQ(plot.yMax, built.yMax);
+    }
+    EXPECT_EQ(plot.series.size(), 4u);                   // two sets, the course's curve, Maxwell's
+    EXPECT_EQ(plot.series[0].pieces.front().size(), 3u); // the row without M has no point
+}

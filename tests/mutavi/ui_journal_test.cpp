@@ -22,7 +22,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
-#include <QTableWidget>
+#include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -119,13 +120,14 @@ TEST_F(JournalTest, EnterAndSpaceRecordOnTheUnlockedBenchOnly) {
     EXPECT_GT(journal().rows()[0].voltage2, journal().rows()[1].voltage2);
 
     // The window's table and the plot's three series from the same rows.
-    const QTableWidget& table = *frame().journal().window().table();
+    const QAbstractItemModel& table = *frame().journal().window().table()->model();
     ASSERT_EQ(table.rowCount(), 3);
-    EXPECT_EQ(table.item(1, 1)->text().toStdString(), JournalTable::Number(journal().rows()[1].distance));
-    EXPECT_EQ(table.horizontalHeaderItem(6)->text(), "M (H)");
+    EXPECT_EQ(table.index(1, 1).data().toString().toStdString(),
+              JournalTable::Number(journal().rows()[1].distance));
+    EXPECT_EQ(table.headerData(6, Qt::Horizontal).toString(), "M (H)");
     // A cell is said with its column and row: "M (H), row 2: …".
-    EXPECT_EQ(table.item(1, 6)->data(Qt::AccessibleTextRole).toString(),
-              "M (H), row 2: " + table.item(1, 6)->text().trimmed());
+    EXPECT_EQ(table.index(1, 6).data(Qt::AccessibleTextRole).toString(),
+              "M (H), row 2: " + table.index(1, 6).data().toString().trimmed());
     const JournalPlot& plot = frame().journal().window().plotView()->plot();
     ASSERT_EQ(plot.series.size(), 3u);
     ASSERT_EQ(plot.series[0].pieces.front().size(), 3u);
@@ -194,7 +196,7 @@ TEST_F(JournalTest, DeleteAndClearAreUndoneStepByStep) {
 
     frame().ExecuteCommand(MutaviCommands::ClearJournal);
     EXPECT_TRUE(journal().empty());
-    EXPECT_EQ(frame().journal().window().table()->rowCount(), 0);
+    EXPECT_EQ(frame().journal().window().table()->model()->rowCount(), 0);
     frame().ExecuteCommand(StandardCommand::EditUndo);
     EXPECT_EQ(JournalFile::Write(journal()), three);
     frame().ExecuteCommand(StandardCommand::EditUndo); // the third recording
@@ -364,4 +366,48 @@ TEST_F(JournalTest, CopyAndExports) {
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains("lab.csv"));
     EXPECT_TRUE(document().IsModified()); // exporting is no saving
+}
+
+// A full journal refuses the reading in its line and leaves the journal and the undo history as they
+// were; one row fewer takes it as the last row.
+TEST_F(JournalTest, AFullJournalSaysSoAtARecording) {
+    view().SetActivated(1);
+    document().SetJournal(Journal(std::vector<JournalRow>(Journal::kMaxRows - 1)));
+    QTest::keyClick(&view(), Qt::Key_Return);
+    ASSERT_EQ(journal().size(), Journal::kMaxRows);
+    EXPECT_EQ(frame().journal().window().table()->model()->rowCount(), 10000);
+    EXPECT_TRUE(frame().journal().window().statusLine()->text().startsWith("Reading 10000 recorded"));
+    const int steps = document().undoStack().count();
+    QTest::keyClick(&view(), Qt::Key_Return);
+    EXPECT_EQ(journal().size(), Journal::kMaxRows);
+    EXPECT_EQ(document().undoStack().count(), steps);
+    EXPECT_EQ(frame().journal().window().statusLine()->text(),
+              "The journal is full (10000 readings): this reading was not recorded. Save the journal and "
+              "start a new one, or delete rows.");
+}
+
+// The table follows each change by the changed row alone: a recording adds its row at the end, a
+// deletion removes its row, an undone deletion puts it back at its place; the rows' numbers follow.
+TEST_F(JournalTest, TheTableInsertsAndRemovesTheChangedRows) {
+    RecordThree();
+    const QAbstractItemModel& table = *frame().journal().window().table()->model();
+    std::vector<std::pair<int, int>> inserted, removed;
+    QObject::connect(&table, &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) { inserted.emplace_back(first, last); });
+    QObject::connect(&table, &QAbstractItemModel::rowsRemoved,
+                     [&](const QModelIndex&, int first, int last) { removed.emplace_back(first, last); });
+    QSignalSpy resets(&table, &QAbstractItemModel::modelReset);
+    frame().journal().window().SelectRow(0);
+    frame().ExecuteCommand(MutaviCommands::DeleteRow);
+    frame().ExecuteCommand(StandardCommand::EditUndo);
+    QTest::keyClick(&view(), Qt::Key_Return);
+    EXPECT_EQ(removed, (std::vector<std::pair<int, int>>{{0, 0}}));
+    EXPECT_EQ(inserted, (std::vector<std::pair<int, int>>{{0, 0}, {3, 3}}));
+    EXPECT_EQ(resets.count(), 0);
+    ASSERT_EQ(table.rowCount(), 4);
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(table.index(r, 0).data().toString(), QString::number(r + 1));
+        EXPECT_EQ(table.index(r, 5).data().toString().toStdString(),
+                  JournalTable::Number(journal().rows()[std::size_t(r)].voltage2));
+    }
 }

@@ -15,7 +15,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>

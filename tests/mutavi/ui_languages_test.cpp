@@ -21,7 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -160,10 +160,10 @@ TEST_P(LanguageTest, QuizParametersAndMessage) {
 TEST_P(LanguageTest, JournalColumns) {
     JournalWindow window;
     window.Show(Journal(), JournalPlot());
-    const QTableWidget& table = *window.table();
+    const QAbstractItemModel& table = *window.table()->model();
     QStringList columns;
     for (int c = 0; c < table.columnCount(); ++c)
-        columns << table.horizontalHeaderItem(c)->text();
+        columns << table.headerData(c, Qt::Horizontal).toString();
     EXPECT_TRUE(columns.contains(QString::fromUtf8(GetParam().scaleColumn)))
         << columns.join('|').toStdString();
 }

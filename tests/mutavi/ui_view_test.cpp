@@ -3,10 +3,14 @@
 #include "MutaviView.h"
 #include "ParameterSettings.h"
 
+#include "FrameThrottle.h"
 #include "MessageBox.h"
 #include "RecordingCanvas.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -294,4 +298,71 @@ TEST_F(ViewTest, CoursesMutualAboveItsInductanceIsNamedUnderTheMeters) {
               "Exact model: Maxwell's M; L1 = L2 = 0.3491 H by Wheeler; k = 0.593");
     EXPECT_EQ(TextAt(recording, 128, 32)->text, "0.83 "); // 200 V / √(100² + (628 · 0.34906)²) Ω
     EXPECT_EQ(TextAt(recording, 776, 137)->text, "107.90");
+}
+
+// An arrow step repaints only what moved, and the picture is the one a whole repaint draws: at one and
+// two device pixels per pixel, in the course's model (its note under the scale comes and goes with X)
+// and in the exact one (its k follows X), the coil going right to the end and back.
+TEST_F(ViewTest, AnArrowStepRepaintsWhatMovedAsAWholeRepaintWould) {
+    struct Case {
+        int width, height;
+        qreal ratio;
+        bool exact;
+    };
+    for (const Case& c : {Case{900, 600, 1, false}, Case{1920, 1080, 2, true}, Case{1024, 700, 2, false}}) {
+        CMutaviView stepped;
+        stepped.setDevicePixelRatio(c.ratio);
+        stepped.setClientSize(c.width, c.height);
+        stepped.SetActivated(1);
+        ParameterSettings dialog(stepped.model(), stepped.layout().m_scaleLength);
+        dialog.SetPosition(ParameterSettings::Slider::Voltage1, 200);
+        dialog.SetPosition(ParameterSettings::Slider::Omega, 628);
+        dialog.SetPosition(ParameterSettings::Slider::Radius, 10);
+        dialog.SetPosition(ParameterSettings::Slider::Turns, 1000);
+        dialog.FollowTrackbars();
+        dialog.SelectLength(10);
+        stepped.AcceptParameters(dialog);
+        stepped.SetExactModel(c.exact);
+        const auto sameAsWhole = [&](int step) {
+            const QImage image = stepped.image();
+            const std::size_t bytes = stepped.drawing().Bytes();
+            stepped.invalidate();
+            EXPECT_EQ(image, stepped.image()) << c.width << " ratio " << c.ratio << " step " << step;
+            EXPECT_EQ(bytes, stepped.drawing().Bytes()) << "the recording is of the whole picture";
+        };
+        int step = 0;
+        while (stepped.PressRepeatedly(CMutaviView::kVirtualKeyRight, 7) && step < 200)
+            sameAsWhole(++step);
+        EXPECT_GT(stepped.layout().m_coilShift, 0);
+        for (int i = 0; i < 9; ++i) {
+            stepped.OnKeyDown(CMutaviView::kVirtualKeyLeft);
+            sameAsWhole(++step);
+        }
+    }
+}
+
+// Arrow presses each move the coil at once; the bench shows the moves at most once a frame: the first
+// press of a burst at once, the others together at the frame's end, as a whole repaint would draw them.
+TEST_F(ViewTest, FastArrowPressesEachMoveTheCoilAndAreShownOnceAFrame) {
+    Unlock();
+    const QString startX = view.readings().Find(3)->value;
+    QElapsedTimer burst;
+    burst.start();
+    for (int i = 0; i < 10; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), i > 0);
+        QCoreApplication::sendEvent(&view, &press);
+        EXPECT_TRUE(press.isAccepted());
+    }
+    EXPECT_EQ(view.layout().m_coilShift, 100);
+    const bool withinTheFrame = burst.elapsed() < FrameThrottle::kFrame;
+    if (withinTheFrame) { // the first press shown, the others waiting for the frame's end
+        EXPECT_NE(view.readings().Find(3)->value, "10.09");
+    }
+    EXPECT_NE(view.readings().Find(3)->value, startX);
+    for (QDeadlineTimer deadline(30000); view.readings().Find(3)->value != "10.09" && !deadline.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    EXPECT_EQ(view.readings().Find(3)->value, "10.09"); // X, as RightStepsToTheEndAndBackUpdateXAndV2 pins it
+    const QImage stepped = view.image();
+    view.invalidate();
+    EXPECT_EQ(stepped, view.image());
 }
