@@ -84,7 +84,9 @@ def act(node):
 def start_x(folder):
     display_file = os.path.join(folder, 'display')
     with open(display_file, 'w') as out:
-        xvfb = subprocess.Popen(['Xvfb', '-displayfd', '1', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+        # -noreset: a server that resets when its last client leaves drops the clients connecting then.
+        xvfb = subprocess.Popen(['Xvfb', '-displayfd', '1', '-noreset', '-screen', '0', '1280x1024x24',
+                                 '-nolisten', 'tcp'],
                                 stdout=out, stderr=subprocess.DEVNULL)
     number = wait_for('Xvfb to give a display', lambda: open(display_file).read().strip())
     # The Latin layout active, as on a lab PC whose student types in English.

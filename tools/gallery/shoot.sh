@@ -10,7 +10,8 @@ scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$scratch"' EXIT
 mkdir -m 700 "$scratch/runtime"
 exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+# -noreset: a server that resets when its last client leaves (an xprop poll) drops openbox connecting then.
+Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
 for _ in $(seq 300); do [[ -s "$scratch/display" ]] && break; sleep 0.1; done
 [[ -s "$scratch/display" ]] || { echo "gallery: the X server did not start" >&2; exit 1; }
 export DISPLAY=:$(head -n1 "$scratch/display")
