@@ -11,7 +11,7 @@ shift 2
 dir=$(mktemp -d)
 pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do kill -KILL "$pid"; done
+    for pid in "${pids[@]}" "${desktop_pids[@]}"; do kill -KILL "$pid"; done
     wait
     rm -rf "$dir"
 } 2>/dev/null
@@ -22,26 +22,15 @@ fail() {
     for log in "$dir"/*.err; do [ -s "$log" ] && { echo "--- $log"; cat "$log"; }; done
     exit 1
 }
-wait_for() { # SECONDS COMMAND...: until the command succeeds
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 10))); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
+# shellcheck source=../common/window_manager.sh
+. "$(dirname "$0")/../common/window_manager.sh"
 
 export XDG_DATA_HOME=$dir/data XDG_CONFIG_HOME=$dir/config XDG_RUNTIME_DIR=$dir/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.err" &
-pids+=($!)
-wait_for 30 test -s "$dir/display" || fail "Xvfb gave no display"
-export DISPLAY=:$(head -1 "$dir/display")
-openbox --sm-disable >"$dir/openbox.err" 2>&1 &
-pids+=($!)
-managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 30 managed || fail "openbox did not start"
+start_desktop "$dir" 1280x1024
 
 "$program" --lang en 2>"$dir/program.err" &
 pid=$!

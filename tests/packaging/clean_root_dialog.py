@@ -59,7 +59,9 @@ def act(node):
 def main():
     folder = tempfile.mkdtemp()
     with open(os.path.join(folder, 'display'), 'w') as out:
-        xvfb = subprocess.Popen(['Xvfb', '-displayfd', '1', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+        # -noreset: a server that resets when its last client leaves drops the clients connecting then.
+        xvfb = subprocess.Popen(['Xvfb', '-displayfd', '1', '-noreset', '-screen', '0', '1280x1024x24',
+                                 '-nolisten', 'tcp'],
                                 stdout=out, stderr=subprocess.DEVNULL)
     number = wait_for('Xvfb', lambda: open(os.path.join(folder, 'display')).read().strip())
     env = dict(os.environ, DISPLAY=':' + number, QT_QPA_PLATFORM='xcb', QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1',
