@@ -14,8 +14,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'quellor'))
-from atspi_screen_reader import (Atspi, Failure, children, descendants, isolate_accessibility_bus,  # noqa: E402
-                                 start_x, wait_for)
+from atspi_screen_reader import (Atspi, Failure, Heard, children, descendants,  # noqa: E402
+                                 isolate_accessibility_bus, start_x, wait_for)
 
 SPOKEN = re.compile(r'^Reading (\d+) recorded: X = \d+\.\d\d cm, U2 = \d+\.\d\d V$')
 
@@ -35,9 +35,10 @@ def main(mutavi):
     isolate_accessibility_bus(folder, display)
     desktop = Atspi.get_desktop(0)
     desktop.get_child_count()  # the accessibility bus is up before the program looks for it
+    names = Heard('object:property-change:accessible-name')
     program = subprocess.Popen([mutavi], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        check(desktop, program)
+        check(desktop, program, names)
     finally:
         program.kill()
         program.wait()
@@ -57,7 +58,7 @@ def keys(window, *names):
     subprocess.run(['xdotool', 'key', '--clearmodifiers', '--delay', '30', *names], check=True)
 
 
-def check(desktop, program):
+def check(desktop, program, names):
     def frame_of_program():
         for app in children(desktop):
             if app.get_process_id() == program.pid:
@@ -72,9 +73,7 @@ def check(desktop, program):
     keys(quiz, 'shift+Tab', 'space', 'Tab', 'Return')
     wait_for('the quiz to close', lambda: windows(program.pid) == [window])
 
-    spoken = []
-    listener = Atspi.EventListener.new(lambda event: spoken.append(event.source.get_name()))
-    listener.register('object:property-change:accessible-name')
+    spoken = names.from_now()
     keys(window, 'Return')
     wait_for('the first recording to be said', lambda: any(SPOKEN.match(s or '') for s in spoken))
     keys(window, 'Right', 'Right', 'Return')  # the keys are still the bench's

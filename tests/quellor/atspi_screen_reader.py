@@ -65,20 +65,55 @@ def text_of(node):
     return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
 
 
-def act(node):
-    """The node's first action, without waiting for the reply (a modal dialog replies when it ends)."""
+def accessibility_bus():
+    """A connection of its own to the accessibility bus, whose address the session bus gives."""
     bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
     address = bus.call_sync('org.a11y.Bus', '/org/a11y/bus', 'org.a11y.Bus', 'GetAddress', None,
                             GLib.VariantType('(s)'), 0, -1, None).unpack()[0]
-    a11y = Gio.DBusConnection.new_for_address_sync(
+    return Gio.DBusConnection.new_for_address_sync(
         address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
         Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+
+
+def act(node):
+    """The node's first action, without waiting for the reply (a modal dialog replies when it ends)."""
+    a11y = accessibility_bus()
     message = Gio.DBusMessage.new_method_call(node.app.bus_name, node.path,
                                               'org.a11y.atspi.Action', 'DoAction')
     message.set_body(GLib.Variant('(i)', (0,)))
     message.set_flags(Gio.DBusMessageFlags.NO_REPLY_EXPECTED)
     a11y.send_message(message, Gio.DBusSendMessageFlags.NONE)
     a11y.flush_sync(None)
+
+
+class Heard:
+    """The names of the objects of every event of one kind, from before the program starts. A Qt program
+    sends only the events that some listener asked the registry for: it asks the registry when its
+    bridge starts, and learns of a later listener by a signal that can come after the key or the move
+    that causes the event, which is then lost. Registered and known to the registry before the
+    program starts, the listener misses nothing."""
+
+    def __init__(self, event):
+        self.names = []
+        self.listener = Atspi.EventListener.new(lambda e: self.names.append(e.source.get_name()))
+        self.listener.register(event)
+        registry = accessibility_bus()
+        # The registry keeps the kind as D-Bus spells it: object:property-change -> Object:PropertyChange.
+        kind_on_bus = ':'.join(''.join(w.capitalize() for w in part.split('-')) for part in event.split(':'))
+
+        def known():
+            listened = registry.call_sync('org.a11y.atspi.Registry', '/org/a11y/atspi/registry',
+                                          'org.a11y.atspi.Registry', 'GetRegisteredEvents', None,
+                                          GLib.VariantType('(a(ss))'), 0, -1, None).unpack()[0]
+            return any(kind == kind_on_bus for _, kind in listened)
+        wait_for('the registry to know the listener of ' + event, known)
+
+    def from_now(self):
+        """Forgets what was heard so far; events already sent are taken in first."""
+        while GLib.MainContext.default().iteration(False):
+            pass
+        self.names.clear()
+        return self.names
 
 
 def start_x(folder):
@@ -115,9 +150,10 @@ def main(quellor):
     isolate_accessibility_bus(folder, display)
     desktop = Atspi.get_desktop(0)
     desktop.get_child_count()  # the accessibility bus is up before the program looks for it
+    values = Heard('object:property-change:accessible-value')
     program = subprocess.Popen([quellor], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        check(desktop, program)
+        check(desktop, program, values)
     finally:
         program.kill()
         program.wait()
@@ -131,7 +167,7 @@ def main(quellor):
             xvfb.wait()
 
 
-def check(desktop, program):
+def check(desktop, program, values):
     def frame_of_program():
         for app in children(desktop):
             if app.get_process_id() == program.pid:
@@ -190,9 +226,7 @@ def check(desktop, program):
             raise Failure('the panel reads %r, without %r' % (panel, name))
 
     # A mouse move over the middle of the plot square changes the readouts, and says so.
-    announced = []
-    listener = Atspi.EventListener.new(lambda event: announced.append(event.source.get_name()))
-    listener.register('object:property-change:accessible-value')
+    announced = values.from_now()
     view = next(n for n in descendants(frame)
                 if any(c.get_name() == 'Координата курсора X, м' for c in children(n)))
     box = view.get_extents(Atspi.CoordType.SCREEN)
