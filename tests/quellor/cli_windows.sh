@@ -44,14 +44,17 @@ settled_frame() { # VAR PID TITLE: the frame, once managed and placed
     wait_for 60 found_window "$1" "$2" "$3" || fail "no window $3"
     wait_for 30 decorated "${!1}" || fail "the window $3 is not managed"
 }
+# Decorated, a frame may still be moved and sized by the window manager and the program: each check of
+# its place is a poll, the geometry read anew at each try.
+stands_at() { [ "$(outer_geometry "$1")" = "$2" ]; } # WINDOW "X Y W H"
 
 # A normal start: where the frame goes.
 start first
 settled_frame frame "$first" '^Untitled - Quellor$'
-normal=$(outer_geometry "$frame")
 # The whole frame from the top-left corner: the screen's width, 768 / 1.05 = 731.4 high, truncated.
-wait_for 30 test "$(outer_geometry "$frame")" = "0 0 1024 731" ||
+wait_for 30 stands_at "$frame" "0 0 1024 731" ||
     fail "the frame stands at $(outer_geometry "$frame"), not 0 0 1024 731"
+normal=$(outer_geometry "$frame")
 normal=$(outer_geometry "$frame")
 
 # The report window and the guide, whole on the screen.
@@ -81,6 +84,6 @@ start second
 wait_for 60 found_window question "$second" '^Quellor$' || fail "no question at the start"
 keys "$question" Return # Yes is the default button
 settled_frame frame "$second" '^Untitled\* - Quellor$'
-[ "$(outer_geometry "$frame")" = "$normal" ] ||
+wait_for 30 stands_at "$frame" "$normal" ||
     fail "the recovered frame stands at $(outer_geometry "$frame"), a normal start's at $normal"
 echo "cli windows: ok"
