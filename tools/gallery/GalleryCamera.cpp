@@ -32,8 +32,11 @@ constexpr int kPlaceWaitMs = 15000; // a window not on the screen by then is rep
 constexpr int kModalWaitMs = 20000; // a modal window that has not appeared by then is reported
 constexpr int kPollMs = 50;
 
+// A window the student sees: shown, not a tooltip or popup, and with a size (a window being taken down
+// may still count as visible at 0 × 0 for a moment).
 bool Checked(const QWidget& window) {
-    return window.isVisible() && window.windowType() != Qt::ToolTip && window.windowType() != Qt::Popup;
+    return window.isVisible() && window.windowType() != Qt::ToolTip && window.windowType() != Qt::Popup &&
+           !window.frameGeometry().isEmpty();
 }
 
 // Every shown window mapped by the window manager and inside the screen's available area.
