@@ -62,8 +62,7 @@ JournalWindow& JournalController::window() {
 void JournalController::OnRowInserted(int index) {
     window().ShowRowInserted(index);
     if (m_dock->isVisible() && std::size_t(index) + 1 == m_document.journal().size()) {
-        window().AddReadingToPlot(m_document.journal().rows().back());
-        m_plotFollowed = true;
+        m_plotFollowed = window().AddReadingToPlot(m_document.journal().rows().back());
     }
 }
 
