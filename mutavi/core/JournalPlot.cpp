@@ -35,8 +35,17 @@ JournalPlot JournalPlot::Build(const Journal& journal, const CoilModel& model, c
     JournalPlot plot;
     const std::vector<JournalRow> sets = plot.AddMeasured(journal);
     const std::vector<int> shifts = BenchSweep::Shifts(layout);
-    const double from = layout.m_x0 + shifts.front() * layout.m_cmPerPixel;
-    const double to = layout.m_x0 + shifts.back() * layout.m_cmPerPixel;
+    double from = layout.m_x0 + shifts.front() * layout.m_cmPerPixel;
+    double to = layout.m_x0 + shifts.back() * layout.m_cmPerPixel;
+    // Points beyond the travel (taken on another scale or window) by more than the shown X's rounding
+    // widen the curves' span to them.
+    constexpr double kShownX = 0.005; // cm
+    for (const JournalRow& row : journal.rows()) {
+        if (row.distance < from - kShownX)
+            from = row.distance;
+        if (row.distance > to + kShownX)
+            to = row.distance;
+    }
     if (sets.empty())
         plot.AddCurves(model, from, to, -1);
     for (std::size_t set = 0; set < sets.size() && set < std::size_t(kLegendSeries); ++set) {
@@ -90,10 +99,14 @@ bool JournalPlot::AddReading(const JournalRow& row) {
 }
 
 void JournalPlot::AddCurves(const CoilModel& model, double from, double to, int set) {
-    PlotSeries course{
-        PlotSeries::Kind::Model, {kContext, LAB_TRANSLATE_NOOP("JournalPlot", "Course model, f(k²)")}, {}, set};
-    PlotSeries exact{
-        PlotSeries::Kind::Exact, {kContext, LAB_TRANSLATE_NOOP("JournalPlot", "Maxwell's exact M")}, {{}}, set};
+    PlotSeries course{PlotSeries::Kind::Model,
+                      {kContext, LAB_TRANSLATE_NOOP("JournalPlot", "Course model, f(k²)")},
+                      {},
+                      set};
+    PlotSeries exact{PlotSeries::Kind::Exact,
+                     {kContext, LAB_TRANSLATE_NOOP("JournalPlot", "Maxwell's exact M")},
+                     {{}},
+                     set};
     int lastPiece = -2;
     for (int i = 0; i <= kSamples; ++i) {
         CoilModel at = model;

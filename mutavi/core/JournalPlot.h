@@ -26,7 +26,8 @@ struct PlotSeries {
 
 // The plot of M against X: the journal's points, one series per set of parameters in the order the
 // sets first appear, then for each of the first kLegendSeries sets the course's model and Maxwell's
-// exact M with that set's radius and turns, over the whole travel of the coil on the bench; a
+// exact M with that set's radius and turns, over the whole travel of the coil on the bench (and out to
+// any point beyond it); a
 // journal without rows gets the two curves of the bench's present parameters.
 class JournalPlot {
 public:

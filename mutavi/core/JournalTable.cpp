@@ -3,11 +3,11 @@
 #include "CsvText.h"
 #include "TranslatableText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <algorithm>
 
 namespace {
 
@@ -92,13 +92,18 @@ std::vector<std::string> JournalTable::Fields(const JournalRow& row, std::size_t
 }
 
 std::vector<std::string> JournalTable::ShownHeader() {
-    return {
-        LAB_TRANSLATE_NOOP("JournalTable", "№"),          LAB_TRANSLATE_NOOP("JournalTable", "X (cm)"),
-        LAB_TRANSLATE_NOOP("JournalTable", "U1 (V)"),     LAB_TRANSLATE_NOOP("JournalTable", "ω (1/s)"),
-        LAB_TRANSLATE_NOOP("JournalTable", "I1 (A)"),     LAB_TRANSLATE_NOOP("JournalTable", "U2 (V)"),
-        LAB_TRANSLATE_NOOP("JournalTable", "M (mH)"),     LAB_TRANSLATE_NOOP("JournalTable", "R (cm)"),
-        LAB_TRANSLATE_NOOP("JournalTable", "W"),          LAB_TRANSLATE_NOOP("JournalTable", "Scale (cm)"),
-        LAB_TRANSLATE_NOOP("JournalTable", "M exact (mH)"), LAB_TRANSLATE_NOOP("JournalTable", "Model")};
+    return {LAB_TRANSLATE_NOOP("JournalTable", "№"),
+            LAB_TRANSLATE_NOOP("JournalTable", "X (cm)"),
+            LAB_TRANSLATE_NOOP("JournalTable", "U1 (V)"),
+            LAB_TRANSLATE_NOOP("JournalTable", "ω (1/s)"),
+            LAB_TRANSLATE_NOOP("JournalTable", "I1 (A)"),
+            LAB_TRANSLATE_NOOP("JournalTable", "U2 (V)"),
+            LAB_TRANSLATE_NOOP("JournalTable", "M (mH)"),
+            LAB_TRANSLATE_NOOP("JournalTable", "R (cm)"),
+            LAB_TRANSLATE_NOOP("JournalTable", "W"),
+            LAB_TRANSLATE_NOOP("JournalTable", "Scale (cm)"),
+            LAB_TRANSLATE_NOOP("JournalTable", "M exact (mH)"),
+            LAB_TRANSLATE_NOOP("JournalTable", "Model")};
 }
 
 std::vector<std::string> JournalTable::ShownFields(const JournalRow& row, std::size_t number) {
@@ -115,7 +120,8 @@ std::vector<std::string> JournalTable::ShownFields(const JournalRow& row, std::s
             whole(row.turns),
             whole(row.scaleLength),
             Significant4(row.mutualExact * 1e3),
-            row.exactModel ? LAB_TRANSLATE_NOOP("JournalTable", "exact") : LAB_TRANSLATE_NOOP("JournalTable", "course")};
+            row.exactModel ? LAB_TRANSLATE_NOOP("JournalTable", "exact")
+                           : LAB_TRANSLATE_NOOP("JournalTable", "course")};
 }
 
 std::string JournalTable::Significant4(double value) {

@@ -112,8 +112,15 @@ void DrawStroke(Canvas& dc, const Pen& pen, int x, int y, int length) {
 // curves' strokes in its colour, a line counting the other sets, then what the solid and the dashed
 // stroke are (in the set's colours, or red and green for the bench's own curves without a journal).
 void DrawLegend(Canvas& dc, const Mapping& map, int unit) {
+    // At 2/5 of the frame's width, or further left as far as its longest name needs.
+    int widest = 0, named = 0;
+    for (const PlotSeries& series : map.plot.series)
+        if (series.kind != PlotSeries::Kind::Measured || ++named <= JournalPlot::kLegendSeries)
+            widest = std::max(widest, dc.GetTextExtent(CoreMessageText(series.name)).width);
+    const int x =
+        std::max(map.frame.left + unit / 2, std::min(map.frame.left + map.frame.width() * 2 / 5,
+                                                     map.frame.right - unit / 2 - unit * 9 / 2 - widest));
     int y = map.frame.top + unit / 2;
-    const int x = map.frame.left + map.frame.width() * 2 / 5;
     const int line = unit * 6 / 5;
     const int text = x + unit * 9 / 2;
     int measured = 0;
@@ -135,7 +142,8 @@ void DrawLegend(Canvas& dc, const Mapping& map, int unit) {
         y += line;
     }
     if (const int more = measured - JournalPlot::kLegendSeries; more > 0) {
-        dc.TextOut(text, y, QCoreApplication::translate("JournalPlotDrawing", "more measured sets: %1").arg(more));
+        dc.TextOut(text, y,
+                   QCoreApplication::translate("JournalPlotDrawing", "more measured sets: %1").arg(more));
         y += line;
     }
     if (curves.empty()) { // the strokes' meaning, drawn in black for every set

@@ -8,8 +8,8 @@
 
 // Draws the plot of M against X through a canvas into a rectangle: the axes with their ticks, labels
 // and titles with units, every measured set in its own colour (its points as discs, its course's model
-// as a solid line and its Maxwell's curve as a dashed one), and the legend. The unit is the text height in pixels; every
-// size follows from it, so the same drawing serves the window and a printed page.
+// as a solid line and its Maxwell's curve as a dashed one), and the legend. The unit is the text height in
+// pixels; every size follows from it, so the same drawing serves the window and a printed page.
 class JournalPlotDrawing {
 public:
     static void Draw(Canvas& dc, const JournalPlot& plot, const Rect& area, int unit);

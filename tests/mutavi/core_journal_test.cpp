@@ -163,6 +163,44 @@ TEST(JournalFileFormat, EmptyIsAnEmptyJournalAndOtherBytesAreRefused) {
     }
 }
 
+// What the window and the paper show: the bench's two decimals with their trailing zeros, whole numbers
+// for ω, R, W and the scale, M in mH to four figures (the carry into the next power of ten dropping a
+// decimal), the model; a missing M is an empty cell.
+TEST(JournalShown, BenchDecimalsAndFourFiguresInMilliHenries) {
+    const struct {
+        double value;
+        const char* shown;
+    } figures[] = {{0.30170968823332216, "0.3017"},
+                   {9.9994, "9.999"},
+                   {9.9996, "10.00"},
+                   {12.5, "12.50"},
+                   {1234.4, "1234"},
+                   {99.996, "100.0"},
+                   {-0.5, "-0.5000"},
+                   {0, "0.000"},
+                   {std::nan(""), ""}};
+    for (const auto& f : figures)
+        EXPECT_EQ(JournalTable::Significant4(f.value), f.shown) << f.value;
+    JournalRow row;
+    row.distance = 20.2;
+    row.voltage1 = 100;
+    row.omega = 314;
+    row.current1 = 0.95;
+    row.voltage2 = 2.8;
+    row.mutual = 0.00030170968823332216;
+    row.radius = 4;
+    row.turns = 670;
+    row.scaleLength = 20;
+    row.exactModel = true;
+    EXPECT_EQ(JournalTable::ShownFields(row, 3),
+              (std::vector<std::string>{"3", "20.20", "100.00", "314", "0.95", "2.80", "0.3017", "4", "670",
+                                        "20", "", "exact"}));
+    EXPECT_EQ(JournalTable::ShownHeader().size(), JournalTable::ShownFields(row, 3).size());
+    EXPECT_EQ(JournalTable::ShownHeader()[6], "M (mH)");
+    // The CSV keeps the full precision.
+    EXPECT_EQ(JournalTable::Fields(row, 3)[6], "0.00030170968823332216");
+}
+
 TEST(JournalCsv, ReadsBackAsTheRows) {
     Bench bench;
     Journal journal;

@@ -122,12 +122,16 @@ TEST_F(JournalTest, EnterAndSpaceRecordOnTheUnlockedBenchOnly) {
     // The window's table and the plot's three series from the same rows.
     const QAbstractItemModel& table = *frame().journal().window().table()->model();
     ASSERT_EQ(table.rowCount(), 3);
-    EXPECT_EQ(table.index(1, 1).data().toString().toStdString(),
-              JournalTable::Number(journal().rows()[1].distance));
-    EXPECT_EQ(table.headerData(6, Qt::Horizontal).toString(), "M (H)");
-    // A cell is said with its column and row: "M (H), row 2: …".
+    // The window shows the bench's two decimals, M in mH to four figures and each row's model.
+    EXPECT_EQ(table.index(1, 1).data().toString(), QString::number(journal().rows()[1].distance, 'f', 2));
+    EXPECT_EQ(table.index(0, 5).data().toString(), QString::number(journal().rows()[0].voltage2, 'f', 2));
+    EXPECT_EQ(table.index(0, 6).data().toString(), QString::number(journal().rows()[0].mutual * 1e3, 'g', 4));
+    EXPECT_EQ(table.headerData(6, Qt::Horizontal).toString(), "M (mH)");
+    EXPECT_EQ(table.headerData(11, Qt::Horizontal).toString(), "Model");
+    EXPECT_EQ(table.index(2, 11).data().toString(), "course");
+    // A cell is said with its column and row: "M (mH), row 2: …".
     EXPECT_EQ(table.index(1, 6).data(Qt::AccessibleTextRole).toString(),
-              "M (H), row 2: " + table.index(1, 6).data().toString().trimmed());
+              "M (mH), row 2: " + table.index(1, 6).data().toString().trimmed());
     const JournalPlot& plot = frame().journal().window().plotView()->plot();
     ASSERT_EQ(plot.series.size(), 3u);
     ASSERT_EQ(plot.series[0].pieces.front().size(), 3u);
