@@ -5,6 +5,7 @@
 #include "JournalDock.h"
 #include "JournalFile.h"
 #include "JournalPlotView.h"
+#include "JournalPreview.h"
 #include "JournalTable.h"
 #include "JournalWindow.h"
 #include "MainFrm.h"
@@ -14,14 +15,19 @@
 #include "MutaviView.h"
 
 #include "StandardCommands.h"
+#include "StudentFields.h"
+#include "StudentIdentity.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -414,4 +420,47 @@ TEST_F(JournalTest, TheTableInsertsAndRemovesTheChangedRows) {
         EXPECT_EQ(table.index(r, 5).data().toString().toStdString(),
                   JournalTable::Number(journal().rows()[std::size_t(r)].voltage2));
     }
+
+// The dock names the open journal and its unsaved mark; the frame's caption stays "Mutavi". The exports
+// suggest the journal's own name beside it.
+TEST_F(JournalTest, DockTitleNamesTheJournalAndItsUnsavedMark) {
+    EXPECT_EQ(frame().journal().dock().windowTitle(), "Journal - Untitled");
+    RecordThree();
+    EXPECT_EQ(frame().journal().dock().windowTitle(), "Journal - Untitled*");
+    ASSERT_TRUE(frame().OnFileSaveAs());
+    EXPECT_EQ(frame().journal().dock().windowTitle(), "Journal - lab.mtv");
+    EXPECT_EQ(frame().journal().SuggestedPath("csv"), dir.filePath("lab.csv"));
+    QTest::keyClick(&view(), Qt::Key_Return);
+    EXPECT_EQ(frame().journal().dock().windowTitle(), "Journal - lab.mtv*");
+    frame().ExecuteCommand(StandardCommand::EditUndo);
+    EXPECT_EQ(frame().journal().dock().windowTitle(), "Journal - lab.mtv");
+    EXPECT_EQ(frame().windowTitle(), "Mutavi");
+}
+
+// The preview's name and group are kept in the settings and printed on the first page.
+TEST_F(JournalTest, PreviewKeepsTheStudentAndWritesThePdf) {
+    RecordThree();
+    QSettings().remove("Student");
+    JournalPreview preview(journal(), frame().journal().Plot(), dir.filePath("lab.pdf"),
+                           {[this](const QString& suggested, const QString&) {
+                                EXPECT_EQ(suggested, dir.filePath("lab.pdf"));
+                                return dir.filePath("paper");
+                            },
+                            [this](const QString& text) { errors << text; }});
+    // Typed as a keyboard of that script types it: key events carrying the text.
+    const auto type = [](QLineEdit* edit, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QApplication::sendEvent(edit, &press);
+    };
+    type(preview.student().nameEdit(), "Иванова Мария");
+    type(preview.student().groupEdit(), "ЭЭ-21");
+    EXPECT_EQ(StudentIdentity::Load().name, "Иванова Мария");
+    EXPECT_EQ(StudentIdentity::Load().group, "ЭЭ-21");
+    ASSERT_TRUE(preview.OnSavePdf());
+    EXPECT_TRUE(Bytes(dir.filePath("paper.pdf")).startsWith("%PDF"));
+    EXPECT_TRUE(errors.isEmpty());
+    // A new preview starts from what was kept.
+    JournalPreview again(journal(), frame().journal().Plot(), "lab.pdf", {});
+    EXPECT_EQ(again.student().nameEdit()->text(), "Иванова Мария");
+    QSettings().remove("Student");
 }

@@ -17,6 +17,8 @@
 #include "QuellorView.h"
 #include "RecordingCanvas.h"
 #include "ReportWindow.h"
+#include "StudentFields.h"
+#include "StudentIdentity.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -25,6 +27,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -321,13 +324,41 @@ TEST_F(ReportCommandsTest, ReportWindowsTextIsReadableAsADocument) {
         const QAccessibleTextInterface* reading = accessible->textInterface();
         const QString read = words(reading->text(0, reading->characterCount()));
         QTextDocument expected;
-        expected.setHtml(QuellorLabReport::Html(app->doc(), "study.qlr", model));
+        expected.setHtml(QuellorLabReport::Html(app->doc(), "study.qlr", StudentIdentity(), model));
         const QString whole = words(expected.toPlainText());
         EXPECT_EQ(read.left(whole.size()), whole);
         QTextDocument exact;
         exact.setHtml(QuellorLabReport::ExactHtml(app->doc()));
         EXPECT_EQ(read.contains(words(exact.toPlainText())), model == FieldModel::Exact);
     }
+}
+
+// The name and group typed in the report window are kept in the settings, so a later report (and the
+// journal's) starts from them, and its first page names them with the date.
+TEST_F(ReportCommandsTest, ReportWindowKeepsTheStudentForEveryPaper) {
+    QSettings().remove("Student");
+    {
+        ReportWindow window(app->doc(), "study.qlr",
+                            {app->frame()->prompts().askSavePath, app->frame()->prompts().showError});
+        auto* fields = window.findChild<StudentFields*>();
+        ASSERT_NE(fields, nullptr);
+        EXPECT_EQ(fields->nameEdit()->text(), "");
+        QKeyEvent name(QEvent::KeyPress, 0, Qt::NoModifier, "Петров Пётр");
+        QCoreApplication::sendEvent(fields->nameEdit(), &name);
+        QKeyEvent group(QEvent::KeyPress, 0, Qt::NoModifier, "ЭЭ-22");
+        QCoreApplication::sendEvent(fields->groupEdit(), &group);
+    }
+    const StudentIdentity kept = StudentIdentity::Load();
+    EXPECT_EQ(kept.name, "Петров Пётр");
+    EXPECT_EQ(kept.group, "ЭЭ-22");
+    ReportWindow again(app->doc(), "study.qlr", {});
+    EXPECT_EQ(again.findChild<StudentFields*>()->groupEdit()->text(), "ЭЭ-22");
+    const QString html = QuellorLabReport::Html(app->doc(), "study.qlr", kept);
+    EXPECT_TRUE(html.contains("Студент: Петров Пётр")) << html.left(600).toStdString();
+    EXPECT_TRUE(html.contains("Группа: ЭЭ-22"));
+    EXPECT_TRUE(html.contains("Дата: " + QDate::currentDate().toString(Qt::ISODate)) ||
+                html.contains("Дата: " + QDate::currentDate().addDays(-1).toString(Qt::ISODate)));
+    QSettings().remove("Student");
 }
 
 // A list's copy: the full headings over every cell, or the selected cells alone; cells as they show,
