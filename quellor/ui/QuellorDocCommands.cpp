@@ -3,6 +3,7 @@
 #include "CoeffDialog.h"
 #include "CoreMessageText.h"
 #include "FW.h"
+#include "GradingFeedback.h"
 #include "OutputFieldParameters.h"
 #include "ParametersOfWiresDialog.h"
 #include "PotentialDialog.h"
@@ -143,6 +144,8 @@ void QuellorDocCommands::OnSetPotentials() {
         },
         [this] { Repaint(); }, [this] { Repaint(); });
     Repaint();
+    if (m_showStatus)
+        m_showStatus(GradingFeedback::Status(m_doc));
 }
 
 void QuellorDocCommands::OnLinePotentialValues() {
