@@ -92,6 +92,7 @@ void CQuellorView::ComputeLayout() {
 
 void CQuellorView::OnDraw(Canvas& dc) {
     ComputeLayout();
+    m_pictureKind = m_workMode == 0 ? QStringLiteral("title") : QStringLiteral("work");
     if (m_workMode == 0) {
         DrawTitlePicture(dc);
         return;

@@ -203,6 +203,17 @@ TEST_F(ReportCommandsTest, SavePictureWritesTheChosenTypeOrSaysWhyNot) {
         EXPECT_TRUE(Contents(written).startsWith(c.start)) << c.name;
     }
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    // Each picture's kind in the name a dialog suggests, beside the study.
+    const QString data = QDir(LAB_TEST_DATA "/quellor/data").absolutePath();
+    EXPECT_EQ(suggestions.value(0), data + "/study-equipotentials.png");
+    app->view()->OnStartWork();
+    app->view()->OnChargeVectors();
+    app->frame()->ExecuteCommand(QuellorCommands::SavePicture);
+    EXPECT_EQ(suggestions.last(), data + "/study-charge-vectors.png");
+    app->view()->repaint();
+    app->view()->OnStartWork();
+    app->frame()->ExecuteCommand(QuellorCommands::SavePicture);
+    EXPECT_EQ(suggestions.last(), data + "/study-work.png");
 
     // Onto a folder: one line, and nothing else changes.
     ASSERT_TRUE(QDir(folder.path()).mkdir("dir.svg"));
@@ -221,7 +232,8 @@ TEST_F(ReportCommandsTest, SavePictureWritesTheChosenTypeOrSaysWhyNot) {
 TEST_F(ReportCommandsTest, ExportPointsWritesTheMarksAndKeepsAnOldFileOnFailure) {
     savePath = folder.filePath("points");
     ASSERT_TRUE(app->frame()->ExecuteCommand(QuellorCommands::ExportPoints));
-    EXPECT_EQ(suggestions.value(0), "Точки.csv");
+    // Named after the study, beside it, so that a second export does not take the first one's name.
+    EXPECT_EQ(suggestions.value(0), QDir(LAB_TEST_DATA "/quellor/data").absoluteFilePath("study-points.csv"));
     const QByteArray csv = Contents(savePath + ".csv");
     EXPECT_EQ(csv.toStdString(), QuellorMarks::Csv(app->doc()));
     EXPECT_EQ(csv.count("\r\n"), 4);
