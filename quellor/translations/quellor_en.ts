@@ -1319,5 +1319,9 @@
         <source>Текст</source>
         <translation>Text</translation>
     </message>
+    <message>
+        <source>&amp;Цвета экрана в рисунках</source>
+        <translation>&amp;Screen colours in the pictures</translation>
+    </message>
 </context>
 </TS>

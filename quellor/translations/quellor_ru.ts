@@ -1319,5 +1319,9 @@
         <source>Текст</source>
         <translation>Текст</translation>
     </message>
+    <message>
+        <source>&amp;Цвета экрана в рисунках</source>
+        <translation>&amp;Цвета экрана в рисунках</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "GradingRule.h"
 #include "PainterCanvas.h"
+#include "PaperPalette.h"
 #include "PictureFile.h"
 #include "QuellorDoc.h"
 #include "QuellorPictures.h"
@@ -36,9 +37,10 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(QuellorLabReport)
 };
 
-// The pictures are drawn on a view of this client size, then scaled onto the page.
-constexpr int kPictureWidth = 1280;
-constexpr int kPictureHeight = 800;
+// The pictures are drawn on a view of this client size, then scaled onto the page: 1024 pixels over
+// the 180 mm of the page's width make the view's 16-pixel texts 8 pt.
+constexpr int kPictureWidth = 1024;
+constexpr int kPictureHeight = 640;
 // Units of the picture pages: pixels of 1/96 inch, as on a screen.
 constexpr qreal kUnitsPerInch = 96;
 constexpr qreal kMarginMm = 15;
@@ -188,10 +190,12 @@ QString ModelSection(FieldModel model) {
 // Draws one picture of the study in a model into the rectangle (page units), scaled to fit, under its
 // title (the exact model's titles say so).
 void PaintPicture(QPainter& painter, const CQuellorDoc& doc, const QuellorPictures::Picture& picture,
-                  const QRectF& box, FieldModel model) {
+                  const QRectF& box, FieldModel model, QuellorLabReport::Look look) {
+    const bool paper = look == QuellorLabReport::Look::Paper;
     CQuellorDoc copy = doc;
     CQuellorView view(copy);
     view.setDevicePixelRatio(1);
+    view.SetPaper(paper);
     view.setClientSize(kPictureWidth, kPictureHeight);
     view.SetFieldModel(model);
     picture.draw(view);
@@ -214,7 +218,7 @@ void PaintPicture(QPainter& painter, const CQuellorDoc& doc, const QuellorPictur
     painter.fillRect(QRect(0, 0, kPictureWidth, kPictureHeight), Qt::white);
     {
         PainterCanvas canvas(painter); // ends, and gives back its clip, before the state is restored
-        view.drawing().Replay(canvas);
+        view.drawing().Replay(canvas, paper ? Recolour(&PaperPalette::Colour) : Recolour());
     }
     painter.restore();
     painter.setPen(Qt::black);
@@ -283,7 +287,8 @@ void PaintText(QPainter& painter, QPagedPaintDevice& device, const QString& html
 }
 
 // The pictures of the report in a model, two to a page, from a new page.
-void PaintPictures(QPainter& painter, QPagedPaintDevice& device, const CQuellorDoc& doc, FieldModel model) {
+void PaintPictures(QPainter& painter, QPagedPaintDevice& device, const CQuellorDoc& doc, FieldModel model,
+                   QuellorLabReport::Look look) {
     const QRect paintRect = device.pageLayout().paintRectPixels(device.logicalDpiX());
     // The pictures in units of 1/96 inch.
     const qreal scale = device.logicalDpiX() / kUnitsPerInch;
@@ -299,7 +304,7 @@ void PaintPictures(QPainter& painter, QPagedPaintDevice& device, const CQuellorD
         if (slot % 2 == 0)
             device.newPage();
         const qreal top = slot % 2 == 0 ? 0 : slotHeight + gap;
-        PaintPicture(painter, doc, picture, QRectF(0, top, page.width(), slotHeight), model);
+        PaintPicture(painter, doc, picture, QRectF(0, top, page.width(), slotHeight), model, look);
         ++slot;
     }
     painter.restore();
@@ -352,22 +357,22 @@ void QuellorLabReport::SetUpPages(QPagedPaintDevice& device) {
 }
 
 bool QuellorLabReport::Paint(const CQuellorDoc& doc, const QString& name, const StudentIdentity& student,
-                             QPagedPaintDevice& device, FieldModel model) {
+                             QPagedPaintDevice& device, FieldModel model, Look look) {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     PaintText(painter, device, Html(doc, name, student, model), false);
-    PaintPictures(painter, device, doc, FieldModel::Course);
+    PaintPictures(painter, device, doc, FieldModel::Course, look);
     if (model == FieldModel::Exact) {
         PaintText(painter, device, ExactHtml(doc), true);
-        PaintPictures(painter, device, doc, FieldModel::Exact);
+        PaintPictures(painter, device, doc, FieldModel::Exact, look);
     }
     painter.end();
     return true;
 }
 
 QString QuellorLabReport::SavePdf(const CQuellorDoc& doc, const QString& name, const StudentIdentity& student,
-                                  const QString& path, FieldModel model) {
+                                  const QString& path, FieldModel model, Look look) {
     QByteArray bytes;
     try {
         QBuffer buffer(&bytes);
@@ -377,7 +382,7 @@ QString QuellorLabReport::SavePdf(const CQuellorDoc& doc, const QString& name, c
         pdf.setCreator("Quellor");
         pdf.setResolution(600);
         SetUpPages(pdf);
-        if (!Paint(doc, name, student, pdf, model))
+        if (!Paint(doc, name, student, pdf, model, look))
             return "the report could not be drawn as PDF";
     } catch (const std::bad_alloc&) {
         return "not enough memory to draw the report";

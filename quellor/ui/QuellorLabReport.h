@@ -17,6 +17,10 @@ struct StudentIdentity;
 // course's. A4 pages.
 class QuellorLabReport {
 public:
+    // The pictures in the paper's colours (white ground, dark lines and texts, no probe readout) or as
+    // the screen shows them.
+    enum class Look { Paper, Screen };
+
     // The tables as rich text; NAME is the study's title.
     static QString Html(const CQuellorDoc& doc, const QString& name, const StudentIdentity& student,
                         FieldModel model = FieldModel::Course);
@@ -27,8 +31,10 @@ public:
     // The tables on as many pages as they need, then the pictures two to a page (then the exact
     // model's pages). False when a painter could not be opened on the device.
     static bool Paint(const CQuellorDoc& doc, const QString& name, const StudentIdentity& student,
-                      QPagedPaintDevice& device, FieldModel model = FieldModel::Course);
+                      QPagedPaintDevice& device, FieldModel model = FieldModel::Course,
+                      Look look = Look::Paper);
     // The report as a PDF file, written whole or not at all: an empty text or the reason in one line.
     static QString SavePdf(const CQuellorDoc& doc, const QString& name, const StudentIdentity& student,
-                           const QString& path, FieldModel model = FieldModel::Course);
+                           const QString& path, FieldModel model = FieldModel::Course,
+                           Look look = Look::Paper);
 };

@@ -62,6 +62,8 @@ public:
     // What the view shows, as the --render names it: "title", "work", or the last plot drawn over the
     // work picture ("equipotentials", "charge-vectors", ...).
     QString pictureKind() const { return m_pictureKind; }
+    // A view drawing for paper leaves the probe readout (the cursor's X, Y and potential) empty.
+    void SetPaper(bool paper) { m_paper = paper; }
     void SetFieldModel(FieldModel model);
     void DrawGroundLine();
     // The potential of mark i (1..count) in the model shown, V.
@@ -148,5 +150,6 @@ private:
     Point m_probe{-1, -1};       // the last pixel probed by the mouse or the keyboard
     bool m_crossShown = false;
     QString m_pictureKind = QStringLiteral("title");
+    bool m_paper = false;
     FieldModel m_fieldModel = FieldModel::Course;
 };

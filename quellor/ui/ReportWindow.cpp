@@ -8,6 +8,7 @@
 #include <StudentFields.h>
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -59,8 +60,16 @@ ReportWindow::ReportWindow(const CQuellorDoc& doc, const QString& name, Prompts 
     pages->addTab(m_preview, tr("Страницы"));
     pages->addTab(m_text, tr("Текст"));
 
+    // The pictures in the paper's colours unless the screen's look is asked for.
+    auto* screenLook = new QCheckBox(tr("&Цвета экрана в рисунках"), this);
+    connect(screenLook, &QCheckBox::toggled, this, [this](bool on) {
+        m_look = on ? QuellorLabReport::Look::Screen : QuellorLabReport::Look::Paper;
+        m_preview->updatePreview();
+    });
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_student);
+    layout->addWidget(screenLook);
     layout->addWidget(pages, 1);
     layout->addWidget(buttons);
     // As large as an A4 page at the screen's resolution wants, within the screen: the preview scrolls,
@@ -71,7 +80,7 @@ ReportWindow::ReportWindow(const CQuellorDoc& doc, const QString& name, Prompts 
 ReportWindow::~ReportWindow() = default;
 
 void ReportWindow::Paint(QPrinter* printer) {
-    QuellorLabReport::Paint(*m_doc, m_name, m_student->identity(), *printer, m_model);
+    QuellorLabReport::Paint(*m_doc, m_name, m_student->identity(), *printer, m_model, m_look);
 }
 
 void ReportWindow::OnPrint() {
@@ -79,7 +88,7 @@ void ReportWindow::OnPrint() {
     QuellorLabReport::SetUpPages(printer);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted &&
-        !QuellorLabReport::Paint(*m_doc, m_name, m_student->identity(), printer, m_model))
+        !QuellorLabReport::Paint(*m_doc, m_name, m_student->identity(), printer, m_model, m_look))
         m_prompts.showError(tr("Не удалось напечатать отчёт."));
 }
 
@@ -91,7 +100,7 @@ bool ReportWindow::OnSavePdf() {
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
     if (const QString reason =
-            QuellorLabReport::SavePdf(*m_doc, m_name, m_student->identity(), path, m_model);
+            QuellorLabReport::SavePdf(*m_doc, m_name, m_student->identity(), path, m_model, m_look);
         !reason.isEmpty()) {
         m_prompts.showError(tr("Не удалось записать %1: %2").arg(path, reason));
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FieldModel.h"
+#include "QuellorLabReport.h"
 
 #include <QDialog>
 
@@ -46,4 +47,5 @@ private:
     QPrintPreviewWidget* m_preview;
     QTextBrowser* m_text; // the report's tables as text, behind the pages
     StudentFields* m_student;
+    QuellorLabReport::Look m_look = QuellorLabReport::Look::Paper;
 };

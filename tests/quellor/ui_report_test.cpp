@@ -5,6 +5,7 @@
 #include "IndependentReader.h"
 #include "ListView.h"
 #include "MainFrm.h"
+#include "PaperPalette.h"
 #include "PictureFile.h"
 #include "Pt_TestDialog.h"
 #include "QlrFile.h"
@@ -371,6 +372,58 @@ TEST_F(ReportCommandsTest, ReportWindowKeepsTheStudentForEveryPaper) {
     EXPECT_TRUE(html.contains("Дата: " + QDate::currentDate().toString(Qt::ISODate)) ||
                 html.contains("Дата: " + QDate::currentDate().addDays(-1).toString(Qt::ISODate)));
     QSettings().remove("Student");
+}
+
+// On paper the work picture has a white ground with dark lines and texts, and no probe readout: the
+// last mark's X, Y and potential are written on the screen only.
+TEST_F(ReportCommandsTest, PaperPicturesAreWhiteWithDarkTextsAndNoProbeReadout) {
+    const struct {
+        Rgb colour;
+        ColourRole role;
+        Rgb paper;
+    } palette[] = {{{0, 0, 0}, ColourRole::Fill, {255, 255, 255}},
+                   {{0, 0, 0}, ColourRole::Text, {0, 0, 0}},
+                   {{255, 255, 255}, ColourRole::Text, {0, 0, 0}},
+                   {{255, 255, 255}, ColourRole::Fill, {255, 255, 255}},
+                   {{0, 255, 0}, ColourRole::TextGround, {255, 255, 255}},
+                   {{0, 255, 0}, ColourRole::Line, {0, 130, 0}},
+                   {{192, 192, 192}, ColourRole::Line, {110, 110, 110}},
+                   {{0, 0, 255}, ColourRole::Fill, {0, 0, 255}}};
+    for (const auto& p : palette)
+        EXPECT_EQ(PaperPalette::Colour(p.colour, p.role), p.paper) << p.colour.r << " " << int(p.role);
+
+    const CQuellorDoc& doc = app->doc();
+    const QString lastX = QString::asprintf("%3.2f", double(doc.m_markX[doc.m_markCount]));
+    for (const bool paper : {false, true}) {
+        CQuellorDoc copy = doc;
+        CQuellorView view(copy);
+        view.setDevicePixelRatio(1);
+        view.SetPaper(paper);
+        view.setClientSize(1024, 640);
+        view.OnStartWork();
+        Recording calls;
+        RecordingCanvas canvas(calls);
+        view.drawing().Replay(canvas, paper ? Recolour(&PaperPalette::Colour) : Recolour());
+        int blackArea = 0, probe = 0, lightText = 0;
+        for (const DrawCall& call : calls) {
+            const bool area = call.kind == DrawCall::Kind::Fill || (call.kind == DrawCall::Kind::Rectangle &&
+                                                                    call.brush.style == BrushStyle::Solid);
+            if (area && call.brush.color == Rgb{0, 0, 0})
+                blackArea += call.rect.width() * call.rect.height();
+            if (call.kind == DrawCall::Kind::Text) {
+                probe += call.text.trimmed() == lastX.trimmed();
+                lightText += call.textColor == Rgb{255, 255, 255};
+            }
+        }
+        if (paper) {
+            EXPECT_LT(blackArea, 1024 * 640 / 100); // outlines only
+            EXPECT_EQ(probe, 0);
+            EXPECT_EQ(lightText, 0);
+        } else {
+            EXPECT_GT(blackArea, 1024 * 640 / 4); // the screen's black strips
+            EXPECT_GE(probe, 1);
+        }
+    }
 }
 
 // A list's copy: the full headings over every cell, or the selected cells alone; cells as they show,
