@@ -116,8 +116,8 @@ QList<QCommandLineOption> AddOptions(QCommandLineParser& parser) {
     return options;
 }
 
-// The one use asked for ("report", "render", "sweep", "journal-csv", "journal-xlsx", "journal-pdf"), empty for
-// the window.
+// The one use asked for ("report", "render", "sweep", "journal-csv", "journal-xlsx", "journal-pdf"), empty
+// for the window.
 QString UseOf(const QCommandLineParser& parser, QString& problem) {
     QString use;
     for (const char* name : kUses) {
