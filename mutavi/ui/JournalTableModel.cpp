@@ -54,7 +54,8 @@ QVariant JournalTableModel::data(const QModelIndex& index, int role) const {
     const std::vector<std::string> fields = JournalTable::ShownFields(m_journal->rows()[row], row + 1);
     if (std::size_t(index.column()) >= fields.size())
         return {};
-    const QString field = QCoreApplication::translate("JournalTable", fields[std::size_t(index.column())].c_str());
+    const QString field =
+        QCoreApplication::translate("JournalTable", fields[std::size_t(index.column())].c_str());
     if (role == Qt::DisplayRole)
         return field;
     // A screen reader says the cell's column and row with its value: "M (H), row 3: 1.20e-05".

@@ -627,6 +627,6 @@ TEST(JournalPlotTest, AReadingAddedIsThePlotBuiltAgain) {
         EXPECT_EQ(plot.xMax, built.xMax);
         EXPECT_EQ(plot.yMax, built.yMax);
     }
-    EXPECT_EQ(plot.series.size(), 4u);                   // two sets, the course's curve, Maxwell's
+    EXPECT_EQ(plot.series.size(), 6u); // two sets, and the course's curve and Maxwell's of each
     EXPECT_EQ(plot.series[0].pieces.front().size(), 3u); // the row without M has no point
 }

@@ -417,9 +417,10 @@ TEST_F(JournalTest, TheTableInsertsAndRemovesTheChangedRows) {
     ASSERT_EQ(table.rowCount(), 4);
     for (int r = 0; r < 4; ++r) {
         EXPECT_EQ(table.index(r, 0).data().toString(), QString::number(r + 1));
-        EXPECT_EQ(table.index(r, 5).data().toString().toStdString(),
-                  JournalTable::Number(journal().rows()[std::size_t(r)].voltage2));
+        EXPECT_EQ(table.index(r, 5).data().toString(),
+                  QString::number(journal().rows()[std::size_t(r)].voltage2, 'f', 2));
     }
+}
 
 // The dock names the open journal and its unsaved mark; the frame's caption stays "Mutavi". The exports
 // suggest the journal's own name beside it.
