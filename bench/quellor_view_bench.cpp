@@ -10,6 +10,7 @@
 #include "QuellorLabReport.h"
 #include "QuellorPictures.h"
 #include "QuellorView.h"
+#include "StudentIdentity.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -126,7 +127,8 @@ void BM_LabReportPdf(benchmark::State& state) {
     doc.OnNewDocument();
     const QTemporaryDir folder;
     for (auto _ : state)
-        benchmark::DoNotOptimize(QuellorLabReport::SavePdf(doc, "bench", folder.filePath("report.pdf")));
+        benchmark::DoNotOptimize(
+            QuellorLabReport::SavePdf(doc, "bench", StudentIdentity(), folder.filePath("report.pdf")));
 }
 BENCHMARK(BM_LabReportPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 

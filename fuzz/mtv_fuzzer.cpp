@@ -8,6 +8,7 @@
 #include "JournalFile.h"
 #include "JournalPlot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -74,6 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "the plot's X range is not finite");
     Check(std::isfinite(plot.yMin) && std::isfinite(plot.yMax) && plot.yMin < plot.yMax,
           "the plot's M range is not finite");
-    Check(plot.series.size() <= read.journal.size() + 2, "more series than rows");
+    // A series of points per set, and the two curves of each of the first kLegendSeries sets (of the
+    // bench when there are no rows).
+    const std::size_t curved =
+        std::max<std::size_t>(1, std::min<std::size_t>(read.journal.size(), JournalPlot::kLegendSeries));
+    Check(plot.series.size() <= read.journal.size() + 2 * curved, "more series than rows");
     return 0;
 }

@@ -3,7 +3,8 @@
 // Headless: --report [--json] and --render bench|photo|scheme|formulas --size WxH -o OUT.png, with
 // [--unlocked] [--voltage U] [--omega W] [--radius R] [--turns N] [--scale L] [--steps K] [--width W];
 // --sweep [--csv | --xlsx OUT.xlsx] with the parameters and --width; --journal-csv OUT.csv FILE;
-// --journal-xlsx OUT.xlsx FILE; --exact with --report,
+// --journal-xlsx OUT.xlsx FILE; --journal-pdf OUT.pdf FILE [--student NAME] [--group GROUP]; --exact with
+// --report,
 // --render and --sweep: the meters follow Maxwell's M instead of the course's f(k²).
 #include "AutomationServer.h"
 #include "BenchLayout.h"
@@ -11,11 +12,14 @@
 #include "BenchSweep.h"
 #include "CoilModel.h"
 #include "JournalFile.h"
+#include "JournalPlot.h"
+#include "JournalPrint.h"
 #include "JournalTable.h"
 #include "MainFrm.h"
 #include "Mutavi.h"
 #include "MutaviReport.h"
 #include "MutaviView.h"
+#include "StudentIdentity.h"
 
 #include "CommandLine.h"
 #include "DisplayCheck.h"
@@ -44,8 +48,9 @@ struct Help {
     Q_DECLARE_TR_FUNCTIONS(MutaviHelp)
 };
 
-constexpr const char* kHeadlessOptions = "--report, --render, --sweep, --journal-csv or --journal-xlsx";
-const char* const kUses[] = {"report", "render", "sweep", "journal-csv", "journal-xlsx"};
+constexpr const char* kHeadlessOptions =
+    "--report, --render, --sweep, --journal-csv, --journal-xlsx or --journal-pdf";
+const char* const kUses[] = {"report", "render", "sweep", "journal-csv", "journal-xlsx", "journal-pdf"};
 const char* const kParameterOptions[] = {"voltage", "omega", "radius", "turns", "scale", "steps"};
 
 int Fail(const QString& message, int status) {
@@ -96,17 +101,23 @@ QList<QCommandLineOption> AddOptions(QCommandLineParser& parser) {
         {"xlsx", Help::tr("With --sweep: write the rows to the workbook OUT.xlsx instead."), "OUT.xlsx"},
         {"journal-xlsx",
          Help::tr("Write the journal FILE (.mtv) to the workbook OUT.xlsx, a sheet per series."), "OUT.xlsx"},
+        {"journal-pdf", Help::tr("Write the journal FILE (.mtv) as an A4 PDF, its table and plot, to OUT."),
+         "OUT"},
+        {"student", Help::tr("With --journal-pdf: the student's name on the first page."), "NAME"},
+        {"group", Help::tr("With --journal-pdf: the student's group on the first page."), "GROUP"},
         {"exact", Help::tr("With --report, --render or --sweep: the exact model, Maxwell's M instead of the "
                            "course's f(k²).")},
         Language::Option(),
     };
     parser.addOptions(options);
     parser.addPositionalArgument(
-        "FILE", Help::tr("A journal to open in the window, or to export with --journal-csv."));
+        "FILE",
+        Help::tr("A journal to open in the window, or to export with --journal-csv or --journal-pdf."));
     return options;
 }
 
-// The one use asked for ("report", "render", "sweep", "journal-csv", "journal-xlsx"), empty for the window.
+// The one use asked for ("report", "render", "sweep", "journal-csv", "journal-xlsx", "journal-pdf"), empty
+// for the window.
 QString UseOf(const QCommandLineParser& parser, QString& problem) {
     QString use;
     for (const char* name : kUses) {
@@ -136,6 +147,8 @@ QString CheckUnused(const QCommandLineParser& parser, const QString& use) {
         problem = CommandLine::CheckUnused(parser, {"steps"}, "--report or --render");
     if (problem.isEmpty() && use != "render")
         problem = CommandLine::CheckUnused(parser, {"size", "o", "unlocked", "render-scale"}, "--render");
+    if (problem.isEmpty() && use != "journal-pdf")
+        problem = CommandLine::CheckUnused(parser, {"student", "group"}, "--journal-pdf");
     if (problem.isEmpty() && (use.isEmpty() || journal))
         problem = CommandLine::CheckUnused(parser, {"exact"}, "--report, --render or --sweep");
     for (const char* name : kParameterOptions)
@@ -254,6 +267,27 @@ int ExportJournal(const QCommandLineParser& parser) {
     return 0;
 }
 
+// The journal's pages as the window prints them, the plot's travel that of the bench at its start on a
+// 900-pixel client; --student and --group as given (the window's settings are not read), dated today.
+int ExportJournalPdf(const QCommandLineParser& parser) {
+    const QString path = parser.positionalArguments().first();
+    const JournalFile::ReadResult read = JournalFile::Load(LocalFileName::Bytes(path).toStdString());
+    if (!read.error.Empty())
+        return Fail("cannot read " + path + ": " + QString::fromStdString(read.error.Text()), 1);
+    HeadlessBench bench;
+    if (const QString problem = PrepareBench(parser, BenchOptions(), bench); !problem.isEmpty())
+        return Fail(problem, 2);
+    StudentIdentity student;
+    student.name = parser.value("student");
+    student.group = parser.value("group");
+    const QString output = parser.value("journal-pdf");
+    if (const QString reason = JournalPrint::WritePdf(
+            output, read.journal, JournalPlot::Build(read.journal, bench.model, bench.layout), student);
+        !reason.isEmpty())
+        return Fail("cannot write " + output + ": " + reason, 1);
+    return 0;
+}
+
 int Render(const QCommandLineParser& parser, const BenchOptions& options) {
     const QString what = parser.value("render");
     if (what != "bench" && what != "photo" && what != "scheme" && what != "formulas")
@@ -311,7 +345,9 @@ int main(int argc, char* argv[]) {
     if (AutomationServer::IsAutomationStart(argc, argv))
         return AutomationServer::Run(argc, argv);
 
-    const bool render = HasArgument(argc, argv, "--render");
+    // The picture and the journal's PDF need fonts and a painter: a GUI application on the offscreen
+    // platform.
+    const bool render = HasArgument(argc, argv, "--render") || HasArgument(argc, argv, "--journal-pdf");
     const bool headless = render || HasArgument(argc, argv, "--report") ||
                           HasArgument(argc, argv, "--sweep") || HasArgument(argc, argv, "--journal-csv") ||
                           HasArgument(argc, argv, "--journal-xlsx") || HasArgument(argc, argv, "--help") ||
@@ -372,6 +408,8 @@ int main(int argc, char* argv[]) {
         return Sweep(parser, bench);
     if (parser.isSet("journal-csv") || parser.isSet("journal-xlsx"))
         return ExportJournal(parser);
+    if (parser.isSet("journal-pdf"))
+        return ExportJournalPdf(parser);
     if (headless)
         return Fail("nothing to do; try --help", 2);
     return RunWindow(static_cast<QApplication&>(*app), parser.positionalArguments());

@@ -3,7 +3,7 @@
 //   --report [--json] [FILE]                        the computed quantities
 //   --save OUT [FILE]                               the study written to OUT
 //   --render MODE --size WxH -o OUT.png|svg|pdf [FILE]  what the view of that client size shows
-//   --pdf OUT.pdf [FILE]                            the lab report
+//   --pdf OUT.pdf [--student NAME] [--group GROUP] [FILE]  the lab report, its first page naming them
 //   --csv OUT.csv [FILE]                            the marked points
 //   --grades [--csv] FILE...                        one row of entries and grades per study
 //   --xlsx OUT.xlsx [FILE]                          the report's tables as a workbook, one sheet each
@@ -27,6 +27,7 @@
 #include "QuellorReport.h"
 #include "QuellorView.h"
 #include "QuellorWorkbook.h"
+#include "StudentIdentity.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -131,6 +132,8 @@ QList<QCommandLineOption> Options(bool grades) {
          Help::tr("With --render to a PNG: S device pixels per pixel (1 to 4), a picture S times as large."),
          "S"},
         {"pdf", Help::tr("Write the lab report of the study to OUT.pdf."), "OUT.pdf"},
+        {"student", Help::tr("With --pdf: the student's name on the first page."), "NAME"},
+        {"group", Help::tr("With --pdf: the student's group on the first page."), "GROUP"},
         {"grades", Help::tr("Print one row of entries and grades for each study FILE.")},
         {"exact", Help::tr("With --report, --render or --csv: the exact model of the field instead of the "
                            "course's; with --pdf: the exact model's pages after the course's.")},
@@ -152,12 +155,21 @@ QString StudyName(const QStringList& files) {
     return files.isEmpty() ? QStringLiteral("Quel") : QFileInfo(files.first()).fileName();
 }
 
-int WriteReport(const QString& output, const QStringList& files, FieldModel model) {
+// --student and --group as given, dated today; the settings of the window are not read.
+StudentIdentity StudentOf(const QCommandLineParser& parser) {
+    StudentIdentity student;
+    student.name = parser.value("student");
+    student.group = parser.value("group");
+    return student;
+}
+
+int WriteReport(const QString& output, const QStringList& files, const StudentIdentity& student,
+                FieldModel model) {
     CQuellorDoc doc;
     QString problem;
     if (!LoadStudy(files, doc, problem))
         return Fail(problem, 1);
-    if (const QString reason = QuellorLabReport::SavePdf(doc, StudyName(files), output, model);
+    if (const QString reason = QuellorLabReport::SavePdf(doc, StudyName(files), student, output, model);
         !reason.isEmpty())
         return Fail("cannot write " + output + ": " + reason, 1);
     return 0;
@@ -297,6 +309,10 @@ int main(int argc, char* argv[]) {
         if (const QString problem = CommandLine::CheckUnused(parser, {"size", "o", "scale"}, "--render");
             !problem.isEmpty())
             return Fail(problem, 2);
+    if (!parser.isSet("pdf"))
+        if (const QString problem = CommandLine::CheckUnused(parser, {"student", "group"}, "--pdf");
+            !problem.isEmpty())
+            return Fail(problem, 2);
     if (!parser.isSet("render") && !parser.isSet("report") && !parser.isSet("pdf") && !marks)
         if (const QString problem =
                 CommandLine::CheckUnused(parser, {"exact"}, "--report, --render, --pdf or --csv");
@@ -341,8 +357,9 @@ int main(int argc, char* argv[]) {
         QApplication app(argc, argv);
         DisplayCheck::PlatformStarted();
         StartTexts(parser);
-        return parser.isSet("pdf") ? WriteReport(parser.value("pdf"), files, ModelOf(parser))
-                                   : Render(parser, files);
+        return parser.isSet("pdf")
+                   ? WriteReport(parser.value("pdf"), files, StudentOf(parser), ModelOf(parser))
+                   : Render(parser, files);
     }
 
     if (!DisplayCheck::HasDisplay())

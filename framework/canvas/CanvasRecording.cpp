@@ -119,9 +119,17 @@ void CanvasRecording::Add(const Canvas& drawn, Step step) {
     m_steps.push_back(std::move(step));
 }
 
-void CanvasRecording::Replay(Canvas& target) const {
+void CanvasRecording::Replay(Canvas& target, const Recolour& recolour) const {
     for (const Step& step : m_steps) {
-        const State& state = m_states[step.state];
+        State state = m_states[step.state];
+        Brush fill = step.fill;
+        if (recolour) {
+            state.pen.color = recolour(state.pen.color, ColourRole::Line);
+            state.brush.color = recolour(state.brush.color, ColourRole::Fill);
+            state.textColor = recolour(state.textColor, ColourRole::Text);
+            state.bkColor = recolour(state.bkColor, ColourRole::TextGround);
+            fill.color = recolour(fill.color, ColourRole::Fill);
+        }
         target.SetState(state);
         switch (step.kind) {
         case Step::Kind::Rectangle:
@@ -131,7 +139,7 @@ void CanvasRecording::Replay(Canvas& target) const {
             target.Ellipses(step.rects);
             break;
         case Step::Kind::Fill:
-            target.FillRect(step.rect, step.fill);
+            target.FillRect(step.rect, fill);
             break;
         case Step::Kind::Line:
             target.MoveTo(step.rect.left, step.rect.top);

@@ -6,9 +6,15 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
+
+// What a colour is drawn as: a pen's line, a brush's or a fill's area, a text, a text's opaque ground.
+enum class ColourRole { Line, Fill, Text, TextGround };
+// A colour as it is to be drawn again (a paper's palette for a screen's picture).
+using Recolour = std::function<Rgb(Rgb colour, ColourRole role)>;
 
 // The calls a canvas drew, each with the objects it was drawn with, to be drawn again onto another
 // canvas (a page, a PDF, an SVG) in the same order. A batch of ellipses stays one batch. The recording
@@ -28,8 +34,9 @@ public:
     bool Empty() const;
     std::size_t Bytes() const { return m_bytes; }
 
-    // Draws every call onto the canvas, selecting the objects each was drawn with.
-    void Replay(Canvas& target) const;
+    // Draws every call onto the canvas, selecting the objects each was drawn with (their colours
+    // through RECOLOUR when one is given).
+    void Replay(Canvas& target, const Recolour& recolour = {}) const;
     // A canvas that draws onto TARGET and records what it draws here; the recording must outlive it.
     std::unique_ptr<Canvas> Tee(std::unique_ptr<Canvas> target);
 

@@ -334,11 +334,12 @@ QString MainFrame::documentTitle() const {
 void MainFrame::refreshCaption() {
     if (!m_settings.titleShowsDocument) {
         setWindowTitle(m_settings.docTemplate.windowTitle + m_captionNote);
-        return;
+    } else {
+        setWindowTitle(documentTitle() + QStringLiteral("[*] - ") + m_settings.docTemplate.windowTitle +
+                       m_captionNote);
+        setWindowModified(m_document.IsModified());
     }
-    setWindowTitle(documentTitle() + QStringLiteral("[*] - ") + m_settings.docTemplate.windowTitle +
-                   m_captionNote);
-    setWindowModified(m_document.IsModified());
+    emit captionRefreshed();
 }
 
 void MainFrame::SetCaptionNote(const QString& note) {

@@ -127,6 +127,11 @@ public:
     // message (a name change is announced), by "Status" while it shows none.
     void AnnounceStatusMessages();
 
+signals:
+    // The caption was written anew: the document's name or modified state may have changed (also in a
+    // program whose caption does not show them).
+    void captionRefreshed();
+
 protected:
     // Whether a command with a handler can run now; true unless a program says otherwise.
     virtual bool IsCommandEnabled(int id) const;

@@ -33,48 +33,80 @@ CoreMessage JournalPlot::SeriesName(const JournalRow& row) {
 
 JournalPlot JournalPlot::Build(const Journal& journal, const CoilModel& model, const BenchLayout& layout) {
     JournalPlot plot;
-    plot.AddMeasured(journal);
+    const std::vector<JournalRow> sets = plot.AddMeasured(journal);
     const std::vector<int> shifts = BenchSweep::Shifts(layout);
-    plot.AddCurves(model, layout.m_x0 + shifts.front() * layout.m_cmPerPixel,
-                   layout.m_x0 + shifts.back() * layout.m_cmPerPixel);
+    double from = layout.m_x0 + shifts.front() * layout.m_cmPerPixel;
+    double to = layout.m_x0 + shifts.back() * layout.m_cmPerPixel;
+    // Points beyond the travel (taken on another scale or window) by more than the shown X's rounding
+    // widen the curves' span to them.
+    constexpr double kShownX = 0.005; // cm
+    for (const JournalRow& row : journal.rows()) {
+        if (row.distance < from - kShownX)
+            from = row.distance;
+        if (row.distance > to + kShownX)
+            to = row.distance;
+    }
+    if (sets.empty())
+        plot.AddCurves(model, from, to, -1);
+    for (std::size_t set = 0; set < sets.size() && set < std::size_t(kLegendSeries); ++set) {
+        CoilModel of = model;
+        const JournalRow& row = sets[set];
+        of.m_radius1 = of.m_radius2 = row.radius;
+        of.m_turns1 = of.m_turns2 = row.turns;
+        of.m_voltage1 = row.voltage1;
+        of.m_omega = row.omega;
+        of.m_current1 = row.current1;
+        plot.AddCurves(of, from, to, int(set));
+    }
     plot.FitRanges();
     return plot;
 }
 
-void JournalPlot::AddMeasured(const Journal& journal) {
+std::vector<JournalRow> JournalPlot::AddMeasured(const Journal& journal) {
+    std::vector<JournalRow> sets;
     const std::vector<std::size_t> of = journal.Series();
     for (std::size_t r = 0; r < journal.size(); ++r) {
         const JournalRow& row = journal.rows()[r];
         if (of[r] == series.size()) {
-            series.push_back({PlotSeries::Kind::Measured, SeriesName(row), {{}}});
+            series.push_back({PlotSeries::Kind::Measured, SeriesName(row), {{}}, int(sets.size())});
+            sets.push_back(row);
             m_seriesRows.push_back(row);
         }
         if (std::isfinite(row.mutual))
             series[of[r]].pieces.front().push_back({row.distance, row.mutual});
     }
+    return sets;
 }
 
 // The measured series come first, in the order their sets first appear; the curves after them. A
 // session has a few sets: the row's is found among them one by one.
-void JournalPlot::AddReading(const JournalRow& row) {
+bool JournalPlot::AddReading(const JournalRow& row) {
     const auto found = std::find_if(m_seriesRows.begin(), m_seriesRows.end(),
                                     [&row](const JournalRow& first) { return first.SameParameters(row); });
     const std::size_t index = std::size_t(found - m_seriesRows.begin());
+    const bool named = index < std::size_t(kLegendSeries);
+    if (found == m_seriesRows.end() && (named || m_seriesRows.empty()))
+        return false; // a new named set brings curves of its own (and the first replaces the bench's)
     if (found == m_seriesRows.end()) {
         series.insert(series.begin() + std::ptrdiff_t(index),
-                      {PlotSeries::Kind::Measured, SeriesName(row), {{}}});
+                      {PlotSeries::Kind::Measured, SeriesName(row), {{}}, int(index)});
         m_seriesRows.push_back(row);
     }
     if (std::isfinite(row.mutual))
         series[index].pieces.front().push_back({row.distance, row.mutual});
     FitRanges();
+    return true;
 }
 
-void JournalPlot::AddCurves(const CoilModel& model, double from, double to) {
-    PlotSeries course{
-        PlotSeries::Kind::Model, {kContext, LAB_TRANSLATE_NOOP("JournalPlot", "Course model, f(k²)")}, {}};
-    PlotSeries exact{
-        PlotSeries::Kind::Exact, {kContext, LAB_TRANSLATE_NOOP("JournalPlot", "Maxwell's exact M")}, {{}}};
+void JournalPlot::AddCurves(const CoilModel& model, double from, double to, int set) {
+    PlotSeries course{PlotSeries::Kind::Model,
+                      {kContext, LAB_TRANSLATE_NOOP("JournalPlot", "Course model, f(k²)")},
+                      {},
+                      set};
+    PlotSeries exact{PlotSeries::Kind::Exact,
+                     {kContext, LAB_TRANSLATE_NOOP("JournalPlot", "Maxwell's exact M")},
+                     {{}},
+                     set};
     int lastPiece = -2;
     for (int i = 0; i <= kSamples; ++i) {
         CoilModel at = model;

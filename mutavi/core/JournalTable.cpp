@@ -3,9 +3,11 @@
 #include "CsvText.h"
 #include "TranslatableText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -54,6 +56,13 @@ std::size_t Width(const std::string& text) {
     return width;
 }
 
+// VALUE with DIGITS decimals.
+std::string Fixed(int digits, double value) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%.*f", digits, value);
+    return text;
+}
+
 } // namespace
 
 std::vector<std::string> JournalTable::Header() {
@@ -80,6 +89,53 @@ std::vector<std::string> JournalTable::Fields(const JournalRow& row, std::size_t
     for (const SpreadsheetBook::Cell& cell : Values(row, number))
         fields.push_back(SpreadsheetBook::Text(cell));
     return fields;
+}
+
+std::vector<std::string> JournalTable::ShownHeader() {
+    return {LAB_TRANSLATE_NOOP("JournalTable", "№"),
+            LAB_TRANSLATE_NOOP("JournalTable", "X (cm)"),
+            LAB_TRANSLATE_NOOP("JournalTable", "U1 (V)"),
+            LAB_TRANSLATE_NOOP("JournalTable", "ω (1/s)"),
+            LAB_TRANSLATE_NOOP("JournalTable", "I1 (A)"),
+            LAB_TRANSLATE_NOOP("JournalTable", "U2 (V)"),
+            LAB_TRANSLATE_NOOP("JournalTable", "M (mH)"),
+            LAB_TRANSLATE_NOOP("JournalTable", "R (cm)"),
+            LAB_TRANSLATE_NOOP("JournalTable", "W"),
+            LAB_TRANSLATE_NOOP("JournalTable", "Scale (cm)"),
+            LAB_TRANSLATE_NOOP("JournalTable", "M exact (mH)"),
+            LAB_TRANSLATE_NOOP("JournalTable", "Model")};
+}
+
+std::vector<std::string> JournalTable::ShownFields(const JournalRow& row, std::size_t number) {
+    const auto fixed2 = [](double value) { return std::isfinite(value) ? Fixed(2, value) : std::string(); };
+    const auto whole = [](double value) { return std::isfinite(value) ? Fixed(0, value) : std::string(); };
+    return {std::to_string(number),
+            fixed2(row.distance),
+            fixed2(row.voltage1),
+            whole(row.omega),
+            fixed2(row.current1),
+            fixed2(row.voltage2),
+            Significant4(row.mutual * 1e3),
+            whole(row.radius),
+            whole(row.turns),
+            whole(row.scaleLength),
+            Significant4(row.mutualExact * 1e3),
+            row.exactModel ? LAB_TRANSLATE_NOOP("JournalTable", "exact")
+                           : LAB_TRANSLATE_NOOP("JournalTable", "course")};
+}
+
+std::string JournalTable::Significant4(double value) {
+    if (!std::isfinite(value))
+        return {};
+    if (value == 0)
+        return "0.000";
+    // Decimals for four figures; one fewer where rounding carries into the next power of ten (9.9996
+    // is 10.00, not 10.000).
+    const int exponent = int(std::floor(std::log10(std::fabs(value))));
+    int digits = std::max(0, 3 - exponent);
+    if (digits > 0 && std::fabs(std::round(value * std::pow(10.0, digits))) >= 1e4)
+        --digits;
+    return Fixed(digits, value);
 }
 
 std::string JournalTable::Number(double value) {

@@ -22,6 +22,14 @@ public:
 
     static std::vector<SpreadsheetBook::Cell> Values(const JournalRow& row, std::size_t number);
     static std::vector<std::string> Fields(const JournalRow& row, std::size_t number);
+    // The journal as the window and the paper show it: X, U1, I1 and U2 with the bench's two decimals,
+    // ω, R, W and the scale as whole numbers are shown, M and M exact in mH to four significant
+    // digits, and the model of each row ("course" or "exact", marked for translation).
+    static std::vector<std::string> ShownHeader();
+    static std::vector<std::string> ShownFields(const JournalRow& row, std::size_t number);
+    // VALUE in its four significant digits as a fixed-point text (0.3017, 12.50, 1234); empty when not
+    // finite.
+    static std::string Significant4(double value);
     static std::string Number(double value);
 
     static std::string Csv(const Journal& journal);

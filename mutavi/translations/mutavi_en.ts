@@ -353,6 +353,10 @@
         <source>The journal is full (%1 readings): this reading was not recorded. Save the journal and start a new one, or delete rows.</source>
         <translation>The journal is full (%1 readings): this reading was not recorded. Save the journal and start a new one, or delete rows.</translation>
     </message>
+    <message>
+        <source>Journal - %1%2</source>
+        <translation>Journal - %1%2</translation>
+    </message>
 </context>
 <context>
     <name>JournalDock</name>
@@ -494,6 +498,41 @@
     </message>
 </context>
 <context>
+    <name>JournalPreview</name>
+    <message>
+        <source>Print preview - %1</source>
+        <translation>Print preview - %1</translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation>&amp;Student:</translation>
+    </message>
+    <message>
+        <source>&amp;Group:</source>
+        <translation>&amp;Group:</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;All files (*)</source>
+        <translation>PDF (*.pdf);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>JournalPrint</name>
     <message>
         <source>Mutavi: journal of measurements</source>
@@ -502,6 +541,18 @@
     <message>
         <source>Mutavi journal</source>
         <translation>Mutavi journal</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Student: %1</translation>
+    </message>
+    <message>
+        <source>Group: %1</source>
+        <translation>Group: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date: %1</translation>
     </message>
 </context>
 <context>
@@ -561,6 +612,22 @@
     <message>
         <source>Series %1</source>
         <translation>Series %1</translation>
+    </message>
+    <message>
+        <source>M (mH)</source>
+        <translation>M (mH)</translation>
+    </message>
+    <message>
+        <source>M exact (mH)</source>
+        <translation>M exact (mH)</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>exact</translation>
+    </message>
+    <message>
+        <source>course</source>
+        <translation>course</translation>
     </message>
 </context>
 <context>
@@ -808,16 +875,28 @@
         <translation>With --report, --render or --sweep: the exact model, Maxwell&apos;s M instead of the course&apos;s f(k²).</translation>
     </message>
     <message>
-        <source>A journal to open in the window, or to export with --journal-csv.</source>
-        <translation>A journal to open in the window, or to export with --journal-csv.</translation>
-    </message>
-    <message>
         <source>With --sweep: write the rows to the workbook OUT.xlsx instead.</source>
         <translation>With --sweep: write the rows to the workbook OUT.xlsx instead.</translation>
     </message>
     <message>
         <source>Write the journal FILE (.mtv) to the workbook OUT.xlsx, a sheet per series.</source>
         <translation>Write the journal FILE (.mtv) to the workbook OUT.xlsx, a sheet per series.</translation>
+    </message>
+    <message>
+        <source>Write the journal FILE (.mtv) as an A4 PDF, its table and plot, to OUT.</source>
+        <translation>Write the journal FILE (.mtv) as an A4 PDF, its table and plot, to OUT.</translation>
+    </message>
+    <message>
+        <source>With --journal-pdf: the student&apos;s name on the first page.</source>
+        <translation>With --journal-pdf: the student&apos;s name on the first page.</translation>
+    </message>
+    <message>
+        <source>With --journal-pdf: the student&apos;s group on the first page.</source>
+        <translation>With --journal-pdf: the student&apos;s group on the first page.</translation>
+    </message>
+    <message>
+        <source>A journal to open in the window, or to export with --journal-csv or --journal-pdf.</source>
+        <translation>A journal to open in the window, or to export with --journal-csv or --journal-pdf.</translation>
     </message>
 </context>
 </TS>

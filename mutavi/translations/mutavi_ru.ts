@@ -353,6 +353,10 @@
         <source>The journal is full (%1 readings): this reading was not recorded. Save the journal and start a new one, or delete rows.</source>
         <translation>Журнал заполнен (%1 отсчётов): этот отсчёт не записан. Сохраните журнал и начните новый или удалите строки.</translation>
     </message>
+    <message>
+        <source>Journal - %1%2</source>
+        <translation>Журнал - %1%2</translation>
+    </message>
 </context>
 <context>
     <name>JournalDock</name>
@@ -494,6 +498,41 @@
     </message>
 </context>
 <context>
+    <name>JournalPreview</name>
+    <message>
+        <source>Print preview - %1</source>
+        <translation>Предварительный просмотр - %1</translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation>&amp;Студент:</translation>
+    </message>
+    <message>
+        <source>&amp;Group:</source>
+        <translation>&amp;Группа:</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Печать…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Сохранить в PDF…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;All files (*)</source>
+        <translation>PDF (*.pdf);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>JournalPrint</name>
     <message>
         <source>Mutavi: journal of measurements</source>
@@ -502,6 +541,18 @@
     <message>
         <source>Mutavi journal</source>
         <translation>Журнал Mutavi</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Студент: %1</translation>
+    </message>
+    <message>
+        <source>Group: %1</source>
+        <translation>Группа: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Дата: %1</translation>
     </message>
 </context>
 <context>
@@ -561,6 +612,22 @@
     <message>
         <source>Series %1</source>
         <translation>Серия %1</translation>
+    </message>
+    <message>
+        <source>M (mH)</source>
+        <translation>M (мГн)</translation>
+    </message>
+    <message>
+        <source>M exact (mH)</source>
+        <translation>M точная (мГн)</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>точная</translation>
+    </message>
+    <message>
+        <source>course</source>
+        <translation>курса</translation>
     </message>
 </context>
 <context>
@@ -808,16 +875,28 @@
         <translation>С --report, --render или --sweep: точная модель, M по Максвеллу вместо f(k²) курса.</translation>
     </message>
     <message>
-        <source>A journal to open in the window, or to export with --journal-csv.</source>
-        <translation>Журнал, открываемый в окне или выводимый с --journal-csv.</translation>
-    </message>
-    <message>
         <source>With --sweep: write the rows to the workbook OUT.xlsx instead.</source>
         <translation>С --sweep: записать строки в книгу OUT.xlsx.</translation>
     </message>
     <message>
         <source>Write the journal FILE (.mtv) to the workbook OUT.xlsx, a sheet per series.</source>
         <translation>Записать журнал FILE (.mtv) в книгу OUT.xlsx, по листу на серию.</translation>
+    </message>
+    <message>
+        <source>Write the journal FILE (.mtv) as an A4 PDF, its table and plot, to OUT.</source>
+        <translation>Записать журнал FILE (.mtv) в OUT как PDF формата A4: его таблицу и график.</translation>
+    </message>
+    <message>
+        <source>With --journal-pdf: the student&apos;s name on the first page.</source>
+        <translation>С --journal-pdf: имя студента на первой странице.</translation>
+    </message>
+    <message>
+        <source>With --journal-pdf: the student&apos;s group on the first page.</source>
+        <translation>С --journal-pdf: группа студента на первой странице.</translation>
+    </message>
+    <message>
+        <source>A journal to open in the window, or to export with --journal-csv or --journal-pdf.</source>
+        <translation>Журнал, открываемый в окне или выводимый с --journal-csv или --journal-pdf.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "JournalDock.h"
 #include "JournalPlot.h"
+#include "JournalPreview.h"
 #include "JournalPrint.h"
 #include "JournalTable.h"
 #include "JournalWindow.h"
@@ -13,12 +14,13 @@
 #include "ClipboardTable.h"
 #include "PictureFile.h"
 #include "StandardCommands.h"
+#include "StudentIdentity.h"
 #include "XlsxFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QFileInfo>
 
 #include <utility>
 
@@ -36,6 +38,25 @@ JournalController::JournalController(CMainFrame& frame, CMutaviDoc& document, CM
     connect(&m_document, &CMutaviDoc::journalChanged, this, &JournalController::RefreshPlot);
     connect(&m_view, &CMutaviView::recordRequested, this, &JournalController::OnRecord);
     connect(&m_view, &CMutaviView::benchChanged, this, &JournalController::RefreshPlot);
+    connect(&m_document.history(), &UndoHistory::changed, this, &JournalController::RefreshTitle);
+    connect(&m_frame, &MainFrame::captionRefreshed, this, &JournalController::RefreshTitle);
+    RefreshTitle();
+}
+
+QString JournalController::DockTitle() const {
+    return tr("Journal - %1%2").arg(m_frame.documentTitle(), m_document.IsModified() ? "*" : "");
+}
+
+void JournalController::RefreshTitle() {
+    m_dock->setWindowTitle(DockTitle());
+}
+
+QString JournalController::SuggestedPath(const QString& suffix) const {
+    const QString path = m_frame.pathName();
+    if (path.isEmpty())
+        return QStringLiteral("journal.") + suffix;
+    const QFileInfo file(path);
+    return file.dir().filePath(file.completeBaseName() + QLatin1Char('.') + suffix);
 }
 
 void JournalController::BindCommands() {
@@ -62,8 +83,7 @@ JournalWindow& JournalController::window() {
 void JournalController::OnRowInserted(int index) {
     window().ShowRowInserted(index);
     if (m_dock->isVisible() && std::size_t(index) + 1 == m_document.journal().size()) {
-        window().AddReadingToPlot(m_document.journal().rows().back());
-        m_plotFollowed = true;
+        m_plotFollowed = window().AddReadingToPlot(m_document.journal().rows().back());
     }
 }
 
@@ -111,7 +131,7 @@ void JournalController::OnViewJournal() {
 
 void JournalController::OnExportCsv() {
     const QString path =
-        m_frame.prompts().askSavePath(QStringLiteral("journal.csv"), tr("CSV (*.csv);;All files (*)"));
+        m_frame.prompts().askSavePath(SuggestedPath(QStringLiteral("csv")), tr("CSV (*.csv);;All files (*)"));
     if (path.isEmpty())
         return;
     const std::string text = JournalTable::Csv(m_document.journal());
@@ -135,16 +155,18 @@ void JournalController::OnExportXlsx() {
 
 void JournalController::OnExportPdf() {
     const QString path =
-        m_frame.prompts().askSavePath(QStringLiteral("journal.pdf"), tr("PDF (*.pdf);;All files (*)"));
+        m_frame.prompts().askSavePath(SuggestedPath(QStringLiteral("pdf")), tr("PDF (*.pdf);;All files (*)"));
     if (path.isEmpty())
         return;
-    if (const QString reason = JournalPrint::WritePdf(path, m_document.journal(), Plot()); !reason.isEmpty())
+    if (const QString reason =
+            JournalPrint::WritePdf(path, m_document.journal(), Plot(), StudentIdentity::Load());
+        !reason.isEmpty())
         m_frame.prompts().showError(tr("Cannot write %1: %2").arg(path, reason));
 }
 
+// Print opens the preview: the student's name and group over the pages, then the print dialog.
 void JournalController::OnPrint() {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, &m_frame);
-    if (dialog.exec() == QDialog::Accepted)
-        JournalPrint::Draw(printer, m_document.journal(), Plot());
+    JournalPreview preview(m_document.journal(), Plot(), SuggestedPath(QStringLiteral("pdf")),
+                           {m_frame.prompts().askSavePath, m_frame.prompts().showError}, &m_frame);
+    preview.exec();
 }

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -67,7 +69,13 @@ void DrawAxes(Canvas& dc, const Mapping& map, int unit) {
                QCoreApplication::translate("JournalPlotDrawing", "M, mutual inductance (mH)"));
 }
 
-void DrawSeries(Canvas& dc, const Mapping& map, const PlotSeries& series, Rgb color, int unit) {
+// A curve's pen: the course's model solid, Maxwell's curve dashed, in the colour of its set.
+Pen CurvePen(PlotSeries::Kind kind, Rgb color, int unit) {
+    return {kind == PlotSeries::Kind::Exact ? PenStyle::Dash : PenStyle::Solid, std::max(1, unit / 7), color};
+}
+
+void DrawSeries(Canvas& dc, const Mapping& map, const PlotSeries& series, int unit) {
+    const Rgb color = JournalPlotDrawing::ColorOf(series);
     if (series.kind == PlotSeries::Kind::Measured) {
         dc.SelectPen({PenStyle::Solid, 1, color});
         dc.SelectBrush(Stock::SolidBrush(color));
@@ -76,7 +84,7 @@ void DrawSeries(Canvas& dc, const Mapping& map, const PlotSeries& series, Rgb co
             dc.Ellipse(map.X(p.x) - r, map.Y(p.y) - r, map.X(p.x) + r + 1, map.Y(p.y) + r + 1);
         return;
     }
-    dc.SelectPen({PenStyle::Solid, std::max(1, unit / 7), color});
+    dc.SelectPen(CurvePen(series.kind, color, unit));
     for (const std::vector<PlotPoint>& piece : series.pieces) {
         for (std::size_t i = 0; i < piece.size(); ++i) {
             if (i == 0)
@@ -87,37 +95,68 @@ void DrawSeries(Canvas& dc, const Mapping& map, const PlotSeries& series, Rgb co
     }
 }
 
-void DrawLegendMark(Canvas& dc, const PlotSeries& series, Rgb color, int x, int y, int unit) {
-    if (series.kind == PlotSeries::Kind::Measured) {
-        const int r = std::max(2, unit / 3);
-        dc.SelectPen({PenStyle::Solid, 1, color});
-        dc.SelectBrush(Stock::SolidBrush(color));
-        dc.Ellipse(x + unit - r, y + unit / 2 - r, x + unit + r + 1, y + unit / 2 + r + 1);
-    } else {
-        dc.SelectPen({PenStyle::Solid, std::max(1, unit / 7), color});
-        dc.MoveTo(x, y + unit / 2);
-        dc.LineTo(x + 2 * unit, y + unit / 2);
-    }
+void DrawDisc(Canvas& dc, Rgb color, int x, int y, int unit) {
+    const int r = std::max(2, unit / 3);
+    dc.SelectPen({PenStyle::Solid, 1, color});
+    dc.SelectBrush(Stock::SolidBrush(color));
+    dc.Ellipse(x - r, y - r, x + r + 1, y + r + 1);
 }
 
-// The first JournalPlot::kLegendSeries measured series by name, a line counting the others, the curves.
+void DrawStroke(Canvas& dc, const Pen& pen, int x, int y, int length) {
+    dc.SelectPen(pen);
+    dc.MoveTo(x, y);
+    dc.LineTo(x + length, y);
+}
+
+// The first JournalPlot::kLegendSeries measured sets by name, each with its points' disc and its two
+// curves' strokes in its colour, a line counting the other sets, then what the solid and the dashed
+// stroke are (in the set's colours, or red and green for the bench's own curves without a journal).
 void DrawLegend(Canvas& dc, const Mapping& map, int unit) {
+    // At 2/5 of the frame's width, or further left as far as its longest name needs.
+    int widest = 0, named = 0;
+    for (const PlotSeries& series : map.plot.series)
+        if (series.kind != PlotSeries::Kind::Measured || ++named <= JournalPlot::kLegendSeries)
+            widest = std::max(widest, dc.GetTextExtent(CoreMessageText(series.name)).width);
+    const int x =
+        std::max(map.frame.left + unit / 2, std::min(map.frame.left + map.frame.width() * 2 / 5,
+                                                     map.frame.right - unit / 2 - unit * 9 / 2 - widest));
     int y = map.frame.top + unit / 2;
-    const int x = map.frame.left + map.frame.width() * 2 / 5;
     const int line = unit * 6 / 5;
+    const int text = x + unit * 9 / 2;
     int measured = 0;
+    std::vector<const PlotSeries*> curves;
     for (const PlotSeries& series : map.plot.series) {
-        const bool isMeasured = series.kind == PlotSeries::Kind::Measured;
-        measured += isMeasured;
-        if (isMeasured && measured > JournalPlot::kLegendSeries)
+        if (series.kind != PlotSeries::Kind::Measured) {
+            if (series.set < 0)
+                curves.push_back(&series);
             continue;
-        DrawLegendMark(dc, series, JournalPlotDrawing::ColorOf(series, measured - isMeasured), x, y, unit);
-        dc.TextOut(x + unit * 5 / 2, y, CoreMessageText(series.name));
+        }
+        if (++measured > JournalPlot::kLegendSeries)
+            continue;
+        const Rgb color = JournalPlotDrawing::ColorOf(series);
+        DrawDisc(dc, color, x + unit / 2, y + unit / 2, unit);
+        DrawStroke(dc, CurvePen(PlotSeries::Kind::Model, color, unit), x + unit, y + unit / 2, unit * 3 / 2);
+        DrawStroke(dc, CurvePen(PlotSeries::Kind::Exact, color, unit), x + unit * 5 / 2, y + unit / 2,
+                   unit * 3 / 2);
+        dc.TextOut(text, y, CoreMessageText(series.name));
         y += line;
     }
-    if (const int more = measured - JournalPlot::kLegendSeries; more > 0)
-        dc.TextOut(x + unit * 5 / 2, y,
+    if (const int more = measured - JournalPlot::kLegendSeries; more > 0) {
+        dc.TextOut(text, y,
                    QCoreApplication::translate("JournalPlotDrawing", "more measured sets: %1").arg(more));
+        y += line;
+    }
+    if (curves.empty()) { // the strokes' meaning, drawn in black for every set
+        for (const PlotSeries& series : map.plot.series)
+            if (series.kind != PlotSeries::Kind::Measured && series.set == 0)
+                curves.push_back(&series);
+    }
+    for (const PlotSeries* curve : curves) {
+        const Rgb color = curve->set < 0 ? JournalPlotDrawing::ColorOf(*curve) : Rgb{0, 0, 0};
+        DrawStroke(dc, CurvePen(curve->kind, color, unit), x + unit, y + unit / 2, unit * 3);
+        dc.TextOut(text, y, CoreMessageText(curve->name));
+        y += line;
+    }
 }
 
 } // namespace
@@ -149,13 +188,12 @@ std::vector<double> JournalPlotDrawing::Ticks(double low, double high, int count
     return ticks;
 }
 
-Rgb JournalPlotDrawing::ColorOf(const PlotSeries& series, int measuredIndex) {
-    if (series.kind == PlotSeries::Kind::Model)
-        return {255, 0, 0};
-    if (series.kind == PlotSeries::Kind::Exact)
-        return {0, 128, 0};
-    const Rgb measured[] = {{0, 0, 255}, {200, 0, 200}, {0, 150, 170}, {230, 120, 0}, {90, 90, 90}};
-    return measured[measuredIndex % 5];
+Rgb JournalPlotDrawing::ColorOf(const PlotSeries& series) {
+    if (series.set < 0)
+        return series.kind == PlotSeries::Kind::Exact ? Rgb{0, 128, 0} : Rgb{255, 0, 0};
+    const Rgb sets[] = {{0, 0, 255},  {200, 0, 200}, {0, 150, 170}, {230, 120, 0},
+                        {90, 90, 90}, {170, 0, 0},   {0, 130, 0},   {120, 60, 0}};
+    return sets[series.set % std::size(sets)];
 }
 
 void JournalPlotDrawing::Draw(Canvas& dc, const JournalPlot& plot, const Rect& area, int unit) {
@@ -167,10 +205,7 @@ void JournalPlotDrawing::Draw(Canvas& dc, const JournalPlot& plot, const Rect& a
         return;
     const Mapping map{frame, plot};
     DrawAxes(dc, map, unit);
-    int measured = 0;
-    for (const PlotSeries& series : plot.series) {
-        DrawSeries(dc, map, series, ColorOf(series, measured), unit);
-        measured += series.kind == PlotSeries::Kind::Measured;
-    }
+    for (const PlotSeries& series : plot.series)
+        DrawSeries(dc, map, series, unit);
     DrawLegend(dc, map, unit);
 }

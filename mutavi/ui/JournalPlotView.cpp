@@ -18,9 +18,11 @@ void JournalPlotView::SetPlot(JournalPlot plot) {
     m_redraw.Request();
 }
 
-void JournalPlotView::AddReading(const JournalRow& row) {
-    m_plot.AddReading(row);
+bool JournalPlotView::AddReading(const JournalRow& row) {
+    if (!m_plot.AddReading(row))
+        return false;
     m_redraw.Request();
+    return true;
 }
 
 // The plot in words: its axes' ranges (M in mH as drawn), then each series with its measured points

@@ -17,7 +17,8 @@ public:
     // frame's end, once for all the changes in between.
     void SetPlot(JournalPlot plot);
     // The plot with the journal's new last row added (JournalPlot::AddReading), drawn as SetPlot draws.
-    void AddReading(const JournalRow& row);
+    // False when the plot must be built afresh (JournalPlot::AddReading).
+    bool AddReading(const JournalRow& row);
     const JournalPlot& plot() const { return m_plot; }
     // The plot's text alternative, its accessible description.
     static QString Description(const JournalPlot& plot);

@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 
 JournalTableModel::JournalTableModel(QObject* parent) : QAbstractTableModel(parent) {
-    for (const std::string& name : JournalTable::Header())
+    for (const std::string& name : JournalTable::ShownHeader())
         m_header << QCoreApplication::translate("JournalTable", name.c_str());
 }
 
@@ -50,10 +50,12 @@ QVariant JournalTableModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
     const std::size_t row = std::size_t(index.row());
-    const std::vector<std::string> fields = JournalTable::Fields(m_journal->rows()[row], row + 1);
+    // As the bench shows them (JournalTable::ShownFields), the model's name translated.
+    const std::vector<std::string> fields = JournalTable::ShownFields(m_journal->rows()[row], row + 1);
     if (std::size_t(index.column()) >= fields.size())
         return {};
-    const QString field = QString::fromStdString(fields[std::size_t(index.column())]);
+    const QString field =
+        QCoreApplication::translate("JournalTable", fields[std::size_t(index.column())].c_str());
     if (role == Qt::DisplayRole)
         return field;
     // A screen reader says the cell's column and row with its value: "M (H), row 3: 1.20e-05".

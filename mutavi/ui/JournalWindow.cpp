@@ -86,8 +86,8 @@ void JournalWindow::ShowRowInserted(int index) {
         m_table->scrollToBottom();
 }
 
-void JournalWindow::AddReadingToPlot(const JournalRow& row) {
-    m_plotView->AddReading(row);
+bool JournalWindow::AddReadingToPlot(const JournalRow& row) {
+    return m_plotView->AddReading(row);
 }
 
 void JournalWindow::ShowRowRemoved(int index) {

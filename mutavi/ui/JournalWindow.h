@@ -25,7 +25,8 @@ public:
     // reading kept in sight.
     void ShowRowInserted(int index);
     // The journal's new last row added to the plot shown, not built again.
-    void AddReadingToPlot(const JournalRow& row);
+    // False when the plot must be built afresh (JournalPlot::AddReading).
+    bool AddReadingToPlot(const JournalRow& row);
     void ShowRowRemoved(int index);
     // The plot from now on; drawn at most once a frame however often it changes.
     void ShowPlot(JournalPlot plot);

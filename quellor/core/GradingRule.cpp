@@ -25,4 +25,11 @@ LineErrors LineError(float computed, float entered, float enteredMax, float ente
     return {e / std::fabs(double(entered) + kOffset), e / range};
 }
 
+double Deviation(float entered, float computed) {
+    const double error = std::fabs(double(entered) - double(computed));
+    if (computed != 0)
+        return error / std::fabs(double(computed));
+    return error == 0 ? 0.0 : INFINITY;
+}
+
 } // namespace GradingRule

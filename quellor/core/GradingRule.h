@@ -28,4 +28,9 @@ struct LineErrors {
 };
 LineErrors LineError(float computed, float entered, float enteredMax, float enteredMin);
 
+// How far an entry is off, as the window and the report tell the student: |entered − computed| /
+// |computed| (0.12 for 12 %); against a computed 0 V only an exact entry is 0, any other is infinite.
+// It says by how much, not whether: acceptance stays the rules above.
+double Deviation(float entered, float computed);
+
 } // namespace GradingRule

@@ -499,6 +499,25 @@
     </message>
 </context>
 <context>
+    <name>GradingFeedback</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Принято линий: %1 из 8</source>
+        <translation>Lines accepted: %1 of 8</translation>
+    </message>
+    <message>
+        <source>; линия %1: отклонение %2</source>
+        <translation>; line %1: off by %2</translation>
+    </message>
+    <message>
+        <source>; максимум и минимум не приняты: отклонение %1 и %2</source>
+        <translation>; maximum and minimum not accepted: off by %1 and %2</translation>
+    </message>
+</context>
+<context>
     <name>QlrFile</name>
     <message>
         <source>файл пуст</source>
@@ -794,16 +813,8 @@
         <translation>Could not write %1: %2</translation>
     </message>
     <message>
-        <source>Рисунок.png</source>
-        <translation>Picture.png</translation>
-    </message>
-    <message>
         <source>Рисунок PNG (*.png);;Рисунок SVG (*.svg);;Документ PDF (*.pdf)</source>
         <translation>PNG picture (*.png);;SVG picture (*.svg);;PDF document (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Точки.csv</source>
-        <translation>Points.csv</translation>
     </message>
     <message>
         <source>Таблица CSV (*.csv);;Книга XLSX (*.xlsx)</source>
@@ -871,6 +882,14 @@
     <message>
         <source>Write the report&apos;s tables to the workbook OUT.xlsx (with --grades: the rows).</source>
         <translation>Write the report&apos;s tables to the workbook OUT.xlsx (with --grades: the rows).</translation>
+    </message>
+    <message>
+        <source>With --pdf: the student&apos;s name on the first page.</source>
+        <translation>With --pdf: the student&apos;s name on the first page.</translation>
+    </message>
+    <message>
+        <source>With --pdf: the student&apos;s group on the first page.</source>
+        <translation>With --pdf: the student&apos;s group on the first page.</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +1093,22 @@
     <message>
         <source>Точная модель, В</source>
         <translation>Exact model, V</translation>
+    </message>
+    <message>
+        <source>Отклонение, %</source>
+        <translation>Deviation, %</translation>
+    </message>
+    <message>
+        <source>Студент: %1</source>
+        <translation>Student: %1</translation>
+    </message>
+    <message>
+        <source>Группа: %1</source>
+        <translation>Group: %1</translation>
+    </message>
+    <message>
+        <source>Дата: %1</source>
+        <translation>Date: %1</translation>
     </message>
 </context>
 <context>
@@ -1318,6 +1353,18 @@
     <message>
         <source>Текст</source>
         <translation>Text</translation>
+    </message>
+    <message>
+        <source>&amp;Цвета экрана в рисунках</source>
+        <translation>&amp;Screen colours in the pictures</translation>
+    </message>
+    <message>
+        <source>&amp;Студент:</source>
+        <translation>&amp;Student:</translation>
+    </message>
+    <message>
+        <source>&amp;Группа:</source>
+        <translation>&amp;Group:</translation>
     </message>
 </context>
 </TS>

@@ -499,6 +499,25 @@
     </message>
 </context>
 <context>
+    <name>GradingFeedback</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Принято линий: %1 из 8</source>
+        <translation>Принято линий: %1 из 8</translation>
+    </message>
+    <message>
+        <source>; линия %1: отклонение %2</source>
+        <translation>; линия %1: отклонение %2</translation>
+    </message>
+    <message>
+        <source>; максимум и минимум не приняты: отклонение %1 и %2</source>
+        <translation>; максимум и минимум не приняты: отклонение %1 и %2</translation>
+    </message>
+</context>
+<context>
     <name>QlrFile</name>
     <message>
         <source>файл пуст</source>
@@ -794,16 +813,8 @@
         <translation>Не удалось записать %1: %2</translation>
     </message>
     <message>
-        <source>Рисунок.png</source>
-        <translation>Рисунок.png</translation>
-    </message>
-    <message>
         <source>Рисунок PNG (*.png);;Рисунок SVG (*.svg);;Документ PDF (*.pdf)</source>
         <translation>Рисунок PNG (*.png);;Рисунок SVG (*.svg);;Документ PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Точки.csv</source>
-        <translation>Точки.csv</translation>
     </message>
     <message>
         <source>Таблица CSV (*.csv);;Книга XLSX (*.xlsx)</source>
@@ -871,6 +882,14 @@
     <message>
         <source>Write the report&apos;s tables to the workbook OUT.xlsx (with --grades: the rows).</source>
         <translation>Записать таблицы отчёта в книгу OUT.xlsx (с --grades: строки).</translation>
+    </message>
+    <message>
+        <source>With --pdf: the student&apos;s name on the first page.</source>
+        <translation>С --pdf: имя студента на первой странице.</translation>
+    </message>
+    <message>
+        <source>With --pdf: the student&apos;s group on the first page.</source>
+        <translation>С --pdf: группа студента на первой странице.</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +1093,22 @@
     <message>
         <source>Точная модель, В</source>
         <translation>Точная модель, В</translation>
+    </message>
+    <message>
+        <source>Отклонение, %</source>
+        <translation>Отклонение, %</translation>
+    </message>
+    <message>
+        <source>Студент: %1</source>
+        <translation>Студент: %1</translation>
+    </message>
+    <message>
+        <source>Группа: %1</source>
+        <translation>Группа: %1</translation>
+    </message>
+    <message>
+        <source>Дата: %1</source>
+        <translation>Дата: %1</translation>
     </message>
 </context>
 <context>
@@ -1318,6 +1353,18 @@
     <message>
         <source>Текст</source>
         <translation>Текст</translation>
+    </message>
+    <message>
+        <source>&amp;Цвета экрана в рисунках</source>
+        <translation>&amp;Цвета экрана в рисунках</translation>
+    </message>
+    <message>
+        <source>&amp;Студент:</source>
+        <translation>&amp;Студент:</translation>
+    </message>
+    <message>
+        <source>&amp;Группа:</source>
+        <translation>&amp;Группа:</translation>
     </message>
 </context>
 </TS>

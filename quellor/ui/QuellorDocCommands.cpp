@@ -3,6 +3,7 @@
 #include "CoeffDialog.h"
 #include "CoreMessageText.h"
 #include "FW.h"
+#include "GradingFeedback.h"
 #include "OutputFieldParameters.h"
 #include "ParametersOfWiresDialog.h"
 #include "PotentialDialog.h"
@@ -87,7 +88,15 @@ void QuellorDocCommands::Repaint() const {
     m_doc.UpdateAllViews();
 }
 
+// The status bar speaks of the latest change only: a new line or work field dialog clears what the
+// potentials dialog said of the grades.
+void QuellorDocCommands::ClearStatus() {
+    if (m_showStatus)
+        m_showStatus(QString());
+}
+
 void QuellorDocCommands::OnLineParameters() {
+    ClearStatus();
     CParametersOfWiresDialog dlg(m_parent);
     WriteLine(m_doc.GetLineParameters(), dlg);
     // A line the model cannot compute (or a wire below the work field) keeps the dialog open.
@@ -106,6 +115,7 @@ void QuellorDocCommands::OnLineParameters() {
 }
 
 void QuellorDocCommands::OnWorkFieldSize() {
+    ClearStatus();
     CFW dlg(m_parent);
     const WorkField field = m_doc.GetWorkField();
     dlg.m_xMin = field.xMin;
@@ -143,6 +153,8 @@ void QuellorDocCommands::OnSetPotentials() {
         },
         [this] { Repaint(); }, [this] { Repaint(); });
     Repaint();
+    if (m_showStatus)
+        m_showStatus(GradingFeedback::Status(m_doc));
 }
 
 void QuellorDocCommands::OnLinePotentialValues() {

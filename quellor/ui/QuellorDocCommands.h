@@ -31,6 +31,7 @@ public:
     void OnFieldAndLineParameters(); // 32784, dialog 136
 
 private:
+    void ClearStatus();
     void Repaint() const;
 
     CQuellorDoc& m_doc;

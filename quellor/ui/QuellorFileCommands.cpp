@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -20,6 +21,13 @@ QString WithSuffix(const QString& path, const char* suffix) {
 }
 
 } // namespace
+
+QString QuellorFileCommands::SuggestedPath(const QString& kind, const QString& suffix) const {
+    const QString path = m_frame.pathName();
+    const QString name = QFileInfo(m_frame.documentTitle()).completeBaseName() + QLatin1Char('-') + kind +
+                         QLatin1Char('.') + suffix;
+    return path.isEmpty() ? name : QFileInfo(path).dir().filePath(name);
+}
 
 QuellorFileCommands::QuellorFileCommands(CQuellorDoc& doc, CQuellorView& view, MainFrame& frame)
     : m_doc(doc), m_view(view), m_frame(frame) {}
@@ -42,7 +50,7 @@ void QuellorFileCommands::OnLabReport() {
 bool QuellorFileCommands::OnSavePicture() {
     const QString path = WithSuffix(
         m_frame.prompts().askSavePath(
-            QCoreApplication::translate("QuellorFileCommands", "Рисунок.png"),
+            SuggestedPath(m_view.pictureKind(), QStringLiteral("png")),
             QCoreApplication::translate("QuellorFileCommands",
                                         "Рисунок PNG (*.png);;Рисунок SVG (*.svg);;Документ PDF (*.pdf)")),
         ".png");
@@ -54,7 +62,7 @@ bool QuellorFileCommands::OnSavePicture() {
 bool QuellorFileCommands::OnExportPoints() {
     const QString path = WithSuffix(
         m_frame.prompts().askSavePath(
-            QCoreApplication::translate("QuellorFileCommands", "Точки.csv"),
+            SuggestedPath(QStringLiteral("points"), QStringLiteral("csv")),
             QCoreApplication::translate("QuellorFileCommands", "Таблица CSV (*.csv);;Книга XLSX (*.xlsx)")),
         ".csv");
     if (path.isEmpty())

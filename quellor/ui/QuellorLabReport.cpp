@@ -1,6 +1,8 @@
 #include "QuellorLabReport.h"
 
+#include "GradingRule.h"
 #include "PainterCanvas.h"
+#include "PaperPalette.h"
 #include "PictureFile.h"
 #include "QuellorDoc.h"
 #include "QuellorPictures.h"
@@ -8,6 +10,7 @@
 #include "ResultTable.h"
 
 #include <DataExchange.h>
+#include <StudentIdentity.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -18,8 +21,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
+#include <cmath>
 #include <new>
 
 namespace {
@@ -29,9 +37,10 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(QuellorLabReport)
 };
 
-// The pictures are drawn on a view of this client size, then scaled onto the page.
-constexpr int kPictureWidth = 1280;
-constexpr int kPictureHeight = 800;
+// The pictures are drawn on a view of this client size, then scaled onto the page: 1024 pixels over
+// the 180 mm of the page's width make the view's 16-pixel texts 8 pt.
+constexpr int kPictureWidth = 1024;
+constexpr int kPictureHeight = 640;
 // Units of the picture pages: pixels of 1/96 inch, as on a screen.
 constexpr qreal kUnitsPerInch = 96;
 constexpr qreal kMarginMm = 15;
@@ -48,12 +57,18 @@ QString Row(const QStringList& cells, const char* tag = "td") {
     return row + "</tr>";
 }
 
+// The heading row is the table's head, which the page layout repeats on every page the table continues
+// on.
 QString Table(const QStringList& headings, const std::vector<QStringList>& rows) {
-    QString table = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">" + Row(headings, "th");
+    QString table = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead>" + Row(headings, "th") +
+                    "</thead><tbody>";
     for (const QStringList& row : rows)
         table += Row(row);
-    return table + "</table>";
+    return table + "</tbody></table>";
 }
+
+// Room between two tables of one section.
+const char* const kGap = "<p></p>";
 
 QString Heading(const QString& text, int level = 2) {
     return QString("<h%1>%2</h%1>").arg(level).arg(text.toHtmlEscaped());
@@ -95,31 +110,38 @@ QString CoefficientSection(const CQuellorDoc& doc) {
     return Heading(Text::tr("Потенциальные Коэффициенты и Другие Параметры Линии")) +
            ResultList(Text::tr("Потенциальные Коэффициенты"), "alpha(i,j)",
                       ResultTable::MatrixCells(doc.m_alpha, true)) +
-           "<br>" +
+           kGap +
            ResultList(Text::tr("Емкостные Коэффициенты"), "betta(i,j)",
                       ResultTable::MatrixCells(doc.m_betta, true)) +
-           "<br>" +
+           kGap +
            ResultList(Text::tr("Линейные Плотности Зарядов"), "tau(i)",
                       ResultTable::VectorCells(doc.m_tau, true)) +
-           "<br>" +
+           kGap +
            ResultList(Text::tr("Собственные и Взаимные Емкости Проводов"), "C(i,j)",
                       ResultTable::MatrixCells(doc.m_C, true));
 }
 
 QString FieldSection(const CQuellorDoc& doc) {
     return Heading(Text::tr("Параметры Поля и Линии")) +
-           ResultList(Text::tr("Проводимости"), "G(i,j)", ResultTable::MatrixCells(doc.m_G, false)) + "<br>" +
-           ResultList(Text::tr("Токи Утечки"), "I(i)", ResultTable::VectorCells(doc.m_I, false)) +
+           ResultList(Text::tr("Проводимости"), "G(i,j)", ResultTable::MatrixCells(doc.m_G, false)) + kGap +
+           ResultList(Text::tr("Токи Утечки"), "I(i)", ResultTable::VectorCells(doc.m_I, false)) + kGap +
            Table({Text::tr("Величина"), Text::tr("Значение")},
                  {{Text::tr("Энергия Поля  (Дж/м)"), NumberText::Format(doc.m_energy)},
                   {Text::tr("Мощность Потерь (Вт/м)"), NumberText::Format(doc.m_lossPower)},
                   {Text::tr("Потенциал Заданной Точки (В)"), NumberText::Format(doc.m_pointPotential)}});
 }
 
-// A computed potential beside the student's entry: how far off the entry is, and its grade.
+// A computed potential beside the student's entry: how far off the entry is, in volts with the two
+// decimals the legend shows an entry with and relative to the computed value (GradingRule::Deviation),
+// and its grade.
 QStringList GradedRow(const QString& label, float computed, float entered, int ok) {
-    const double off = double(entered) - double(computed);
-    return {label, NumberText::Format(computed), NumberText::Format(entered), QString::asprintf("%.6g", off),
+    const double off = std::round((double(entered) - double(computed)) * 100) / 100;
+    const double relative = GradingRule::Deviation(entered, computed);
+    return {label,
+            NumberText::Format(computed),
+            NumberText::Format(entered),
+            QString::asprintf("%.2f", off == 0 ? 0.0 : off),
+            std::isfinite(relative) ? QString::asprintf("%.0f", relative * 100) : QStringLiteral("—"),
             ok == 1 ? Text::tr("принято") : Text::tr("не принято")};
 }
 
@@ -135,7 +157,7 @@ QString PotentialSection(const CQuellorDoc& doc) {
     const int accepted = doc.AcceptedLines();
     return Heading(Text::tr("Потенциалы Линий (В)")) +
            Table({"", Text::tr("Вычислено, В"), Text::tr("Введено, В"), Text::tr("Отклонение, В"),
-                  Text::tr("Оценка")},
+                  Text::tr("Отклонение, %"), Text::tr("Оценка")},
                  rows) +
            Paragraph(Text::tr("Принято линий: %1 из 8; максимум и минимум: %2.")
                          .arg(accepted)
@@ -168,10 +190,12 @@ QString ModelSection(FieldModel model) {
 // Draws one picture of the study in a model into the rectangle (page units), scaled to fit, under its
 // title (the exact model's titles say so).
 void PaintPicture(QPainter& painter, const CQuellorDoc& doc, const QuellorPictures::Picture& picture,
-                  const QRectF& box, FieldModel model) {
+                  const QRectF& box, FieldModel model, QuellorLabReport::Look look) {
+    const bool paper = look == QuellorLabReport::Look::Paper;
     CQuellorDoc copy = doc;
     CQuellorView view(copy);
     view.setDevicePixelRatio(1);
+    view.SetPaper(paper);
     view.setClientSize(kPictureWidth, kPictureHeight);
     view.SetFieldModel(model);
     picture.draw(view);
@@ -194,13 +218,48 @@ void PaintPicture(QPainter& painter, const CQuellorDoc& doc, const QuellorPictur
     painter.fillRect(QRect(0, 0, kPictureWidth, kPictureHeight), Qt::white);
     {
         PainterCanvas canvas(painter); // ends, and gives back its clip, before the state is restored
-        view.drawing().Replay(canvas);
+        view.drawing().Replay(canvas, paper ? Recolour(&PaperPalette::Colour) : Recolour());
     }
     painter.restore();
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(
         QRectF(box.left(), box.top() + titleHeight, kPictureWidth * scale, kPictureHeight * scale));
+}
+
+// A table that would run over a page's end but fits on one page starts on the next page, with the
+// heading just before it, and a heading stays on its table's page; a longer table continues with its
+// head row repeated (the table's head).
+void KeepTablesWhole(QTextDocument& text, qreal pageHeight) {
+    for (bool moved = true; moved;) {
+        moved = false;
+        QAbstractTextDocumentLayout* layout = text.documentLayout();
+        for (QTextFrame* frame : text.rootFrame()->childFrames()) {
+            auto* table = qobject_cast<QTextTable*>(frame);
+            if (table == nullptr || table->format().pageBreakPolicy() != QTextFormat::PageBreak_Auto)
+                continue;
+            const QRectF box = layout->frameBoundingRect(table);
+            const QTextBlock before = text.findBlock(table->firstPosition() - 1);
+            const bool heading = before.isValid() && before.blockFormat().headingLevel() > 0 &&
+                                 before.blockFormat().pageBreakPolicy() == QTextFormat::PageBreak_Auto;
+            const auto page = [pageHeight](qreal y) { return int(y / pageHeight); };
+            const bool split = box.height() <= pageHeight && page(box.top()) != page(box.bottom());
+            const bool parted = heading && page(layout->blockBoundingRect(before).top()) != page(box.top());
+            if (!split && !parted)
+                continue;
+            if (heading) {
+                QTextBlockFormat format = before.blockFormat();
+                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                QTextCursor(before).setBlockFormat(format);
+            } else {
+                QTextTableFormat format = table->format();
+                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                table->setFormat(format);
+            }
+            moved = true;
+            break; // the pages after it moved: look again from the start
+        }
+    }
 }
 
 // Rich text on as many pages as it needs, from a new page unless it is the first thing painted.
@@ -216,6 +275,7 @@ void PaintText(QPainter& painter, QPagedPaintDevice& device, const QString& html
     text.setPageSize(paintRect.size());
     text.setHtml(html);
     const qreal pageHeight = paintRect.height();
+    KeepTablesWhole(text, pageHeight);
     for (int p = 0; p < text.pageCount(); ++p) {
         if (p > 0 || newPage)
             device.newPage();
@@ -227,7 +287,8 @@ void PaintText(QPainter& painter, QPagedPaintDevice& device, const QString& html
 }
 
 // The pictures of the report in a model, two to a page, from a new page.
-void PaintPictures(QPainter& painter, QPagedPaintDevice& device, const CQuellorDoc& doc, FieldModel model) {
+void PaintPictures(QPainter& painter, QPagedPaintDevice& device, const CQuellorDoc& doc, FieldModel model,
+                   QuellorLabReport::Look look) {
     const QRect paintRect = device.pageLayout().paintRectPixels(device.logicalDpiX());
     // The pictures in units of 1/96 inch.
     const qreal scale = device.logicalDpiX() / kUnitsPerInch;
@@ -243,19 +304,27 @@ void PaintPictures(QPainter& painter, QPagedPaintDevice& device, const CQuellorD
         if (slot % 2 == 0)
             device.newPage();
         const qreal top = slot % 2 == 0 ? 0 : slotHeight + gap;
-        PaintPicture(painter, doc, picture, QRectF(0, top, page.width(), slotHeight), model);
+        PaintPicture(painter, doc, picture, QRectF(0, top, page.width(), slotHeight), model, look);
         ++slot;
     }
     painter.restore();
 }
 
+// Who hands the report in, and when.
+QString StudentSection(const StudentIdentity& student) {
+    return Paragraph(Text::tr("Студент: %1").arg(student.PrintedName())) +
+           Paragraph(Text::tr("Группа: %1").arg(student.PrintedGroup())) +
+           Paragraph(Text::tr("Дата: %1").arg(student.PrintedDate()));
+}
+
 } // namespace
 
-QString QuellorLabReport::Html(const CQuellorDoc& doc, const QString& name, FieldModel model) {
+QString QuellorLabReport::Html(const CQuellorDoc& doc, const QString& name, const StudentIdentity& student,
+                               FieldModel model) {
     return "<html><body>" + Heading(Text::tr("Электростатическое поле трехпроводной линии"), 1) +
-           Paragraph(Text::tr("Отчёт о лабораторной работе: %1").arg(name)) + ModelSection(model) +
-           LineSection(doc) + WorkFieldSection(doc) + CoefficientSection(doc) + FieldSection(doc) +
-           PotentialSection(doc) + MarkSection(doc) + "</body></html>";
+           Paragraph(Text::tr("Отчёт о лабораторной работе: %1").arg(name)) + StudentSection(student) +
+           ModelSection(model) + LineSection(doc) + WorkFieldSection(doc) + CoefficientSection(doc) +
+           FieldSection(doc) + PotentialSection(doc) + MarkSection(doc) + "</body></html>";
 }
 
 QString QuellorLabReport::ExactHtml(const CQuellorDoc& doc) {
@@ -287,23 +356,23 @@ void QuellorLabReport::SetUpPages(QPagedPaintDevice& device) {
                                      QPageLayout::Millimeter));
 }
 
-bool QuellorLabReport::Paint(const CQuellorDoc& doc, const QString& name, QPagedPaintDevice& device,
-                             FieldModel model) {
+bool QuellorLabReport::Paint(const CQuellorDoc& doc, const QString& name, const StudentIdentity& student,
+                             QPagedPaintDevice& device, FieldModel model, Look look) {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    PaintText(painter, device, Html(doc, name, model), false);
-    PaintPictures(painter, device, doc, FieldModel::Course);
+    PaintText(painter, device, Html(doc, name, student, model), false);
+    PaintPictures(painter, device, doc, FieldModel::Course, look);
     if (model == FieldModel::Exact) {
         PaintText(painter, device, ExactHtml(doc), true);
-        PaintPictures(painter, device, doc, FieldModel::Exact);
+        PaintPictures(painter, device, doc, FieldModel::Exact, look);
     }
     painter.end();
     return true;
 }
 
-QString QuellorLabReport::SavePdf(const CQuellorDoc& doc, const QString& name, const QString& path,
-                                  FieldModel model) {
+QString QuellorLabReport::SavePdf(const CQuellorDoc& doc, const QString& name, const StudentIdentity& student,
+                                  const QString& path, FieldModel model, Look look) {
     QByteArray bytes;
     try {
         QBuffer buffer(&bytes);
@@ -313,7 +382,7 @@ QString QuellorLabReport::SavePdf(const CQuellorDoc& doc, const QString& name, c
         pdf.setCreator("Quellor");
         pdf.setResolution(600);
         SetUpPages(pdf);
-        if (!Paint(doc, name, pdf, model))
+        if (!Paint(doc, name, student, pdf, model, look))
             return "the report could not be drawn as PDF";
     } catch (const std::bad_alloc&) {
         return "not enough memory to draw the report";

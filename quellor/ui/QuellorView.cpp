@@ -92,6 +92,7 @@ void CQuellorView::ComputeLayout() {
 
 void CQuellorView::OnDraw(Canvas& dc) {
     ComputeLayout();
+    m_pictureKind = m_workMode == 0 ? QStringLiteral("title") : QStringLiteral("work");
     if (m_workMode == 0) {
         DrawTitlePicture(dc);
         return;
@@ -105,7 +106,8 @@ void CQuellorView::OnDraw(Canvas& dc) {
     DrawParameterPanel();
     DrawPotentialLegend();
     const int n = m_document.m_markCount;
-    ShowProbeValues(m_document.m_markX[n], m_document.m_markY[n], n, MarkPotential(n));
+    if (!m_paper) // the probe readout means nothing on paper
+        ShowProbeValues(m_document.m_markX[n], m_document.m_markY[n], n, MarkPotential(n));
     DrawGivenPoint();
 }
 

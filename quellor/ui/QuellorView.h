@@ -59,6 +59,11 @@ public:
     // The model that the pictures, the probe and the marks follow; a change repaints. In the exact model
     // the plot square names it and shows the ground line.
     FieldModel fieldModel() const { return m_fieldModel; }
+    // What the view shows, as the --render names it: "title", "work", or the last plot drawn over the
+    // work picture ("equipotentials", "charge-vectors", ...).
+    QString pictureKind() const { return m_pictureKind; }
+    // A view drawing for paper leaves the probe readout (the cursor's X, Y and potential) empty.
+    void SetPaper(bool paper) { m_paper = paper; }
     void SetFieldModel(FieldModel model);
     void DrawGroundLine();
     // The potential of mark i (1..count) in the model shown, V.
@@ -144,5 +149,7 @@ private:
     bool m_panelLaidOut = false; // a work-mode paint has laid out the panel boxes
     Point m_probe{-1, -1};       // the last pixel probed by the mouse or the keyboard
     bool m_crossShown = false;
+    QString m_pictureKind = QStringLiteral("title");
+    bool m_paper = false;
     FieldModel m_fieldModel = FieldModel::Course;
 };

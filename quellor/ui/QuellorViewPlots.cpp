@@ -67,6 +67,7 @@ QString BoxValue(const std::optional<double>& value) {
 // Command 32775: grid, white wires and marked points over the current picture, then the eight
 // equipotential lines in blue and the eight field lines in red. Nothing is cleared first.
 void CQuellorView::OnDrawEquipotentials() {
+    m_pictureKind = QStringLiteral("equipotentials");
     const BusyCursor busy;
     auto dc = PlotDC();
     const Brush oldBrush = dc->SelectBrush(m_brushBlue);
@@ -99,6 +100,7 @@ void CQuellorView::DrawFieldLines() {
 }
 
 void CQuellorView::DrawPointEquipotential() {
+    m_pictureKind = QStringLiteral("point-equipotential");
     auto dc = PlotDC();
     const Brush oldBrush = dc->SelectBrush(m_brushBlue);
     const Pen oldPen = dc->SelectPen(m_penBlueThick);
@@ -131,6 +133,7 @@ void CQuellorView::DrawArrow(int x, int y, int dx, int dy, Canvas& dc) {
 void CQuellorView::OnResultantVectors() {
     if (!m_panelLaidOut)
         return;
+    m_pictureKind = QStringLiteral("resultant-vectors");
     const BusyCursor busy;
     DrawVectorPlot(VectorPlot(m_document, m_mapping, VectorPlot::Command::Resultant, m_fieldModel));
 }
@@ -138,6 +141,7 @@ void CQuellorView::OnResultantVectors() {
 void CQuellorView::OnChargeVectors() {
     if (!m_panelLaidOut)
         return;
+    m_pictureKind = QStringLiteral("charge-vectors");
     const BusyCursor busy;
     DrawVectorPlot(VectorPlot(m_document, m_mapping, VectorPlot::Command::Charges, m_fieldModel));
 }
@@ -145,6 +149,7 @@ void CQuellorView::OnChargeVectors() {
 void CQuellorView::OnImageVectors() {
     if (!m_panelLaidOut)
         return;
+    m_pictureKind = QStringLiteral("image-vectors");
     const BusyCursor busy;
     DrawVectorPlot(VectorPlot(m_document, m_mapping, VectorPlot::Command::Images, m_fieldModel));
 }

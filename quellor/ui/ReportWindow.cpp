@@ -5,7 +5,10 @@
 #include "QuellorLabReport.h"
 #include "QuellorWorkbook.h"
 
+#include <StudentFields.h>
+
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -40,19 +43,33 @@ ReportWindow::ReportWindow(const CQuellorDoc& doc, const QString& name, Prompts 
     connect(tables, &QPushButton::clicked, this, &ReportWindow::OnSaveTables);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
+    // The student's name and group, kept in the settings; the first page follows them as they are typed.
+    m_student = new StudentFields(tr("&Студент:"), tr("&Группа:"), this);
+    connect(m_student, &StudentFields::changed, m_preview, &QPrintPreviewWidget::updatePreview);
+
     // The pages as they print, and behind them the same tables as a document a screen reader reads.
     m_preview->setAccessibleName(tr("Страницы отчёта"));
     m_preview->setAccessibleDescription(tr("Текст отчёта — на вкладке «Текст» (Ctrl+Tab)"));
     m_text = new QTextBrowser(this);
     m_text->setAccessibleName(tr("Текст отчёта"));
-    m_text->setHtml(m_model == FieldModel::Exact ? QuellorLabReport::Html(*m_doc, m_name, m_model) +
-                                                       QuellorLabReport::ExactHtml(*m_doc)
-                                                 : QuellorLabReport::Html(*m_doc, m_name, m_model));
+    m_text->setHtml(m_model == FieldModel::Exact
+                        ? QuellorLabReport::Html(*m_doc, m_name, m_student->identity(), m_model) +
+                              QuellorLabReport::ExactHtml(*m_doc)
+                        : QuellorLabReport::Html(*m_doc, m_name, m_student->identity(), m_model));
     auto* pages = new QTabWidget(this);
     pages->addTab(m_preview, tr("Страницы"));
     pages->addTab(m_text, tr("Текст"));
 
+    // The pictures in the paper's colours unless the screen's look is asked for.
+    auto* screenLook = new QCheckBox(tr("&Цвета экрана в рисунках"), this);
+    connect(screenLook, &QCheckBox::toggled, this, [this](bool on) {
+        m_look = on ? QuellorLabReport::Look::Screen : QuellorLabReport::Look::Paper;
+        m_preview->updatePreview();
+    });
+
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_student);
+    layout->addWidget(screenLook);
     layout->addWidget(pages, 1);
     layout->addWidget(buttons);
     // As large as an A4 page at the screen's resolution wants, within the screen: the preview scrolls,
@@ -63,14 +80,15 @@ ReportWindow::ReportWindow(const CQuellorDoc& doc, const QString& name, Prompts 
 ReportWindow::~ReportWindow() = default;
 
 void ReportWindow::Paint(QPrinter* printer) {
-    QuellorLabReport::Paint(*m_doc, m_name, *printer, m_model);
+    QuellorLabReport::Paint(*m_doc, m_name, m_student->identity(), *printer, m_model, m_look);
 }
 
 void ReportWindow::OnPrint() {
     QPrinter printer(QPrinter::HighResolution);
     QuellorLabReport::SetUpPages(printer);
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted && !QuellorLabReport::Paint(*m_doc, m_name, printer, m_model))
+    if (dialog.exec() == QDialog::Accepted &&
+        !QuellorLabReport::Paint(*m_doc, m_name, m_student->identity(), printer, m_model, m_look))
         m_prompts.showError(tr("Не удалось напечатать отчёт."));
 }
 
@@ -81,7 +99,9 @@ bool ReportWindow::OnSavePdf() {
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    if (const QString reason = QuellorLabReport::SavePdf(*m_doc, m_name, path, m_model); !reason.isEmpty()) {
+    if (const QString reason =
+            QuellorLabReport::SavePdf(*m_doc, m_name, m_student->identity(), path, m_model, m_look);
+        !reason.isEmpty()) {
         m_prompts.showError(tr("Не удалось записать %1: %2").arg(path, reason));
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FieldModel.h"
+#include "QuellorLabReport.h"
 
 #include <QDialog>
 
@@ -11,12 +12,13 @@ class CQuellorDoc;
 class QPrintPreviewWidget;
 class QPrinter;
 class QTextBrowser;
+class StudentFields;
 
-// "Отчёт": the lab report of the study as its pages will print, with "Печать…" (Ctrl+P, the print
-// dialog), "Сохранить в PDF…" and "Сохранить таблицы (XLSX)…" (QuellorWorkbook::Tables, the course's
-// model). It shows the study as it was when the window was opened, in the model shown then (the exact
-// model's pages after the course's). Behind the pages a tab "Текст" holds the report's tables as a
-// document, for a screen reader.
+// "Отчёт": the student's name and group (kept in the settings) over the lab report of the study as its
+// pages will print, with "Печать…" (Ctrl+P, the print dialog), "Сохранить в PDF…" and "Сохранить
+// таблицы (XLSX)…" (QuellorWorkbook::Tables, the course's model). It shows the study as it was when the
+// window was opened, in the model shown then (the exact model's pages after the course's). Behind the
+// pages a tab "Текст" holds the report's tables as a document, for a screen reader.
 class ReportWindow : public QDialog {
     Q_OBJECT
 public:
@@ -44,4 +46,6 @@ private:
     FieldModel m_model;
     QPrintPreviewWidget* m_preview;
     QTextBrowser* m_text; // the report's tables as text, behind the pages
+    StudentFields* m_student;
+    QuellorLabReport::Look m_look = QuellorLabReport::Look::Paper;
 };

@@ -70,7 +70,7 @@ def check(desktop, program, names):
 
     keys(window, 'alt+f', 's')
     quiz = wait_for('the quiz', lambda: [w for w in windows(program.pid) if w != window])[0]
-    keys(quiz, 'shift+Tab', 'space', 'Tab', 'Return')
+    keys(quiz, 'shift+Tab', 'shift+Tab', 'shift+Tab', 'space', 'Tab', 'Return')
     wait_for('the quiz to close', lambda: windows(program.pid) == [window])
 
     spoken = names.from_now()

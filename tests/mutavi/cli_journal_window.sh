@@ -50,11 +50,12 @@ read -r _ functions decorations _ <<<"$(xprop -id "$frame" _MOTIF_WM_HINTS | sed
 inside_screen "$frame" || fail "the frame $(outer_geometry "$frame") is not on the screen"
 geometry=$(outer_geometry "$frame")
 
-# The quiz by the teacher's shortcut: the last button in the tab order, then OK, the default button.
+# The quiz by the teacher's shortcut: from the first answer button back over the two read-only texts to the
+# last button in the tab order, then OK, the default button.
 keys "$frame" alt+f s
 wait_for 30 count_is 2 || fail "Alt+F, S did not open the quiz"
 quiz=$(shown_windows "$program" | grep -vx "$frame")
-keys "$quiz" shift+Tab space Tab Return
+keys "$quiz" shift+Tab shift+Tab shift+Tab space Tab Return
 wait_for 30 count_is 1 || fail "the quiz did not close"
 
 # Records at the coil shifts 0, 3, 13, 2, the end and 0 (steps of the Right arrow from the start).

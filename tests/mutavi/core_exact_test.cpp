@@ -162,10 +162,11 @@ TEST(ExactModel, RowsFilesTablesAndReportsNameTheModel) {
     EXPECT_NE(csv.find(",course\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find(",exact\r\n"), std::string::npos) << csv;
 
-    // Two series of points; the course's curve is the course's whichever model the meters follow.
+    // Two series of points, each with its curves; the course's curve is the course's whichever model the
+    // meters follow.
     const JournalPlot plot = JournalPlot::Build(journal, model, layout);
     const JournalPlot coursePlot = JournalPlot::Build(journal, Bench(5, 670), layout);
-    ASSERT_EQ(plot.series.size(), 4u);
+    ASSERT_EQ(plot.series.size(), 6u);
     EXPECT_NE(plot.series[1].name.Text().find("exact model"), std::string::npos);
     ASSERT_EQ(plot.series[2].pieces.size(), coursePlot.series[2].pieces.size());
     EXPECT_EQ(plot.series[2].pieces.back().back().y, coursePlot.series[2].pieces.back().back().y);

@@ -163,6 +163,44 @@ TEST(JournalFileFormat, EmptyIsAnEmptyJournalAndOtherBytesAreRefused) {
     }
 }
 
+// What the window and the paper show: the bench's two decimals with their trailing zeros, whole numbers
+// for ω, R, W and the scale, M in mH to four figures (the carry into the next power of ten dropping a
+// decimal), the model; a missing M is an empty cell.
+TEST(JournalShown, BenchDecimalsAndFourFiguresInMilliHenries) {
+    const struct {
+        double value;
+        const char* shown;
+    } figures[] = {{0.30170968823332216, "0.3017"},
+                   {9.9994, "9.999"},
+                   {9.9996, "10.00"},
+                   {12.5, "12.50"},
+                   {1234.4, "1234"},
+                   {99.996, "100.0"},
+                   {-0.5, "-0.5000"},
+                   {0, "0.000"},
+                   {std::nan(""), ""}};
+    for (const auto& f : figures)
+        EXPECT_EQ(JournalTable::Significant4(f.value), f.shown) << f.value;
+    JournalRow row;
+    row.distance = 20.2;
+    row.voltage1 = 100;
+    row.omega = 314;
+    row.current1 = 0.95;
+    row.voltage2 = 2.8;
+    row.mutual = 0.00030170968823332216;
+    row.radius = 4;
+    row.turns = 670;
+    row.scaleLength = 20;
+    row.exactModel = true;
+    EXPECT_EQ(JournalTable::ShownFields(row, 3),
+              (std::vector<std::string>{"3", "20.20", "100.00", "314", "0.95", "2.80", "0.3017", "4", "670",
+                                        "20", "", "exact"}));
+    EXPECT_EQ(JournalTable::ShownHeader().size(), JournalTable::ShownFields(row, 3).size());
+    EXPECT_EQ(JournalTable::ShownHeader()[6], "M (mH)");
+    // The CSV keeps the full precision.
+    EXPECT_EQ(JournalTable::Fields(row, 3)[6], "0.00030170968823332216");
+}
+
 TEST(JournalCsv, ReadsBackAsTheRows) {
     Bench bench;
     Journal journal;
@@ -239,12 +277,15 @@ TEST(JournalPlotTest, SeriesBuiltFromTheRows) {
     journal.Add(other.At(50));
     journal.Add(bench.At(280));
     const JournalPlot plot = JournalPlot::Build(journal, bench.model, bench.layout);
-    ASSERT_EQ(plot.series.size(), 4u);
+    // The two sets' points, then each set's own course curve and Maxwell's curve.
+    ASSERT_EQ(plot.series.size(), 6u);
     using Kind = PlotSeries::Kind;
-    EXPECT_EQ(plot.series[0].kind, Kind::Measured);
-    EXPECT_EQ(plot.series[1].kind, Kind::Measured);
-    EXPECT_EQ(plot.series[2].kind, Kind::Model);
-    EXPECT_EQ(plot.series[3].kind, Kind::Exact);
+    const Kind kinds[] = {Kind::Measured, Kind::Measured, Kind::Model, Kind::Exact, Kind::Model, Kind::Exact};
+    const int sets[] = {0, 1, 0, 0, 1, 1};
+    for (std::size_t i = 0; i < plot.series.size(); ++i) {
+        EXPECT_EQ(plot.series[i].kind, kinds[i]) << i;
+        EXPECT_EQ(plot.series[i].set, sets[i]) << i;
+    }
     const std::vector<std::size_t> first = {0, 1, 2, 4};
     ASSERT_EQ(plot.series[0].pieces.front().size(), 4u);
     for (std::size_t i = 0; i < first.size(); ++i) {
@@ -283,6 +324,48 @@ TEST(JournalPlotTest, SeriesBuiltFromTheRows) {
     EXPECT_LE(plot.xMin, start);
     EXPECT_GE(plot.xMax, end);
     EXPECT_GT(plot.yMax, course.pieces.front().front().y);
+
+    // The second set's curves are of its own coils (R = 6 cm): its measured point, U2 / (ω·I1) from the
+    // shown meters, lies on them within the meters' rounding, and far from the first set's curve.
+    const PlotPoint point = plot.series[1].pieces.front()[0];
+    const auto nearest = [&point](const PlotSeries& curve) {
+        PlotPoint best{1e9, 0};
+        for (const auto& piece : curve.pieces)
+            for (const PlotPoint& p : piece)
+                if (std::fabs(p.x - point.x) < std::fabs(best.x - point.x))
+                    best = p;
+        return best;
+    };
+    for (const std::size_t curve : {std::size_t(4), std::size_t(5)}) {
+        EXPECT_DOUBLE_EQ(plot.series[curve].pieces.front().front().x, start) << curve;
+        EXPECT_DOUBLE_EQ(plot.series[curve].pieces.back().back().x, end) << curve;
+    }
+    const PlotPoint own = nearest(plot.series[4]);
+    EXPECT_LT(std::fabs(own.x - point.x), (end - start) / JournalPlot::kSamples);
+    EXPECT_NEAR(own.y / point.y, 1, 0.03) << own.y << " " << point.y;
+    EXPECT_GT(std::fabs(nearest(plot.series[2]).y / point.y - 1), 0.2);
+    CoilModel six = other.model;
+    six.m_distance = plot.series[5].pieces.front()[7].x;
+    six.ComputeU2();
+    EXPECT_DOUBLE_EQ(plot.series[5].pieces.front()[7].y, six.ExactMutual());
+}
+
+TEST(JournalPlotTest, CurvesForTheFirstNamedSetsOnlyOrTheBenchWithoutRows) {
+    Bench bench;
+    const JournalPlot empty = JournalPlot::Build(Journal(), bench.model, bench.layout);
+    ASSERT_EQ(empty.series.size(), 2u);
+    EXPECT_EQ(empty.series[0].set, -1);
+    EXPECT_EQ(empty.series[1].kind, PlotSeries::Kind::Exact);
+    Journal journal;
+    for (int set = 0; set <= JournalPlot::kLegendSeries; ++set) { // one set more than the legend names
+        JournalRow row = bench.At(0);
+        row.voltage1 = 10 + set;
+        journal.Add(row);
+    }
+    const JournalPlot plot = JournalPlot::Build(journal, bench.model, bench.layout);
+    const std::size_t measured = JournalPlot::kLegendSeries + 1;
+    ASSERT_EQ(plot.series.size(), measured + 2 * JournalPlot::kLegendSeries);
+    EXPECT_EQ(plot.series.back().set, JournalPlot::kLegendSeries - 1);
 }
 
 TEST(JournalPlotTest, ReferencePiecesAsTheSixIntervals) {
@@ -467,7 +550,7 @@ TEST(JournalPlotTest, SetsOfParametersFoundInAnyNumberOfRows) {
         journal.Add(row);
     }
     const JournalPlot plot = JournalPlot::Build(journal, Bench().model, Bench().layout);
-    ASSERT_EQ(plot.series.size(), Journal::kMaxRows + 2);
+    ASSERT_EQ(plot.series.size(), Journal::kMaxRows + 2 * JournalPlot::kLegendSeries);
     EXPECT_EQ(plot.series[7].name.Text(), JournalPlot::SeriesName(journal.rows()[7]).Text());
     EXPECT_TRUE(std::isfinite(plot.xMax) && std::isfinite(plot.yMax));
 }
@@ -518,9 +601,14 @@ TEST(JournalPlotTest, AReadingAddedIsThePlotBuiltAgain) {
     const JournalRow rows[] = {bench.At(0), bench.At(100), other.At(50), missing, bench.At(280), other.At(0)};
     Journal journal;
     JournalPlot plot = JournalPlot::Build(journal, bench.model, bench.layout);
-    for (const JournalRow& row : rows) {
+    const bool newSet[] = {true, false, true, false, false, false};
+    for (std::size_t r = 0; r < std::size(rows); ++r) {
+        const JournalRow& row = rows[r];
         journal.Add(row);
-        plot.AddReading(row);
+        // A new named set's curves need the plot built afresh; the other readings are added.
+        EXPECT_EQ(plot.AddReading(row), !newSet[r]) << r;
+        if (newSet[r])
+            plot = JournalPlot::Build(journal, bench.model, bench.layout);
         const JournalPlot built = JournalPlot::Build(journal, bench.model, bench.layout);
         ASSERT_EQ(plot.series.size(), built.series.size()) << journal.size();
         for (std::size_t s = 0; s < built.series.size(); ++s) {
@@ -539,6 +627,6 @@ TEST(JournalPlotTest, AReadingAddedIsThePlotBuiltAgain) {
         EXPECT_EQ(plot.xMax, built.xMax);
         EXPECT_EQ(plot.yMax, built.yMax);
     }
-    EXPECT_EQ(plot.series.size(), 4u);                   // two sets, the course's curve, Maxwell's
+    EXPECT_EQ(plot.series.size(), 6u); // two sets, and the course's curve and Maxwell's of each
     EXPECT_EQ(plot.series[0].pieces.front().size(), 3u); // the row without M has no point
 }

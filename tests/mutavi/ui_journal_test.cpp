@@ -5,6 +5,7 @@
 #include "JournalDock.h"
 #include "JournalFile.h"
 #include "JournalPlotView.h"
+#include "JournalPreview.h"
 #include "JournalTable.h"
 #include "JournalWindow.h"
 #include "MainFrm.h"
@@ -14,14 +15,19 @@
 #include "MutaviView.h"
 
 #include "StandardCommands.h"
+#include "StudentFields.h"
+#include "StudentIdentity.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -122,12 +128,16 @@ TEST_F(JournalTest, EnterAndSpaceRecordOnTheUnlockedBenchOnly) {
     // The window's table and the plot's three series from the same rows.
     const QAbstractItemModel& table = *frame().journal().window().table()->model();
     ASSERT_EQ(table.rowCount(), 3);
-    EXPECT_EQ(table.index(1, 1).data().toString().toStdString(),
-              JournalTable::Number(journal().rows()[1].distance));
-    EXPECT_EQ(table.headerData(6, Qt::Horizontal).toString(), "M (H)");
-    // A cell is said with its column and row: "M (H), row 2: …".
+    // The window shows the bench's two decimals, M in mH to four figures and each row's model.
+    EXPECT_EQ(table.index(1, 1).data().toString(), QString::number(journal().rows()[1].distance, 'f', 2));
+    EXPECT_EQ(table.index(0, 5).data().toString(), QString::number(journal().rows()[0].voltage2, 'f', 2));
+    EXPECT_EQ(table.index(0, 6).data().toString(), QString::number(journal().rows()[0].mutual * 1e3, 'g', 4));
+    EXPECT_EQ(table.headerData(6, Qt::Horizontal).toString(), "M (mH)");
+    EXPECT_EQ(table.headerData(11, Qt::Horizontal).toString(), "Model");
+    EXPECT_EQ(table.index(2, 11).data().toString(), "course");
+    // A cell is said with its column and row: "M (mH), row 2: …".
     EXPECT_EQ(table.index(1, 6).data(Qt::AccessibleTextRole).toString(),
-              "M (H), row 2: " + table.index(1, 6).data().toString().trimmed());
+              "M (mH), row 2: " + table.index(1, 6).data().toString().trimmed());
     const JournalPlot& plot = frame().journal().window().plotView()->plot();
     ASSERT_EQ(plot.series.size(), 3u);
     ASSERT_EQ(plot.series[0].pieces.front().size(), 3u);
@@ -407,7 +417,51 @@ TEST_F(JournalTest, TheTableInsertsAndRemovesTheChangedRows) {
     ASSERT_EQ(table.rowCount(), 4);
     for (int r = 0; r < 4; ++r) {
         EXPECT_EQ(table.index(r, 0).data().toString(), QString::number(r + 1));
-        EXPECT_EQ(table.index(r, 5).data().toString().toStdString(),
-                  JournalTable::Number(journal().rows()[std::size_t(r)].voltage2));
+        EXPECT_EQ(table.index(r, 5).data().toString(),
+                  QString::number(journal().rows()[std::size_t(r)].voltage2, 'f', 2));
     }
+}
+
+// The dock names the open journal and its unsaved mark; the frame's caption stays "Mutavi". The exports
+// suggest the journal's own name beside it.
+TEST_F(JournalTest, DockTitleNamesTheJournalAndItsUnsavedMark) {
+    EXPECT_EQ(frame().journal().dock().windowTitle(), "Journal - Untitled");
+    RecordThree();
+    EXPECT_EQ(frame().journal().dock().windowTitle(), "Journal - Untitled*");
+    ASSERT_TRUE(frame().OnFileSaveAs());
+    EXPECT_EQ(frame().journal().dock().windowTitle(), "Journal - lab.mtv");
+    EXPECT_EQ(frame().journal().SuggestedPath("csv"), dir.filePath("lab.csv"));
+    QTest::keyClick(&view(), Qt::Key_Return);
+    EXPECT_EQ(frame().journal().dock().windowTitle(), "Journal - lab.mtv*");
+    frame().ExecuteCommand(StandardCommand::EditUndo);
+    EXPECT_EQ(frame().journal().dock().windowTitle(), "Journal - lab.mtv");
+    EXPECT_EQ(frame().windowTitle(), "Mutavi");
+}
+
+// The preview's name and group are kept in the settings and printed on the first page.
+TEST_F(JournalTest, PreviewKeepsTheStudentAndWritesThePdf) {
+    RecordThree();
+    QSettings().remove("Student");
+    JournalPreview preview(journal(), frame().journal().Plot(), dir.filePath("lab.pdf"),
+                           {[this](const QString& suggested, const QString&) {
+                                EXPECT_EQ(suggested, dir.filePath("lab.pdf"));
+                                return dir.filePath("paper");
+                            },
+                            [this](const QString& text) { errors << text; }});
+    // Typed as a keyboard of that script types it: key events carrying the text.
+    const auto type = [](QLineEdit* edit, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QApplication::sendEvent(edit, &press);
+    };
+    type(preview.student().nameEdit(), "Иванова Мария");
+    type(preview.student().groupEdit(), "ЭЭ-21");
+    EXPECT_EQ(StudentIdentity::Load().name, "Иванова Мария");
+    EXPECT_EQ(StudentIdentity::Load().group, "ЭЭ-21");
+    ASSERT_TRUE(preview.OnSavePdf());
+    EXPECT_TRUE(Bytes(dir.filePath("paper.pdf")).startsWith("%PDF"));
+    EXPECT_TRUE(errors.isEmpty());
+    // A new preview starts from what was kept.
+    JournalPreview again(journal(), frame().journal().Plot(), "lab.pdf", {});
+    EXPECT_EQ(again.student().nameEdit()->text(), "Иванова Мария");
+    QSettings().remove("Student");
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,28 @@ TEST_F(QuizTest, OpensOnQuestionOneWithNothingSelected) {
               "от величины протекающих в них токов?");
     EXPECT_EQ(CheckedOption(*quiz), 0);
     EXPECT_TRUE(ShowsLamps(*quiz, {140, 141, 139}));
+}
+
+// The texts are read, never typed over: a stray Space or Delete in the question or an option leaves it
+// whole, and the answer is chosen with the buttons only.
+TEST_F(QuizTest, QuestionAndOptionsRefuseTypedKeys) {
+    auto quiz = OpenQuiz();
+    for (const int id : {kEditQuestion, kEditVariant1, kEditVariant2, kEditVariant3}) {
+        QLineEdit* edit = quiz->Item<QLineEdit>(id);
+        const QString before = edit->text();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Space);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, "x");
+        EXPECT_EQ(edit->text(), before) << id;
+        EXPECT_TRUE(edit->isReadOnly()) << id;
+    }
+    EXPECT_EQ(CheckedOption(*quiz), 0);
+    Choose(*quiz, 3);
+    quiz->OnNext(); // the next question's texts still arrive through the exchange
+    EXPECT_EQ(Text(*quiz, kEditQuestion),
+              "2. Укажите вопрос, на который можно дать утвердительный ответ (да)");
 }
 
 TEST_F(QuizTest, KeyHasOneCorrectOptionPerQuestion) {

@@ -96,7 +96,11 @@ rows += [("Максимальный Потенциал", d["potentialMax"], d["e
 for label, computed, entered, ok in rows:
     line = next((l for l in text.splitlines() if l.strip().startswith(label)), None)
     cells = re.split(r"\s{2,}", line[len(label):].strip()) if line else []
-    want = [g(computed, 6), g(entered, 6), g(entered - computed, 6), grade(ok)]
+    # The deviation in volts to the two decimals the legend shows an entry with, and in per cent of the
+    # computed value.
+    off = fixed(entered - computed, 2)
+    want = [g(computed, 6), g(entered, 6), "0.00" if off == "-0.00" else off,
+            f"{abs(entered - computed) / abs(computed) * 100:.0f}", grade(ok)]
     if cells != want:
         missing.append(f"{label}: {cells} instead of {want}")
 marks = [l.split() for l in text.splitlines() if re.match(r"^\s*\d+\s+-?\d+\.\d\d\s+-?\d+\.\d\d\s+-?\d+\.\d\s*$", l)]
@@ -154,6 +158,55 @@ titles = len(re.findall(r"Точная модель: ", text))
 assert titles >= 1 and extra == 1 + (titles + 1) // 2, (titles, extra)
 PY
     fail "exact pages"
+
+# The student's name and group with the date on the first page, as given (in any script, of any length a
+# line holds); without them a rule to fill in by hand. They go with --pdf only.
+before=$(date +%F)
+expect 0 "--pdf --student --group" "$quellor" --pdf "$dir/named.pdf" --student "Иванова-Петрова Мария-Луиза" \
+    --group "ЭЭ-21 (Ü)" "$study"
+after=$(date +%F)
+pdftotext -layout -f 1 -l 1 "$dir/named.pdf" "$dir/page1.txt" || fail "pdftotext page 1"
+grep -q "Студент: Иванова-Петрова Мария-Луиза" "$dir/page1.txt" || fail "no student on page 1"
+grep -q "Группа: ЭЭ-21 (Ü)" "$dir/page1.txt" || fail "no group on page 1"
+grep -q "Дата: $before\|Дата: $after" "$dir/page1.txt" || fail "no date on page 1"
+[ "$(pdftotext "$dir/named.pdf" - | grep -c "Студент:")" = 1 ] || fail "the student on more than page 1"
+pdftotext -f 1 -l 1 "$dir/report.pdf" - | grep -q "Студент: ______" || fail "no rule for the student's name"
+expect 2 "--student without --pdf" "$quellor" --report --student "A" "$study"
+expect 2 "--group without --pdf" "$quellor" --render work --size 300x200 -o "$dir/x.png" --group "G" "$study"
+
+# Each table whole on its page, its heading with it; one longer than a page (399 marks) continues on each
+# page with its head row.
+python3 - "$dir/many.qlr" <<'PY' || fail "study of many marks"
+import struct, sys
+n = 399
+data = struct.pack("<6f", 2, 4, 8, 4, 8000, 4000) + struct.pack("<4f", 0, 10, -3, 10) + struct.pack("<10f", *[0] * 10)
+data += struct.pack("<i", n) + struct.pack("<2f", 0, 0)
+data += b"".join(struct.pack("<2f", 1 + (i % 80) / 10, 1 + i / 50) for i in range(n))
+data += struct.pack("<3d", 2500, -2500, 0) + struct.pack("<3f", 0.02, 5, 5)
+open(sys.argv[1], "wb").write(data)
+PY
+expect 0 "--pdf of many marks" "$quellor" --pdf "$dir/many.pdf" "$dir/many.qlr"
+for report in "$dir/named.pdf" "$dir/many.pdf"; do
+    pages=$(pdfinfo "$report" | awk '/^Pages:/ {print $2}')
+    for p in $(seq 1 "$pages"); do
+        pdftotext -layout -f "$p" -l "$p" "$report" - | grep -v '^[[:space:]]*$' >"$dir/page.txt"
+        case $(tail -n 1 "$dir/page.txt" | sed 's/^ *//') in
+        "Трехпроводная линия" | "Рабочее поле" | "Параметры Поля и Линии" | "Потенциалы Линий (В)" | \
+            "Отмеченные точки" | "Потенциальные Коэффициенты и Другие Параметры Линии")
+            fail "page $p of $report ends with a heading: $(tail -n 1 "$dir/page.txt")" ;;
+        esac
+        if grep -qE '^\s*[0-9]+\s+-?[0-9]+\.[0-9]{2}\s+-?[0-9]+\.[0-9]{2}\s+-?[0-9]+\.[0-9]\s*$' "$dir/page.txt"; then
+            grep -q "№ *X, м *Y, м *Потенциал, В" "$dir/page.txt" || fail "page $p of $report: marks without their head"
+        fi
+        if grep -q "^ *Проводимости" "$dir/page.txt"; then
+            grep -q "Параметры Поля и Линии" "$dir/page.txt" || fail "page $p: G table without its heading"
+        fi
+    done
+done
+[ "$(pdftotext -layout "$dir/many.pdf" - | grep -cE '^\s*[0-9]+\s+-?[0-9]+\.[0-9]{2}\s')" -ge 399 ] ||
+    fail "not every mark of 399 in the report"
+[ "$(pdftotext -layout "$dir/many.pdf" - | grep -c "№ *X, м *Y, м *Потенциал, В")" -ge 2 ] ||
+    fail "the marks' table did not continue with its head"
 
 # The default study's report is made the same way.
 expect 0 "--pdf of the default study" "$quellor" --pdf "$dir/default.pdf"

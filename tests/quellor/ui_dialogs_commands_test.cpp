@@ -5,6 +5,7 @@
 #include <DataExchange.h>
 #include <Dialog.h>
 #include <FW.h>
+#include <GradingFeedback.h>
 #include <ListView.h>
 #include <MessageBox.h>
 #include <OutputFieldParameters.h>
@@ -352,6 +353,42 @@ TEST_F(QuellorDocCommandsTest, SetPotentialsOpenWithTheEntriesAndGradeTheNewOnes
     EXPECT_EQ(doc.m_enteredMax, 2400.0f);
     EXPECT_EQ(doc.m_markCount, 2);
     EXPECT_EQ(repaints, 1);
+}
+
+// After the dialog the status bar says how many lines were accepted and how far each refused one is off,
+// |entered − computed| / |computed|: here line K, entered at 1.5 times its computed potential, is 50 %
+// off (it is refused: 0.5 / 1.5 of the entry is past 30 %, and past 10 % of the range).
+TEST_F(QuellorDocCommandsTest, SetPotentialsSayWhichLinesWereAcceptedAndHowFarOffTheOthersAre) {
+    StartStudy();
+    doc.ComputePotentialLevels();
+    int far = 0;
+    for (int i = 1; i < 8; ++i)
+        if (std::fabs(doc.m_potentialLevel[i]) > std::fabs(doc.m_potentialLevel[far]))
+            far = i;
+    QString status;
+    commands.m_showStatus = [&status](const QString& text) { status = text; };
+    ScopedModalRunner runner(As<CPotentialDialog>([&](CPotentialDialog& dlg) {
+        dlg.SetDlgItemText(1000, NumberText::Format(doc.m_potentialMax));
+        dlg.SetDlgItemText(1001, NumberText::Format(doc.m_potentialMin));
+        for (int i = 0; i < 8; ++i)
+            dlg.SetDlgItemText(1002 + i,
+                               NumberText::Format(doc.m_potentialLevel[i] * (i == far ? 1.5f : 1.0f)));
+        dlg.ClickButton(IDOK);
+    }));
+    commands.OnSetPotentials();
+    EXPECT_EQ(status, QString("Принято линий: 7 из 8; линия %1: отклонение 50 %").arg(far + 1));
+}
+
+// The measure at its rounding edges and against a computed 0 V, by hand.
+TEST(GradingFeedbackTest, DeviationInWholePerCentOfTheComputedValue) {
+    const struct {
+        float entered, computed;
+        const char* shown;
+    } cases[] = {{112.4f, 100, "12 %"}, {112.6f, 100, "13 %"}, {-88, -100, "12 %"}, {200, 100, "100 %"},
+                 {100, 100, "0 %"},     {0, 0, "0 %"},         {1, 0, "—"},         {-4, 4, "200 %"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GradingFeedback::Percent(c.entered, c.computed), QString::fromUtf8(c.shown))
+            << c.entered << " " << c.computed;
 }
 
 TEST_F(QuellorDocCommandsTest, SetPotentialsCancelChangesNothing) {

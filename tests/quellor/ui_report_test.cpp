@@ -5,6 +5,7 @@
 #include "IndependentReader.h"
 #include "ListView.h"
 #include "MainFrm.h"
+#include "PaperPalette.h"
 #include "PictureFile.h"
 #include "Pt_TestDialog.h"
 #include "QlrFile.h"
@@ -17,6 +18,8 @@
 #include "QuellorView.h"
 #include "RecordingCanvas.h"
 #include "ReportWindow.h"
+#include "StudentFields.h"
+#include "StudentIdentity.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -25,6 +28,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -200,6 +204,17 @@ TEST_F(ReportCommandsTest, SavePictureWritesTheChosenTypeOrSaysWhyNot) {
         EXPECT_TRUE(Contents(written).startsWith(c.start)) << c.name;
     }
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    // Each picture's kind in the name a dialog suggests, beside the study.
+    const QString data = QDir(LAB_TEST_DATA "/quellor/data").absolutePath();
+    EXPECT_EQ(suggestions.value(0), data + "/study-equipotentials.png");
+    app->view()->OnStartWork();
+    app->view()->OnChargeVectors();
+    app->frame()->ExecuteCommand(QuellorCommands::SavePicture);
+    EXPECT_EQ(suggestions.last(), data + "/study-charge-vectors.png");
+    app->view()->repaint();
+    app->view()->OnStartWork();
+    app->frame()->ExecuteCommand(QuellorCommands::SavePicture);
+    EXPECT_EQ(suggestions.last(), data + "/study-work.png");
 
     // Onto a folder: one line, and nothing else changes.
     ASSERT_TRUE(QDir(folder.path()).mkdir("dir.svg"));
@@ -218,7 +233,8 @@ TEST_F(ReportCommandsTest, SavePictureWritesTheChosenTypeOrSaysWhyNot) {
 TEST_F(ReportCommandsTest, ExportPointsWritesTheMarksAndKeepsAnOldFileOnFailure) {
     savePath = folder.filePath("points");
     ASSERT_TRUE(app->frame()->ExecuteCommand(QuellorCommands::ExportPoints));
-    EXPECT_EQ(suggestions.value(0), "Точки.csv");
+    // Named after the study, beside it, so that a second export does not take the first one's name.
+    EXPECT_EQ(suggestions.value(0), QDir(LAB_TEST_DATA "/quellor/data").absoluteFilePath("study-points.csv"));
     const QByteArray csv = Contents(savePath + ".csv");
     EXPECT_EQ(csv.toStdString(), QuellorMarks::Csv(app->doc()));
     EXPECT_EQ(csv.count("\r\n"), 4);
@@ -321,12 +337,92 @@ TEST_F(ReportCommandsTest, ReportWindowsTextIsReadableAsADocument) {
         const QAccessibleTextInterface* reading = accessible->textInterface();
         const QString read = words(reading->text(0, reading->characterCount()));
         QTextDocument expected;
-        expected.setHtml(QuellorLabReport::Html(app->doc(), "study.qlr", model));
+        expected.setHtml(QuellorLabReport::Html(app->doc(), "study.qlr", StudentIdentity(), model));
         const QString whole = words(expected.toPlainText());
         EXPECT_EQ(read.left(whole.size()), whole);
         QTextDocument exact;
         exact.setHtml(QuellorLabReport::ExactHtml(app->doc()));
         EXPECT_EQ(read.contains(words(exact.toPlainText())), model == FieldModel::Exact);
+    }
+}
+
+// The name and group typed in the report window are kept in the settings, so a later report (and the
+// journal's) starts from them, and its first page names them with the date.
+TEST_F(ReportCommandsTest, ReportWindowKeepsTheStudentForEveryPaper) {
+    QSettings().remove("Student");
+    {
+        ReportWindow window(app->doc(), "study.qlr",
+                            {app->frame()->prompts().askSavePath, app->frame()->prompts().showError});
+        auto* fields = window.findChild<StudentFields*>();
+        ASSERT_NE(fields, nullptr);
+        EXPECT_EQ(fields->nameEdit()->text(), "");
+        QKeyEvent name(QEvent::KeyPress, 0, Qt::NoModifier, "Петров Пётр");
+        QCoreApplication::sendEvent(fields->nameEdit(), &name);
+        QKeyEvent group(QEvent::KeyPress, 0, Qt::NoModifier, "ЭЭ-22");
+        QCoreApplication::sendEvent(fields->groupEdit(), &group);
+    }
+    const StudentIdentity kept = StudentIdentity::Load();
+    EXPECT_EQ(kept.name, "Петров Пётр");
+    EXPECT_EQ(kept.group, "ЭЭ-22");
+    ReportWindow again(app->doc(), "study.qlr", {});
+    EXPECT_EQ(again.findChild<StudentFields*>()->groupEdit()->text(), "ЭЭ-22");
+    const QString html = QuellorLabReport::Html(app->doc(), "study.qlr", kept);
+    EXPECT_TRUE(html.contains("Студент: Петров Пётр")) << html.left(600).toStdString();
+    EXPECT_TRUE(html.contains("Группа: ЭЭ-22"));
+    EXPECT_TRUE(html.contains("Дата: " + QDate::currentDate().toString(Qt::ISODate)) ||
+                html.contains("Дата: " + QDate::currentDate().addDays(-1).toString(Qt::ISODate)));
+    QSettings().remove("Student");
+}
+
+// On paper the work picture has a white ground with dark lines and texts, and no probe readout: the
+// last mark's X, Y and potential are written on the screen only.
+TEST_F(ReportCommandsTest, PaperPicturesAreWhiteWithDarkTextsAndNoProbeReadout) {
+    const struct {
+        Rgb colour;
+        ColourRole role;
+        Rgb paper;
+    } palette[] = {{{0, 0, 0}, ColourRole::Fill, {255, 255, 255}},
+                   {{0, 0, 0}, ColourRole::Text, {0, 0, 0}},
+                   {{255, 255, 255}, ColourRole::Text, {0, 0, 0}},
+                   {{255, 255, 255}, ColourRole::Fill, {255, 255, 255}},
+                   {{0, 255, 0}, ColourRole::TextGround, {255, 255, 255}},
+                   {{0, 255, 0}, ColourRole::Line, {0, 130, 0}},
+                   {{192, 192, 192}, ColourRole::Line, {110, 110, 110}},
+                   {{0, 0, 255}, ColourRole::Fill, {0, 0, 255}}};
+    for (const auto& p : palette)
+        EXPECT_EQ(PaperPalette::Colour(p.colour, p.role), p.paper) << p.colour.r << " " << int(p.role);
+
+    const CQuellorDoc& doc = app->doc();
+    const QString lastX = QString::asprintf("%3.2f", double(doc.m_markX[doc.m_markCount]));
+    for (const bool paper : {false, true}) {
+        CQuellorDoc copy = doc;
+        CQuellorView view(copy);
+        view.setDevicePixelRatio(1);
+        view.SetPaper(paper);
+        view.setClientSize(1024, 640);
+        view.OnStartWork();
+        Recording calls;
+        RecordingCanvas canvas(calls);
+        view.drawing().Replay(canvas, paper ? Recolour(&PaperPalette::Colour) : Recolour());
+        int blackArea = 0, probe = 0, lightText = 0;
+        for (const DrawCall& call : calls) {
+            const bool area = call.kind == DrawCall::Kind::Fill || (call.kind == DrawCall::Kind::Rectangle &&
+                                                                    call.brush.style == BrushStyle::Solid);
+            if (area && call.brush.color == Rgb{0, 0, 0})
+                blackArea += call.rect.width() * call.rect.height();
+            if (call.kind == DrawCall::Kind::Text) {
+                probe += call.text.trimmed() == lastX.trimmed();
+                lightText += call.textColor == Rgb{255, 255, 255};
+            }
+        }
+        if (paper) {
+            EXPECT_LT(blackArea, 1024 * 640 / 100); // outlines only
+            EXPECT_EQ(probe, 0);
+            EXPECT_EQ(lightText, 0);
+        } else {
+            EXPECT_GT(blackArea, 1024 * 640 / 4); // the screen's black strips
+            EXPECT_GE(probe, 1);
+        }
     }
 }
 
