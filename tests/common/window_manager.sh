@@ -1,5 +1,7 @@
 # shellcheck shell=bash
-# Sourced by the tests that show a program under a real window manager, after they define fail:
+# Sourced by the tests that show a program under a real window manager, once their scratch folder is in
+# $dir:
+#   fail MESSAGE   says what failed, with the X server's windows and the folder's *.err logs, and exits 1.
 #   start_desktop FOLDER WxH   an X server of its own (Xvfb picks a free display and names it; it does
 #       not reset when its last client leaves) with openbox managing it; exports DISPLAY and waits until openbox has taken the screen. The server's
 #       and the manager's processes are in $desktop_pids, for the caller's cleanup.
@@ -8,6 +10,13 @@
 #   inside_screen WINDOW   the window, decoration included, lies on the screen.
 #   shown_windows PID   the shown top-level windows of a process, one id a line.
 desktop_pids=()
+
+fail() {
+    echo "FAIL: $*"
+    [ -n "${DISPLAY:-}" ] && xwininfo -root -tree 2>/dev/null | grep '"'
+    for log in "$dir"/*.err; do [ -s "$log" ] && { echo "--- $log"; cat "$log"; }; done
+    exit 1
+}
 
 wait_for() {
     local seconds=$1

@@ -16,12 +16,6 @@ cleanup() {
     rm -rf "$dir"
 } 2>/dev/null
 trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    [ -n "${DISPLAY:-}" ] && xwininfo -root -tree 2>/dev/null | grep '"'
-    for log in "$dir"/*.err; do [ -s "$log" ] && { echo "--- $log"; cat "$log"; }; done
-    exit 1
-}
 # shellcheck source=../common/window_manager.sh
 . "$(dirname "$0")/../common/window_manager.sh"
 

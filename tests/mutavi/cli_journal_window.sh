@@ -8,12 +8,6 @@ set -u
 mutavi=$1
 dir=$(mktemp -d)
 program=
-fail() {
-    echo "FAIL: $*"
-    [ -n "${DISPLAY:-}" ] && xwininfo -root -tree 2>/dev/null | grep '"'
-    for log in "$dir"/*.err; do [ -s "$log" ] && { echo "--- $log"; cat "$log"; }; done
-    exit 1
-}
 source "$(dirname "$0")/../common/window_manager.sh"
 cleanup() {
     for pid in $program "${desktop_pids[@]}"; do kill -KILL "$pid"; done

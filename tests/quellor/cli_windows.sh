@@ -7,12 +7,6 @@ set -u
 quellor=$1
 dir=$(mktemp -d)
 programs=()
-fail() {
-    echo "FAIL: $*"
-    [ -n "${DISPLAY:-}" ] && xwininfo -root -tree 2>/dev/null | grep '"'
-    for log in "$dir"/*.err; do [ -s "$log" ] && { echo "--- $log"; cat "$log"; }; done
-    exit 1
-}
 source "$(dirname "$0")/../common/window_manager.sh"
 cleanup() {
     for pid in "${programs[@]}" "${desktop_pids[@]}"; do kill -KILL "$pid"; done
