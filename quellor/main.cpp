@@ -5,11 +5,13 @@
 //   --render MODE --size WxH -o OUT.png|svg|pdf [FILE]  what the view of that client size shows
 //   --pdf OUT.pdf [--student NAME] [--group GROUP] [FILE]  the lab report, its first page naming them
 //   --csv OUT.csv [FILE]                            the marked points
-//   --grades [--csv] FILE...                        one row of entries and grades per study
+//   --grades [--csv] FILE...                        per study the entries, computed values, deviations
+//                                                   and grades, then how many studies accepted each
 //   --xlsx OUT.xlsx [FILE]                          the report's tables as a workbook, one sheet each
-//   --grades --xlsx OUT.xlsx FILE...                the grades' rows as a workbook
+//   --grades --xlsx OUT.xlsx FILE...                the same table as a workbook
 //   --exact                                         with --report, --render or --csv: the exact model;
 //                                                   with --pdf: its pages after the course's
+#include "ClassGradeTable.h"
 #include "CommandLine.h"
 #include "CoreMessageText.h"
 #include "DisplayCheck.h"
@@ -20,7 +22,6 @@
 #include "QlrFile.h"
 #include "Quellor.h"
 #include "QuellorDoc.h"
-#include "QuellorGrades.h"
 #include "QuellorLabReport.h"
 #include "QuellorMarks.h"
 #include "QuellorPictures.h"
@@ -134,7 +135,9 @@ QList<QCommandLineOption> Options(bool grades) {
         {"pdf", Help::tr("Write the lab report of the study to OUT.pdf."), "OUT.pdf"},
         {"student", Help::tr("With --pdf: the student's name on the first page."), "NAME"},
         {"group", Help::tr("With --pdf: the student's group on the first page."), "GROUP"},
-        {"grades", Help::tr("Print one row of entries and grades for each study FILE.")},
+        {"grades",
+         Help::tr("Print for each study FILE the entered and computed potentials, the deviations and the "
+                  "grades, then how many studies accepted each.")},
         {"exact", Help::tr("With --report, --render or --csv: the exact model of the field instead of the "
                            "course's; with --pdf: the exact model's pages after the course's.")},
         {"xlsx", Help::tr("Write the report's tables to the workbook OUT.xlsx (with --grades: the rows)."),
@@ -188,22 +191,27 @@ int WriteMarks(const QString& output, const QStringList& files, FieldModel model
 }
 
 // Every study gets its row; one that cannot be read gets the reason in it, and the status is 1.
-int PrintGrades(bool csv, const QStringList& files) {
-    const auto format = csv ? QuellorGrades::Format::Csv : QuellorGrades::Format::Text;
-    std::string table = QuellorGrades::Header(format);
-    int status = 0;
+ClassGradeTable ReadClass(const QStringList& files, int& status) {
+    ClassGradeTable table;
+    status = 0;
     for (const QString& file : files) {
         CQuellorDoc doc;
         QString problem;
-        const std::string name = file.toStdString();
         if (LoadStudy({file}, doc, problem)) {
-            table += QuellorGrades::Row(format, name, doc);
+            table.AddStudy(file.toStdString(), doc);
         } else {
-            table += QuellorGrades::FailedRow(format, name, problem.toStdString());
+            table.AddUnreadable(file.toStdString(), problem.toStdString());
             status = 1;
         }
     }
-    std::fputs(table.c_str(), stdout);
+    return table;
+}
+
+int PrintGrades(bool csv, const QStringList& files) {
+    int status = 0;
+    const ClassGradeTable table = ReadClass(files, status);
+    std::fputs(table.Table(csv ? ClassGradeTable::Format::Csv : ClassGradeTable::Format::Text).c_str(),
+               stdout);
     const QString problem = CommandLine::FlushStandardOutput();
     return problem.isEmpty() ? status : Fail(problem, 1);
 }
@@ -218,21 +226,11 @@ int WriteTables(const QString& output, const QStringList& files) {
     return 0;
 }
 
-// The rows of --grades as a workbook; a study that cannot be read gets its reason in its row (status 1).
+// The table of --grades as a workbook (status 1 when a study could not be read).
 int WriteGrades(const QString& output, const QStringList& files) {
-    SpreadsheetBook book;
-    SpreadsheetBook::Sheet& sheet = QuellorGrades::AddSheet(book);
     int status = 0;
-    for (const QString& file : files) {
-        CQuellorDoc doc;
-        QString problem;
-        if (LoadStudy({file}, doc, problem)) {
-            QuellorGrades::AddRow(sheet, file.toStdString(), doc);
-        } else {
-            QuellorGrades::AddFailedRow(sheet, file.toStdString(), problem.toStdString());
-            status = 1;
-        }
-    }
+    SpreadsheetBook book;
+    ReadClass(files, status).AddSheet(book);
     if (const QString reason = QuellorWorkbook::Save(book, output); !reason.isEmpty())
         return Fail("cannot write " + output + ": " + reason, 1);
     return status;

@@ -32,4 +32,8 @@ double Deviation(float entered, float computed) {
     return error == 0 ? 0.0 : INFINITY;
 }
 
+double DeviationPercent(float entered, float computed) {
+    return std::nearbyint(Deviation(entered, computed) * 100);
+}
+
 } // namespace GradingRule

@@ -32,5 +32,8 @@ LineErrors LineError(float computed, float entered, float enteredMax, float ente
 // |computed| (0.12 for 12 %); against a computed 0 V only an exact entry is 0, any other is infinite.
 // It says by how much, not whether: acceptance stays the rules above.
 double Deviation(float entered, float computed);
+// The deviation as every screen and table shows it: in whole per cent, rounded to nearest (a tie to
+// even), infinite where Deviation is.
+double DeviationPercent(float entered, float computed);
 
 } // namespace GradingRule

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -92,6 +93,11 @@ int CQuellorDoc::AcceptedLines() const {
     for (int i = 1; i <= 8; ++i)
         accepted += m_answerOk[i] == 1;
     return accepted;
+}
+
+bool CQuellorDoc::HasEntries() const {
+    return m_enteredMax != 0 || m_enteredMin != 0 ||
+           std::any_of(std::begin(m_enteredLevel), std::end(m_enteredLevel), [](float v) { return v != 0; });
 }
 
 bool CQuellorDoc::OnNewDocument() {

@@ -115,6 +115,9 @@ public:
     void CheckEnteredPotentials();
     // How many of the eight entered line potentials are accepted.
     int AcceptedLines() const;
+    // Whether the student has entered potentials: any entry other than 0 V (a new study's are all 0 V,
+    // and the study file keeps no other sign of it).
+    bool HasEntries() const;
     double StreamFunctionAt(double x, double y) const;
     void ComputeStreamLevels();
 

@@ -497,6 +497,22 @@
         <source>Картина поля</source>
         <translation>Field picture</translation>
     </message>
+    <message>
+        <source>отклонение %1</source>
+        <translation>off by %1</translation>
+    </message>
+    <message>
+        <source>Линия %1 не принята</source>
+        <translation>Line %1 not accepted</translation>
+    </message>
+    <message>
+        <source>Максимум не принят</source>
+        <translation>Maximum not accepted</translation>
+    </message>
+    <message>
+        <source>Минимум не принят</source>
+        <translation>Minimum not accepted</translation>
+    </message>
 </context>
 <context>
     <name>GradingFeedback</name>
@@ -856,10 +872,6 @@
         <translation>Write the lab report of the study to OUT.pdf.</translation>
     </message>
     <message>
-        <source>Print one row of entries and grades for each study FILE.</source>
-        <translation>Print one row of entries and grades for each study FILE.</translation>
-    </message>
-    <message>
         <source>With --grades: the rows as CSV.</source>
         <translation>With --grades: the rows as CSV.</translation>
     </message>
@@ -890,6 +902,10 @@
     <message>
         <source>With --pdf: the student&apos;s group on the first page.</source>
         <translation>With --pdf: the student&apos;s group on the first page.</translation>
+    </message>
+    <message>
+        <source>Print for each study FILE the entered and computed potentials, the deviations and the grades, then how many studies accepted each.</source>
+        <translation>Print for each study FILE the entered and computed potentials, the deviations and the grades, then how many studies accepted each.</translation>
     </message>
 </context>
 <context>

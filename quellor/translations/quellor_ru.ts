@@ -497,6 +497,22 @@
         <source>Картина поля</source>
         <translation>Картина поля</translation>
     </message>
+    <message>
+        <source>отклонение %1</source>
+        <translation>отклонение %1</translation>
+    </message>
+    <message>
+        <source>Линия %1 не принята</source>
+        <translation>Линия %1 не принята</translation>
+    </message>
+    <message>
+        <source>Максимум не принят</source>
+        <translation>Максимум не принят</translation>
+    </message>
+    <message>
+        <source>Минимум не принят</source>
+        <translation>Минимум не принят</translation>
+    </message>
 </context>
 <context>
     <name>GradingFeedback</name>
@@ -856,10 +872,6 @@
         <translation>Записать отчёт о лабораторной работе в OUT.pdf.</translation>
     </message>
     <message>
-        <source>Print one row of entries and grades for each study FILE.</source>
-        <translation>Вывести по строке введённых значений и оценок для каждого файла исследования FILE.</translation>
-    </message>
-    <message>
         <source>With --grades: the rows as CSV.</source>
         <translation>С --grades: строки в формате CSV.</translation>
     </message>
@@ -890,6 +902,10 @@
     <message>
         <source>With --pdf: the student&apos;s group on the first page.</source>
         <translation>С --pdf: группа студента на первой странице.</translation>
+    </message>
+    <message>
+        <source>Print for each study FILE the entered and computed potentials, the deviations and the grades, then how many studies accepted each.</source>
+        <translation>Вывести для каждого файла исследования FILE введённые и вычисленные потенциалы, отклонения и оценки, затем число исследований, в которых принята каждая величина.</translation>
     </message>
 </context>
 <context>

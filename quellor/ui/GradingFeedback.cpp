@@ -14,9 +14,9 @@ struct Text {
 } // namespace
 
 QString GradingFeedback::Percent(float entered, float computed) {
-    const double deviation = GradingRule::Deviation(entered, computed);
-    return std::isfinite(deviation) ? Text::tr("%1 %").arg(QString::asprintf("%.0f", deviation * 100))
-                                    : QStringLiteral("—");
+    const double percent = GradingRule::DeviationPercent(entered, computed);
+    return std::isfinite(percent) ? Text::tr("%1 %").arg(QString::asprintf("%.0f", percent))
+                                  : QStringLiteral("—");
 }
 
 QString GradingFeedback::Status(const CQuellorDoc& doc) {

@@ -42,8 +42,11 @@ bool QuellorFileCommands::Written(const QString& path, const QString& reason) {
 
 void QuellorFileCommands::OnLabReport() {
     const FramePrompts& prompts = m_frame.prompts();
-    ReportWindow window(m_doc, m_frame.documentTitle(), {prompts.askSavePath, prompts.showError},
-                        m_view.fieldModel(), &m_frame);
+    ReportWindow window(
+        m_doc, m_frame.documentTitle(),
+        {prompts.askSavePath, prompts.showError,
+         [this](const QString& kind, const QString& suffix) { return SuggestedPath(kind, suffix); }},
+        m_view.fieldModel(), &m_frame);
     window.exec();
 }
 

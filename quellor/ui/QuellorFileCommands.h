@@ -18,8 +18,9 @@ public:
     // False when nothing was written (given up or failed).
     bool OnSavePicture();
     bool OnExportPoints();
-    // The name a save dialog suggests: STUDY-KIND.SUFFIX ("study-equipotentials.png", "study-points.csv")
-    // in the study's folder, or in the dialog's own folder for a study never saved.
+    // The name a save dialog suggests: STUDY-KIND.SUFFIX ("study-equipotentials.png", "study-points.csv",
+    // the report window's "study-report.pdf" and "study-tables.xlsx") in the study's folder, or in the
+    // dialog's own folder for a study never saved.
     QString SuggestedPath(const QString& kind, const QString& suffix) const;
 
 private:

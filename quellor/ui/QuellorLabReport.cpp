@@ -136,12 +136,12 @@ QString FieldSection(const CQuellorDoc& doc) {
 // and its grade.
 QStringList GradedRow(const QString& label, float computed, float entered, int ok) {
     const double off = std::round((double(entered) - double(computed)) * 100) / 100;
-    const double relative = GradingRule::Deviation(entered, computed);
+    const double percent = GradingRule::DeviationPercent(entered, computed);
     return {label,
             NumberText::Format(computed),
             NumberText::Format(entered),
             QString::asprintf("%.2f", off == 0 ? 0.0 : off),
-            std::isfinite(relative) ? QString::asprintf("%.0f", relative * 100) : QStringLiteral("—"),
+            std::isfinite(percent) ? QString::asprintf("%.0f", percent) : QStringLiteral("—"),
             ok == 1 ? Text::tr("принято") : Text::tr("не принято")};
 }
 

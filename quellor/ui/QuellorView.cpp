@@ -1,6 +1,7 @@
 #include "QuellorView.h"
 
 #include "FittedText.h"
+#include "GradingFeedback.h"
 #include "HighResolutionBitmaps.h"
 #include "MessageBox.h"
 #include "QuellorDoc.h"
@@ -442,11 +443,28 @@ void CQuellorView::DrawPotentialLegend() {
         writeBox(m_legendValueBox[b], m_brushGreen, kGreen, text);
         ShowReadingValue(kLegendReading + b, text, m_legendValueBox[b]);
     };
+    // A refused entry, once the student has entered any: no boxes, its name and deviation in red on the
+    // strip's black in the rows of its boxes.
+    const bool graded = d.HasEntries();
+    auto writeRefused = [&](int b, const QString& name, float entered, float computed) {
+        const Rgb oldColour = dc->SetTextColor(kRed);
+        dc->SetBkColor({0, 0, 0});
+        const QString deviation = tr("отклонение %1").arg(GradingFeedback::Percent(entered, computed));
+        FittedText::TextOut(*dc, {m_legendLabelBox[b].left + 1, m_legendLabelBox[b].top + 1}, name,
+                            m_legendLabelBox[b]);
+        FittedText::TextOut(*dc, {m_legendValueBox[b].left + 1, m_legendValueBox[b].top + 1}, deviation,
+                            m_legendValueBox[b]);
+        ShowReadingName(kLegendReading + b, name);
+        ShowReadingValue(kLegendReading + b, deviation, m_legendValueBox[b]);
+        dc->SetTextColor(oldColour);
+    };
     for (int b = 0; b < 8; ++b)
         if (d.m_answerOk[b + 1]) {
             writeLabel(b, tr("Потенциал линии %1").arg(b + 1));
             writeValue(b, d.m_enteredLevel[b]);
             dc->SetBkColor(kWhite);
+        } else if (graded) {
+            writeRefused(b, tr("Линия %1 не принята").arg(b + 1), d.m_enteredLevel[b], d.m_potentialLevel[b]);
         }
     // The extremes: both labels, then both values.
     if (d.m_answerOk[0]) {
@@ -454,8 +472,11 @@ void CQuellorView::DrawPotentialLegend() {
         writeLabel(9, tr("Минимальный потенциал"));
         writeValue(8, d.m_enteredMax);
         writeValue(9, d.m_enteredMin);
-        dc->SetBkColor(kWhite);
+    } else if (graded) {
+        writeRefused(8, tr("Максимум не принят"), d.m_enteredMax, d.m_potentialMax);
+        writeRefused(9, tr("Минимум не принят"), d.m_enteredMin, d.m_potentialMin);
     }
+    dc->SetBkColor(kWhite);
     dc->SelectPen(oldPen);
     dc->SelectBrush(oldBrush);
 }

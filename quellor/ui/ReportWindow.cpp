@@ -16,6 +16,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 
@@ -43,7 +44,8 @@ ReportWindow::ReportWindow(const CQuellorDoc& doc, const QString& name, Prompts 
     connect(tables, &QPushButton::clicked, this, &ReportWindow::OnSaveTables);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
-    // The student's name and group, kept in the settings; the first page follows them as they are typed.
+    // The student's name and group, kept in the settings; the first page and the text follow them as they
+    // are typed.
     m_student = new StudentFields(tr("&Студент:"), tr("&Группа:"), this);
     connect(m_student, &StudentFields::changed, m_preview, &QPrintPreviewWidget::updatePreview);
 
@@ -52,10 +54,8 @@ ReportWindow::ReportWindow(const CQuellorDoc& doc, const QString& name, Prompts 
     m_preview->setAccessibleDescription(tr("Текст отчёта — на вкладке «Текст» (Ctrl+Tab)"));
     m_text = new QTextBrowser(this);
     m_text->setAccessibleName(tr("Текст отчёта"));
-    m_text->setHtml(m_model == FieldModel::Exact
-                        ? QuellorLabReport::Html(*m_doc, m_name, m_student->identity(), m_model) +
-                              QuellorLabReport::ExactHtml(*m_doc)
-                        : QuellorLabReport::Html(*m_doc, m_name, m_student->identity(), m_model));
+    ShowText();
+    connect(m_student, &StudentFields::changed, this, &ReportWindow::ShowText);
     auto* pages = new QTabWidget(this);
     pages->addTab(m_preview, tr("Страницы"));
     pages->addTab(m_text, tr("Текст"));
@@ -79,6 +79,19 @@ ReportWindow::ReportWindow(const CQuellorDoc& doc, const QString& name, Prompts 
 
 ReportWindow::~ReportWindow() = default;
 
+// The text is made anew and kept where it was scrolled to.
+void ReportWindow::ShowText() {
+    QScrollBar* scroll = m_text->verticalScrollBar();
+    const int position = scroll->value();
+    const QString html = QuellorLabReport::Html(*m_doc, m_name, m_student->identity(), m_model);
+    m_text->setHtml(m_model == FieldModel::Exact ? html + QuellorLabReport::ExactHtml(*m_doc) : html);
+    scroll->setValue(position);
+}
+
+QString ReportWindow::SuggestedPath(const QString& kind, const QString& suffix) const {
+    return m_prompts.suggestPath ? m_prompts.suggestPath(kind, suffix) : QString();
+}
+
 void ReportWindow::Paint(QPrinter* printer) {
     QuellorLabReport::Paint(*m_doc, m_name, m_student->identity(), *printer, m_model, m_look);
 }
@@ -93,8 +106,8 @@ void ReportWindow::OnPrint() {
 }
 
 bool ReportWindow::OnSavePdf() {
-    const QString suggested = QFileInfo(m_name).completeBaseName() + QStringLiteral(".pdf");
-    QString path = m_prompts.askSavePath(suggested, tr("Документ PDF (*.pdf)"));
+    QString path = m_prompts.askSavePath(SuggestedPath(QStringLiteral("report"), QStringLiteral("pdf")),
+                                         tr("Документ PDF (*.pdf)"));
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
@@ -109,8 +122,8 @@ bool ReportWindow::OnSavePdf() {
 }
 
 bool ReportWindow::OnSaveTables() {
-    const QString suggested = QFileInfo(m_name).completeBaseName() + QStringLiteral(".xlsx");
-    QString path = m_prompts.askSavePath(suggested, tr("Книга XLSX (*.xlsx)"));
+    QString path = m_prompts.askSavePath(SuggestedPath(QStringLiteral("tables"), QStringLiteral("xlsx")),
+                                         tr("Книга XLSX (*.xlsx)"));
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())

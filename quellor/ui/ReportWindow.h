@@ -18,14 +18,18 @@ class StudentFields;
 // pages will print, with "Печать…" (Ctrl+P, the print dialog), "Сохранить в PDF…" and "Сохранить
 // таблицы (XLSX)…" (QuellorWorkbook::Tables, the course's model). It shows the study as it was when the
 // window was opened, in the model shown then (the exact model's pages after the course's). Behind the
-// pages a tab "Текст" holds the report's tables as a document, for a screen reader.
+// pages a tab "Текст" holds the report's tables as a document, for a screen reader; the pages and the
+// text follow the name and group as they are typed.
 class ReportWindow : public QDialog {
     Q_OBJECT
 public:
-    // What the window asks the student; tests replace these so that nothing blocks.
+    // What the window asks the student (tests replace these so that nothing blocks), and the path a save
+    // dialog suggests for a file of KIND ("report", "tables") with SUFFIX: the frame's rule for every
+    // file dialog of the study (QuellorFileCommands::SuggestedPath).
     struct Prompts {
         std::function<QString(const QString& suggested, const QString& filter)> askSavePath;
         std::function<void(const QString& text)> showError;
+        std::function<QString(const QString& kind, const QString& suffix)> suggestPath;
     };
 
     ReportWindow(const CQuellorDoc& doc, const QString& name, Prompts prompts,
@@ -39,6 +43,9 @@ public:
 
 private:
     void Paint(QPrinter* printer);
+    // The report's tables as the text tab shows them, for the student as typed.
+    void ShowText();
+    QString SuggestedPath(const QString& kind, const QString& suffix) const;
 
     std::unique_ptr<CQuellorDoc> m_doc;
     QString m_name;

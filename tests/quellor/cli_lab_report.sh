@@ -237,30 +237,70 @@ pdfinfo "$dir/e.pdf" | grep -q '^Page size: *480 x 360 pts' || fail "PDF picture
 [ "$(pdfimages -list "$dir/e.pdf" | tail -n +3 | wc -l)" = 0 ] || fail "the PDF picture is a raster image"
 expect 2 "--scale with a vector render" "$quellor" --render work --size 640x480 --scale 2 -o "$dir/x.svg"
 
-# A class: one row per study, the unreadable one with its reason, status 1.
+# A class: a study that entered every computed potential to two decimals, one whose line 4 is refused, and
+# a file that cannot be read. Both studies are the fixture's line with their own entries (bytes 40 to 79:
+# the maximum, the minimum, lines 1 to 8), so their computed potentials are the fixture's.
 : >"$dir/empty.qlr"
-expect 0 "--save" "$quellor" --save "$dir/default.qlr"
-"$quellor" --grades "$study" "$dir/empty.qlr" "$dir/default.qlr" >"$dir/grades" 2>"$dir/err"
+python3 - "$study" "$dir/study.json" "$dir" <<'PY' || fail "the class's studies"
+import json, struct, sys
+raw = bytearray(open(sys.argv[1], "rb").read())
+d = json.load(open(sys.argv[2]))
+accepted = [round(v, 2) for v in [d["potentialMax"], d["potentialMin"]] + d["potentialLevel"]]
+refused = accepted[:5] + [-500.0] + accepted[6:]  # line 4: off by 30 % of itself and 10 % of the range
+for name, entries in (("accepted", accepted), ("refused", refused)):
+    raw[40:80] = struct.pack("<10f", *entries)
+    open(f"{sys.argv[3]}/{name}.qlr", "wb").write(raw)
+PY
+class=("$dir/accepted.qlr" "$dir/refused.qlr" "$dir/empty.qlr")
+"$quellor" --grades "${class[@]}" >"$dir/grades" 2>"$dir/err"
 [ $? = 1 ] || fail "--grades with an unreadable file: not status 1"
 [ ! -s "$dir/err" ] || fail "--grades reasons belong in the rows: $(cat "$dir/err")"
-"$quellor" --grades --csv "$study" "$dir/empty.qlr" "$dir/default.qlr" >"$dir/grades.csv" 2>/dev/null
+"$quellor" --grades --csv "${class[@]}" >"$dir/grades.csv" 2>/dev/null
 [ $? = 1 ] || fail "--grades --csv with an unreadable file: not status 1"
-python3 - "$dir/grades" "$dir/grades.csv" "$dir/study.json" "$study" "$dir" <<'PY' || fail "grades"
-import csv, json, sys
-text, table, d, study, folder = sys.argv[1:]
+python3 - "$dir/grades" "$dir/grades.csv" "$dir/study.json" "${class[@]}" <<'PY' || fail "grades"
+import csv, json, struct, sys
+from decimal import Decimal, ROUND_HALF_EVEN
+text, table, d, *files = sys.argv[1:]
 d = json.load(open(d))
+f32 = lambda v: struct.unpack("<f", struct.pack("<f", float(v)))[0]
+names = ["max", "min"] + [f"line{i}" for i in range(1, 9)]
+headings = ["file"]
+for n, name in enumerate(names):
+    headings += [f"{name}_entered_V", f"{name}_computed_V", f"{name}_deviation_pct"]
+    if n >= 1:
+        headings.append("ok_extremes" if n == 1 else f"ok_{name}")
+headings += ["accepted_lines", "marks", "error"]
+computed = [d["potentialMax"], d["potentialMin"]] + d["potentialLevel"]
+# |entered − computed| / |computed| in whole per cent, a tie to even, in exact decimal arithmetic.
+def percent(e, c):
+    return str((abs(Decimal(e) - Decimal(c)) / abs(Decimal(c)) * 100).quantize(1, ROUND_HALF_EVEN))
+def columns(n):  # entered, computed, deviation of quantity n
+    c = 1 + 3 * n + (n >= 2) + max(0, n - 2)
+    return c, c + 1, c + 2
 lines = [l.split("\t") for l in open(text, encoding="utf-8").read().splitlines()]
 rows = list(csv.reader(open(table, newline="", encoding="utf-8")))
 for got in (lines, rows):
-    assert len(got) == 4 and all(len(r) == 23 for r in got), got
-    assert [r[0] for r in got[1:]] == [study, folder + "/empty.qlr", folder + "/default.qlr"]
-    row = got[1]
-    assert row[11:20] == [str(v) for v in d["answerOk"]], row
-    assert row[20] == str(sum(v == 1 for v in d["answerOk"][1:])) and row[21] == "3" and row[22] == ""
-    assert got[2][22] and all(v == "" for v in got[2][1:22]), got[2]
-    assert got[3][21] == "0"
-for got in (lines, rows):
-    assert [float(v) for v in got[1][1:11]] == [d["enteredMax"], d["enteredMin"]] + d["enteredLevel"], got[1]
+    assert got[0] == headings, got[0]
+    assert len(got) == 5 and all(len(r) == 43 for r in got), [len(r) for r in got]
+    assert [r[0] for r in got[1:4]] == files
+    for row, refused in ((got[1], set()), (got[2], {"line4"})):
+        for n, name in enumerate(names):
+            e, c, p = columns(n)
+            assert f32(row[c]) == f32(computed[n]), (name, row[c], computed[n])
+            assert row[p] == percent(row[e], row[c]), (name, row[e], row[c], row[p])
+            if n >= 1:
+                assert row[p + 1] == ("0" if name in refused else "1"), (name, row[p + 1])
+        assert row[40:] == [str(8 - len(refused)), "3", ""], row[40:]
+    assert got[3][42] and all(v == "" for v in got[3][1:42]), got[3]
+    # The summary: of the two studies read, how many accepted each; the unreadable one in no count.
+    summary = got[4]
+    assert summary[0] == "summary: accepted of 2 studies read (1 not read)", summary[0]
+    for c, heading in enumerate(headings[1:], start=1):
+        wanted = "1" if heading == "ok_line4" else "2" if heading.startswith("ok_") else ""
+        assert summary[c] == wanted, (heading, summary[c])
+    accepted = [round(v, 2) for v in computed]
+    for row, entries in ((got[1], accepted), (got[2], accepted[:5] + [-500.0] + accepted[6:])):
+        assert [f32(row[columns(n)[0]]) for n in range(10)] == [f32(v) for v in entries], row
 PY
 expect 2 "--grades without files" "$quellor" --grades
 expect 2 "--grades with --pdf" "$quellor" --grades --pdf "$dir/x.pdf" "$study"

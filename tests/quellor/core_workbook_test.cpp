@@ -2,10 +2,10 @@
 // the widths their display formats need, the grades' sheet with the CSV's columns; and the atomic
 // writer's form for a library that writes a named file.
 #include "AtomicFile.h"
+#include "ClassGradeTable.h"
 #include "CsvText.h"
 #include "QlrFile.h"
 #include "QuellorDoc.h"
-#include "QuellorGrades.h"
 #include "SpreadsheetBook.h"
 
 #include <gtest/gtest.h>
@@ -73,30 +73,35 @@ TEST(SpreadsheetBookTest, SheetsStayWhereTheyAreAsMoreAreAdded) {
     EXPECT_EQ(book.sheets().front().columns.front().format, "General");
 }
 
-// The grades' sheet has the CSV's headings and, row for row, the CSV's numbers.
+// The grades' sheet has the CSV's headings and, row for row (the summary too), the CSV's numbers.
 TEST(SpreadsheetBookTest, GradesSheetHoldsTheCsvsNumbers) {
     CQuellorDoc doc;
     doc.OnNewDocument();
     ASSERT_EQ(QlrFile::Load(LAB_TEST_DATA "/quellor/data/study.qlr", doc), "");
+    ClassGradeTable table;
+    table.AddStudy("study.qlr", doc);
+    table.AddUnreadable("bad.qlr", "no study");
     SpreadsheetBook book;
-    SpreadsheetBook::Sheet& sheet = QuellorGrades::AddSheet(book);
-    QuellorGrades::AddRow(sheet, "study.qlr", doc);
-    QuellorGrades::AddFailedRow(sheet, "bad.qlr", "no study");
-    std::string header;
+    table.AddSheet(book);
+    ASSERT_EQ(book.sheets().size(), 1u);
+    const SpreadsheetBook::Sheet& sheet = book.sheets().front();
+    EXPECT_EQ(sheet.name, "grades");
+    std::string csv;
     for (const SpreadsheetBook::Column& column : sheet.columns)
-        header += (header.empty() ? "" : ",") + column.heading;
-    EXPECT_EQ(header + "\r\n", QuellorGrades::Header(QuellorGrades::Format::Csv));
-    for (const auto& [row, csv] :
-         {std::pair{0, QuellorGrades::Row(QuellorGrades::Format::Csv, "study.qlr", doc)},
-          std::pair{1, QuellorGrades::FailedRow(QuellorGrades::Format::Csv, "bad.qlr", "no study")}}) {
+        csv += (csv.empty() ? "" : ",") + column.heading;
+    csv += "\r\n";
+    ASSERT_EQ(sheet.rows.size(), 3u);
+    for (const std::vector<SpreadsheetBook::Cell>& row : sheet.rows) {
         std::string fields;
-        for (const SpreadsheetBook::Cell& cell : sheet.rows[std::size_t(row)])
+        for (const SpreadsheetBook::Cell& cell : row)
             fields += (fields.empty() ? "" : ",") + SpreadsheetBook::Text(cell);
-        EXPECT_EQ(fields + "\r\n", csv);
+        csv += fields + "\r\n";
     }
+    EXPECT_EQ(csv, table.Table(ClassGradeTable::Format::Csv));
     EXPECT_EQ(sheet.rows[0][1].number, 1500.5); // entered maximum, by the fixture's own value
     EXPECT_EQ(sheet.rows[0][1].kind, SpreadsheetBook::Cell::Kind::Number);
     EXPECT_EQ(sheet.rows[1][1].kind, SpreadsheetBook::Cell::Kind::Empty);
+    EXPECT_EQ(sheet.columns[3].format, "0"); // the deviation in whole per cent
 }
 
 class AtomicProducerTest : public testing::Test {

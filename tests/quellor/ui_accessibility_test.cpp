@@ -166,15 +166,22 @@ TEST_F(ViewAccessibilityTest, PanelAndLegendAreTheViewsChildrenWithTheirShownVal
     doc.m_answerOk[3] = 1;
     doc.m_enteredLevel[2] = 4.5f;
     view.OnRestorePicture();
-    const std::vector<std::pair<QString, QString>> expected = {
-        {"Потенциал линии 3", "4.50"},
-        {"Максимальный потенциал", "12.50"},
-        {"Минимальный потенциал", "-3.25"},
-        {"Координата курсора X, м", "0.00"},
-        {"Координата курсора Y, м", "0.00"},
-        {"Потенциал курсора, В", QString::asprintf("%4.1f", doc.m_markPotential[0]).trimmed()},
-        {"Число отмеченных точек", "0"},
-    };
+    // A refused line entered as 0 V is off by |0 − computed| / |computed| = 100 %.
+    const std::pair<QString, QString> refused[] = {{"Линия 1 не принята", "отклонение 100 %"},
+                                                   {"Линия 2 не принята", "отклонение 100 %"}};
+    std::vector<std::pair<QString, QString>> expected = {
+        refused[0], refused[1], {"Потенциал линии 3", "4.50"}};
+    for (int line = 4; line <= 8; ++line)
+        expected.emplace_back(QString("Линия %1 не принята").arg(line), "отклонение 100 %");
+    expected.insert(expected.end(), {
+                                        {"Максимальный потенциал", "12.50"},
+                                        {"Минимальный потенциал", "-3.25"},
+                                        {"Координата курсора X, м", "0.00"},
+                                        {"Координата курсора Y, м", "0.00"},
+                                        {"Потенциал курсора, В",
+                                         QString::asprintf("%4.1f", doc.m_markPotential[0]).trimmed()},
+                                        {"Число отмеченных точек", "0"},
+                                    });
     EXPECT_EQ(Children(), expected);
 }
 

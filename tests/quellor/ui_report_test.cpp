@@ -22,6 +22,7 @@
 #include "StudentIdentity.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
@@ -33,10 +34,12 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -183,6 +186,12 @@ protected:
         ASSERT_EQ(app->doc().m_markCount, 3);
     }
 
+    // The frame's prompts; the suggested path is the frame's (see ReportWindowSuggestsTheStudyAndTheKind).
+    ReportWindow::Prompts WindowPrompts() const {
+        const FramePrompts& prompts = app->frame()->prompts();
+        return {prompts.askSavePath, prompts.showError, {}};
+    }
+
     QTemporaryDir folder;
     std::unique_ptr<CQuellorApp> app;
     QStringList errors;
@@ -273,11 +282,9 @@ TEST_F(ReportCommandsTest, ExportPointsWritesAWorkbookForAnXlsxName) {
 }
 
 TEST_F(ReportCommandsTest, ReportWindowSavesItsTablesAsAWorkbookOrSaysWhyNot) {
-    ReportWindow window(app->doc(), "study.qlr",
-                        {app->frame()->prompts().askSavePath, app->frame()->prompts().showError});
+    ReportWindow window(app->doc(), "study.qlr", WindowPrompts());
     savePath = folder.filePath("tables");
     ASSERT_TRUE(window.OnSaveTables());
-    EXPECT_EQ(suggestions.value(0), "study.xlsx");
     const IndependentReader::Workbook book = IndependentReader::ReadWorkbook(savePath + ".xlsx");
     ASSERT_TRUE(book.ok);
     EXPECT_EQ(book.sheets, (QStringList{"Линия", "Рабочее поле", "α", "β", "τ", "C", "G", "I", "Поле и линия",
@@ -293,8 +300,7 @@ TEST_F(ReportCommandsTest, ReportWindowSavesItsTablesAsAWorkbookOrSaysWhyNot) {
     QFile::setPermissions(savePath + ".xlsx", QFileDevice::ReadOwner);
     const QByteArray before = Contents(savePath + ".xlsx");
     app->doc().AddMark(1.5f, 2.5f);
-    ReportWindow later(app->doc(), "study.qlr",
-                       {app->frame()->prompts().askSavePath, app->frame()->prompts().showError});
+    ReportWindow later(app->doc(), "study.qlr", WindowPrompts());
     EXPECT_FALSE(later.OnSaveTables());
     ASSERT_EQ(errors.size(), 1);
     EXPECT_FALSE(errors[0].contains('\n'));
@@ -302,11 +308,9 @@ TEST_F(ReportCommandsTest, ReportWindowSavesItsTablesAsAWorkbookOrSaysWhyNot) {
 }
 
 TEST_F(ReportCommandsTest, ReportWindowSavesItsPdfOrSaysWhyNot) {
-    ReportWindow window(app->doc(), "study.qlr",
-                        {app->frame()->prompts().askSavePath, app->frame()->prompts().showError});
+    ReportWindow window(app->doc(), "study.qlr", WindowPrompts());
     savePath = folder.filePath("report");
     ASSERT_TRUE(window.OnSavePdf());
-    EXPECT_EQ(suggestions.value(0), "study.pdf");
     const QByteArray pdf = Contents(savePath + ".pdf");
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_GT(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 2);
@@ -315,6 +319,56 @@ TEST_F(ReportCommandsTest, ReportWindowSavesItsPdfOrSaysWhyNot) {
     EXPECT_FALSE(window.OnSavePdf());
     ASSERT_EQ(errors.size(), 1);
     EXPECT_FALSE(errors[0].contains('\n'));
+}
+
+// From the frame's report command, the window's save dialogs suggest STUDY-KIND beside the study, as the
+// frame's own file dialogs do.
+TEST_F(ReportCommandsTest, ReportWindowSuggestsTheStudyAndTheKind) {
+    bool saved = true;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<ReportWindow*>(QApplication::activeModalWidget());
+        if (window) {
+            saved = window->OnSavePdf() || window->OnSaveTables(); // given up: nothing written
+            window->reject();
+        }
+        for (QWidget* widget : QApplication::topLevelWidgets()) // a wrong window would block the test
+            if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
+                dialog->reject();
+    });
+    app->frame()->ExecuteCommand(QuellorCommands::LabReport);
+    EXPECT_FALSE(saved);
+    const QDir data(LAB_TEST_DATA "/quellor/data");
+    EXPECT_EQ(suggestions, (QStringList{data.absoluteFilePath("study-report.pdf"),
+                                        data.absoluteFilePath("study-tables.xlsx")}));
+}
+
+// The text tab, shown, follows the name and the group as they are typed, as the first page does.
+TEST_F(ReportCommandsTest, ReportWindowsTextFollowsTheStudentAsTyped) {
+    QSettings().remove("Student");
+    ReportWindow window(app->doc(), "study.qlr", WindowPrompts());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* tabs = window.findChild<QTabWidget*>();
+    auto* text = window.findChild<QTextBrowser*>();
+    ASSERT_TRUE(tabs && text);
+    tabs->setCurrentWidget(text);
+    ASSERT_TRUE(text->isVisible());
+    auto* fields = window.findChild<StudentFields*>();
+    EXPECT_FALSE(text->toPlainText().contains("Петров"));
+    const auto type = [](QLineEdit* edit, const QString& text) { // keys of the Cyrillic layout
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(edit, &key);
+    };
+    type(fields->nameEdit(), "Петров Пётр");
+    type(fields->groupEdit(), "ЭЭ-22");
+    const QString shown = text->toPlainText();
+    EXPECT_TRUE(shown.contains("Студент: Петров Пётр")) << shown.left(300).toStdString();
+    EXPECT_TRUE(shown.contains("Группа: ЭЭ-22")) << shown.left(300).toStdString();
+    QTest::keyClick(fields->nameEdit(), Qt::Key_A, Qt::ControlModifier);
+    type(fields->nameEdit(), "Иванов");
+    EXPECT_TRUE(text->toPlainText().contains("Студент: Иванов"));
+    EXPECT_FALSE(text->toPlainText().contains("Петров"));
+    QSettings().remove("Student");
 }
 
 // Behind the pages, the report's text as a document a screen reader reads: a named text with the
@@ -327,8 +381,7 @@ TEST_F(ReportCommandsTest, ReportWindowsTextIsReadableAsADocument) {
         return text.simplified();
     };
     for (FieldModel model : {FieldModel::Course, FieldModel::Exact}) {
-        ReportWindow window(app->doc(), "study.qlr",
-                            {app->frame()->prompts().askSavePath, app->frame()->prompts().showError}, model);
+        ReportWindow window(app->doc(), "study.qlr", WindowPrompts(), model);
         auto* text = window.findChild<QTextBrowser*>();
         ASSERT_TRUE(text);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(text);
@@ -351,8 +404,7 @@ TEST_F(ReportCommandsTest, ReportWindowsTextIsReadableAsADocument) {
 TEST_F(ReportCommandsTest, ReportWindowKeepsTheStudentForEveryPaper) {
     QSettings().remove("Student");
     {
-        ReportWindow window(app->doc(), "study.qlr",
-                            {app->frame()->prompts().askSavePath, app->frame()->prompts().showError});
+        ReportWindow window(app->doc(), "study.qlr", WindowPrompts());
         auto* fields = window.findChild<StudentFields*>();
         ASSERT_NE(fields, nullptr);
         EXPECT_EQ(fields->nameEdit()->text(), "");

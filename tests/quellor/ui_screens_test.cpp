@@ -2,11 +2,13 @@
 // inside its box (in the default font where that fits, else in the largest smaller size that does), and
 // the field pictures kept inside the plot square.
 #include "ImageCanvas.h"
+#include "Language.h"
 #include "QuellorDoc.h"
 #include "QuellorView.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -125,6 +127,34 @@ TEST_P(ScreensTest, PanelAndLegendTextsWholeInTheirBoxes) {
         (view.*command)();
     view.setRecording(nullptr);
     ExpectTextsInBoxes(recording);
+}
+
+// A refused entry's name and deviation in its boxes' rows, in both languages, the deviation as long as
+// it gets (a 1e6-fold entry).
+TEST_P(ScreensTest, RefusedEntriesTextsWholeInTheirRows) {
+    for (int& ok : doc.m_answerOk)
+        ok = 0;
+    for (float& level : doc.m_enteredLevel)
+        level = 1e6f * 1234.56f;
+    doc.m_enteredMax = doc.m_enteredMin = 1e9f;
+    for (const char* language : {"C", "en"}) {
+        Language::Install(language, "quellor");
+        Recording recording;
+        view.setRecording(&recording);
+        view.OnRestorePicture();
+        view.setRecording(nullptr);
+        ExpectTextsInBoxes(recording);
+        int refused = 0;
+        for (const DrawCall& call : recording)
+            refused += call.kind == Kind::Text && call.textColor == view.kRed &&
+                       view.m_legendRect.contains(call.from());
+        EXPECT_EQ(refused, 20) << language;
+        const bool english = std::string(language) == "en";
+        EXPECT_EQ(std::any_of(recording.begin(), recording.end(),
+                              [](const DrawCall& call) { return call.text == "Line 1 not accepted"; }),
+                  english);
+    }
+    Language::Install("C", "quellor");
 }
 
 // Drawn on the window as it is (no recording canvas in between): every label box of the panel and the

@@ -272,6 +272,44 @@ TEST_F(ViewTest, LegendShowsOnlyTheAcceptedLines) {
     EXPECT_EQ(legendFills, 4);
 }
 
+// Once anything is entered, a refused entry's boxes are left out and its rows say in red on the strip's
+// black which one it is and how far off, |entered − computed| / |computed| in whole per cent.
+TEST_F(ViewTest, LegendSaysHowFarEachRefusedEntryIsOff) {
+    for (int& ok : doc.m_answerOk)
+        ok = 1;
+    doc.m_answerOk[4] = 0; // line 4: 24 V off −200 V
+    doc.m_potentialLevel[3] = -200;
+    doc.m_enteredLevel[3] = -224;
+    doc.m_answerOk[0] = 0; // the extremes: 500 V off 1000 V, and exact
+    doc.m_potentialMax = 1000, doc.m_enteredMax = 1500;
+    doc.m_potentialMin = -1000, doc.m_enteredMin = -1000;
+    Repaint();
+    const struct {
+        QString text;
+        Rect box;
+    } refused[] = {
+        {"Линия 4 не принята", view.m_legendLabelBox[3]}, {"отклонение 12 %", view.m_legendValueBox[3]},
+        {"Максимум не принят", view.m_legendLabelBox[8]}, {"отклонение 50 %", view.m_legendValueBox[8]},
+        {"Минимум не принят", view.m_legendLabelBox[9]},  {"отклонение 0 %", view.m_legendValueBox[9]}};
+    for (const auto& r : refused) {
+        const DrawCall* call = TextCall(r.text);
+        ASSERT_NE(call, nullptr) << r.text.toStdString();
+        EXPECT_EQ(call->from(), (Point{r.box.left + 1, r.box.top + 1})) << r.text.toStdString();
+        EXPECT_EQ(call->textColor, view.kRed) << r.text.toStdString();
+        EXPECT_EQ(call->bkColor, (Rgb{0, 0, 0})) << r.text.toStdString();
+    }
+    for (const DrawCall& c : Calls(Kind::Rectangle))
+        for (int b : {3, 8, 9})
+            EXPECT_FALSE(c.rect == view.m_legendLabelBox[b] || c.rect == view.m_legendValueBox[b]) << b;
+    EXPECT_EQ(TextCall("Потенциал линии 4"), nullptr);
+    EXPECT_NE(TextCall("Потенциал линии 5"), nullptr); // the accepted ones as before
+
+    // Against a computed 0 V a wrong entry has no relative deviation.
+    doc.m_potentialLevel[3] = 0;
+    Repaint();
+    EXPECT_NE(TextCall("отклонение —"), nullptr);
+}
+
 // The extremes' boxes: both labels first, then both values, each text on its box's colour.
 TEST_F(ViewTest, LegendWritesBothExtremeLabelsBeforeTheirValues) {
     doc.m_answerOk[0] = 1;
