@@ -74,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::uint8_t> bytes(data, data + size);
     CQuellorDoc doc = DefaultStudy();
     const std::string before = Observed(doc);
-    if (!QlrFile::Decode(bytes, doc).empty()) {
+    if (const CoreMessage problem = QlrFile::DecodeProblem(bytes, doc); !problem.Empty()) {
+        Check(!problem.Text().empty(), "a refusal without a reason");
         Check(Observed(doc) == before, "a refused file changed the study");
         return 0;
     }

@@ -174,14 +174,6 @@ CoreMessage QlrFile::CheckProblem(const CQuellorDoc& doc) {
     return {};
 }
 
-std::string QlrFile::Check(const CQuellorDoc& doc) {
-    return CheckProblem(doc).Text();
-}
-
-std::string QlrFile::Decode(const std::vector<std::uint8_t>& bytes, CQuellorDoc& doc) {
-    return DecodeProblem(bytes, doc).Text();
-}
-
 CoreMessage QlrFile::DecodeProblem(const std::vector<std::uint8_t>& bytes, CQuellorDoc& doc) {
     constexpr std::size_t kMarkCountOffset = 80;
     if (bytes.size() < ByteSize(0))
@@ -207,10 +199,6 @@ CoreMessage QlrFile::DecodeProblem(const std::vector<std::uint8_t>& bytes, CQuel
     return {};
 }
 
-std::string QlrFile::Save(const CQuellorDoc& doc, const std::string& path) {
-    return SaveProblem(doc, path).Text();
-}
-
 CoreMessage QlrFile::SaveProblem(const CQuellorDoc& doc, const std::string& path) {
     if (CoreMessage problem = CheckProblem(doc); !problem.Empty())
         return OfFile(
@@ -221,10 +209,6 @@ CoreMessage QlrFile::SaveProblem(const CQuellorDoc& doc, const std::string& path
     const std::vector<std::uint8_t> bytes = Encode(doc);
     const AtomicFile::Result result = AtomicFile::Write(path, bytes.data(), bytes.size());
     return result.Ok() ? CoreMessage() : OfFile(path, WriteProblem(result));
-}
-
-std::string QlrFile::Load(const std::string& path, CQuellorDoc& doc) {
-    return LoadProblem(path, doc).Text();
 }
 
 CoreMessage QlrFile::LoadProblem(const std::string& path, CQuellorDoc& doc) {

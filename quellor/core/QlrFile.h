@@ -20,22 +20,18 @@ public:
     }
 
     static std::vector<std::uint8_t> Encode(const CQuellorDoc& doc);
-    // Each operation comes as a message for the user interface and as its text in the source language.
-    // Reads bytes into doc and runs the load computations. On failure returns the reason and leaves
-    // doc exactly as it was; on success returns an empty text.
+    // Each operation returns an empty message on success, else the reason (CoreMessage::Text() is its
+    // text in the source language). Reads bytes into doc and runs the load computations; on failure
+    // leaves doc exactly as it was.
     static CoreMessage DecodeProblem(const std::vector<std::uint8_t>& bytes, CQuellorDoc& doc);
-    static std::string Decode(const std::vector<std::uint8_t>& bytes, CQuellorDoc& doc);
 
-    // Why a study could not be opened once written (the loader's rules on the stored values), or an
-    // empty text. Saving refuses such a study instead of writing it.
+    // Why a study could not be opened once written (the loader's rules on the stored values). Saving
+    // refuses such a study instead of writing it.
     static CoreMessage CheckProblem(const CQuellorDoc& doc);
-    static std::string Check(const CQuellorDoc& doc);
 
     // Whole-file operations: failures come back as one line naming the file and the reason.
     // Saving writes the file whole or not at all (AtomicFile).
     static CoreMessage SaveProblem(const CQuellorDoc& doc, const std::string& path);
-    static std::string Save(const CQuellorDoc& doc, const std::string& path);
     // Loading ends with the document's load hook and a repaint of its views.
     static CoreMessage LoadProblem(const std::string& path, CQuellorDoc& doc);
-    static std::string Load(const std::string& path, CQuellorDoc& doc);
 };

@@ -459,14 +459,6 @@ CoreMessage CQuellorDoc::LineParametersProblem(const LineParameters& line) const
     return {};
 }
 
-std::string CQuellorDoc::CheckLineGeometry(const LineParameters& line) {
-    return LineGeometryProblem(line).Text();
-}
-
-std::string CQuellorDoc::CheckLineParameters(const LineParameters& line) const {
-    return LineParametersProblem(line).Text();
-}
-
 int CQuellorDoc::ApplyLineParameters(const LineParameters& line) {
     if (line == GetLineParameters()) // the line as it is: the study stays as it is
         return 0;
@@ -537,10 +529,6 @@ CoreMessage CQuellorDoc::WorkFieldProblem(const WorkField& field) {
                                    "координаты точек поля не представимы числами одинарной точности."),
                 {Number(kLargestExtent)}};
     return {};
-}
-
-std::string CQuellorDoc::CheckWorkField(const WorkField& field) {
-    return WorkFieldProblem(field).Text();
 }
 
 void CQuellorDoc::ApplyWorkField(const WorkField& field) {

@@ -8,7 +8,6 @@
 
 #include <concepts>
 #include <functional>
-#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -149,23 +148,19 @@ public:
     PotentialLevels ExactPotentialLevels() const;
 
     // Line parameters (menu "Параметры Линии"). LineParametersProblem gives an empty message for an
-    // acceptable line, else the reason; the Check functions give a problem's text in the source
-    // language. ApplyLineParameters takes an entry that differs from the line, restarts the study and
-    // recomputes (the line as it is changes nothing), and returns the wires (bit k−1 for wire k) whose y
-    // below the work field was not taken.
+    // acceptable line, else the reason. ApplyLineParameters takes an entry that differs from the line,
+    // restarts the study and recomputes (the line as it is changes nothing), and returns the wires (bit
+    // k−1 for wire k) whose y below the work field was not taken.
     LineParameters GetLineParameters() const;
     CoreMessage LineParametersProblem(const LineParameters& line) const;
-    std::string CheckLineParameters(const LineParameters& line) const;
     int ApplyLineParameters(const LineParameters& line);
     // The physical sense of a line alone (radius, heights, distinct wires, the given point).
     static CoreMessage LineGeometryProblem(const LineParameters& line);
-    static std::string CheckLineGeometry(const LineParameters& line);
 
     // Work field (menu "Размер Рабочего Поля"). WorkFieldProblem refuses bounds that are not finite, a
     // zero extent, and an extent whose pixel-to-metre mapping would leave single precision.
     WorkField GetWorkField() const;
     static CoreMessage WorkFieldProblem(const WorkField& field);
-    static std::string CheckWorkField(const WorkField& field);
     // The field as it is changes nothing.
     void ApplyWorkField(const WorkField& field);
 

@@ -134,7 +134,7 @@ QString RecoveryStore::Write(const CQuellorDoc& doc, const QString& studyPath) {
         AtomicFile::Write(LocalPath(PathOf(m_id, ".name")), name.data(), std::size_t(name.size()));
     if (!written.Ok())
         return QString::fromStdString(AtomicFile::Describe(written));
-    return QString::fromStdString(QlrFile::Save(doc, LocalPath(PathOf(m_id, ".qlr"))));
+    return CoreMessageText(QlrFile::SaveProblem(doc, LocalPath(PathOf(m_id, ".qlr"))));
 }
 
 void RecoveryStore::Remove() {

@@ -76,7 +76,7 @@ TEST(QuellorCommands, WireBelowTheWorkFieldKeepsItsHeight) {
         CQuellorDoc trial = doc;
         LineParameters line = trial.GetLineParameters();
         line.wireY[1] = c.y;
-        EXPECT_EQ(!trial.CheckLineParameters(line).empty(), c.refused) << c.y;
+        EXPECT_EQ(!trial.LineParametersProblem(line).Empty(), c.refused) << c.y;
         EXPECT_EQ(trial.ApplyLineParameters(line), c.kept) << c.y;
         EXPECT_EQ(trial.m_wire[1].y, c.stored) << c.y;
     }
@@ -86,7 +86,7 @@ TEST(QuellorCommands, ImpossibleLinesAreNamed) {
     CQuellorDoc doc;
     doc.OnNewDocument();
     const LineParameters good = doc.GetLineParameters();
-    EXPECT_EQ(doc.CheckLineParameters(good), "");
+    EXPECT_EQ(doc.LineParametersProblem(good).Text(), "");
     const struct {
         void (*change)(LineParameters&);
         const char* word;
@@ -115,7 +115,7 @@ TEST(QuellorCommands, ImpossibleLinesAreNamed) {
     for (const auto& c : cases) {
         LineParameters line = good;
         c.change(line);
-        const std::string problem = CQuellorDoc::CheckLineGeometry(line);
+        const std::string problem = CQuellorDoc::LineGeometryProblem(line).Text();
         EXPECT_NE(problem.find(c.word), std::string::npos) << problem;
     }
 }
@@ -146,9 +146,9 @@ TEST(QuellorCommands, WorkFieldTakesTheFourBoundsOnly) {
                   {{-3e38f, 3e38f, 0, 10}, true},
                   {{0, 10, -1e38f, 1000}, true}};
     for (const auto& c : checks)
-        EXPECT_EQ(!CQuellorDoc::CheckWorkField(c.field).empty(), c.refused)
+        EXPECT_EQ(!CQuellorDoc::WorkFieldProblem(c.field).Empty(), c.refused)
             << c.field.xMin << ".." << c.field.xMax << ", " << c.field.yMin << ".." << c.field.yMax;
-    EXPECT_EQ(CQuellorDoc::CheckWorkField({0, 1e38f, 0, 10}),
+    EXPECT_EQ(CQuellorDoc::WorkFieldProblem({0, 1e38f, 0, 10}).Text(),
               "Ширина рабочего поля |Xmax − Xmin| не может превышать 2.07692e+34 м: иначе координаты точек "
               "поля не представимы числами одинарной точности.");
 }

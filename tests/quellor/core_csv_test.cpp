@@ -59,7 +59,7 @@ TEST(CsvTextTest, NumbersReadBackToTheSameFloatWithAPoint) {
 CQuellorDoc Study() {
     CQuellorDoc doc;
     doc.OnNewDocument();
-    EXPECT_EQ(QlrFile::Load(LAB_TEST_DATA "/quellor/data/study.qlr", doc), "");
+    EXPECT_EQ(QlrFile::LoadProblem(LAB_TEST_DATA "/quellor/data/study.qlr", doc).Text(), "");
     return doc;
 }
 

@@ -139,7 +139,7 @@ TEST_F(QlrFileTest, StudyFixtureLoadsEachFieldIntoItsMemberAndSavesBackByteForBy
     const std::string fixture = LAB_TEST_DATA "/quellor/data/study.qlr";
     const std::vector<std::uint8_t> bytes = Read(fixture);
     ASSERT_EQ(bytes.size(), QlrFile::ByteSize(3));
-    ASSERT_EQ(QlrFile::Load(fixture, m_doc), "");
+    ASSERT_EQ(QlrFile::LoadProblem(fixture, m_doc).Text(), "");
     const std::vector<FileField> fields = StudyFields();
     std::set<double> seen;
     for (const FileField& field : fields) {
@@ -157,7 +157,7 @@ TEST_F(QlrFileTest, StudyFixtureLoadsEachFieldIntoItsMemberAndSavesBackByteForBy
 
     EXPECT_EQ(QlrFile::Encode(m_doc), bytes);
     const std::string saved = Path("saved.qlr");
-    ASSERT_EQ(QlrFile::Save(m_doc, saved), "");
+    ASSERT_EQ(QlrFile::SaveProblem(m_doc, saved).Text(), "");
     EXPECT_EQ(Read(saved), bytes);
 }
 
@@ -173,7 +173,7 @@ TEST_F(QlrFileTest, RoundTripsByteForByte) {
         entered.level[3] = -170;
         doc.ApplyEnteredPotentials(entered);
         const std::string path = Path("study.qlr");
-        ASSERT_EQ(QlrFile::Save(doc, path), "");
+        ASSERT_EQ(QlrFile::SaveProblem(doc, path).Text(), "");
         const std::vector<std::uint8_t> saved = Read(path);
         EXPECT_EQ(saved.size(), QlrFile::ByteSize(marks));
         EXPECT_EQ(saved.size(), marks ? 152u : 128u);
@@ -183,7 +183,7 @@ TEST_F(QlrFileTest, RoundTripsByteForByte) {
         int loadedHook = 0, repaints = 0;
         loaded.m_onLoaded = [&] { ++loadedHook; };
         loaded.m_updateAllViews = [&] { ++repaints; };
-        ASSERT_EQ(QlrFile::Load(path, loaded), "");
+        ASSERT_EQ(QlrFile::LoadProblem(path, loaded).Text(), "");
         EXPECT_EQ(loadedHook, 1);
         EXPECT_EQ(repaints, 1);
         EXPECT_EQ(QlrFile::Encode(loaded), saved);
@@ -240,28 +240,29 @@ TEST_F(QlrFileTest, BadFilesAreRefusedAndTheStudyStays) {
     for (const auto& c : cases) {
         const std::string path = Path("bad.qlr");
         Write(path, c.bytes);
-        const std::string problem = QlrFile::Load(path, doc);
+        const std::string problem = QlrFile::LoadProblem(path, doc).Text();
         EXPECT_NE(problem.find(c.reason), std::string::npos) << c.what << ": " << problem;
         EXPECT_EQ(problem.rfind(path, 0), 0u) << "names the file: " << problem;
         EXPECT_EQ(QlrFile::Encode(doc), before) << c.what;
         EXPECT_EQ(doc.m_markCount, 1) << c.what;
     }
-    EXPECT_NE(QlrFile::Load(Path("missing.qlr"), doc), "");
+    EXPECT_NE(QlrFile::LoadProblem(Path("missing.qlr"), doc).Text(), "");
     fs::create_directory(Path("folder.qlr"));
-    EXPECT_EQ(QlrFile::Load(Path("folder.qlr"), doc),
+    EXPECT_EQ(QlrFile::LoadProblem(Path("folder.qlr"), doc).Text(),
               Path("folder.qlr") + ": это папка, а не файл исследования");
     EXPECT_EQ(QlrFile::Encode(doc), before);
 }
 
 TEST_F(QlrFileTest, FailedSaveLeavesTheOldFile) {
     const std::string path = Path("study.qlr");
-    ASSERT_EQ(QlrFile::Save(m_doc, path), "");
+    ASSERT_EQ(QlrFile::SaveProblem(m_doc, path).Text(), "");
     const std::vector<std::uint8_t> before = Read(path);
-    EXPECT_NE(QlrFile::Save(m_doc, Path("no-such-folder/study.qlr")), "");
+    EXPECT_NE(QlrFile::SaveProblem(m_doc, Path("no-such-folder/study.qlr")).Text(), "");
     m_doc.AddMark(1, 1);
     fs::create_directory(Path("folder.qlr"));
     fs::create_directory(Path("folder.qlr/inside"));
-    EXPECT_NE(QlrFile::Save(m_doc, Path("folder.qlr")), ""); // a non-empty folder cannot be replaced
+    EXPECT_NE(QlrFile::SaveProblem(m_doc, Path("folder.qlr")).Text(),
+              ""); // a non-empty folder cannot be replaced
     EXPECT_EQ(Read(path), before);
     for (const auto& entry : fs::directory_iterator(m_dir))
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos)
@@ -273,11 +274,11 @@ TEST_F(QlrFileTest, FailedSaveLeavesTheOldFile) {
 // not replaced.
 TEST_F(QlrFileTest, SaveReplacesOnlyRegularFiles) {
     const std::string real = Path("real.qlr");
-    ASSERT_EQ(QlrFile::Save(m_doc, real), "");
+    ASSERT_EQ(QlrFile::SaveProblem(m_doc, real).Text(), "");
     fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink(real, Path("link.qlr"));
     m_doc.AddMark(1, 1);
-    ASSERT_EQ(QlrFile::Save(m_doc, Path("link.qlr")), "");
+    ASSERT_EQ(QlrFile::SaveProblem(m_doc, Path("link.qlr")).Text(), "");
     EXPECT_TRUE(fs::is_symlink(Path("link.qlr")));
     EXPECT_EQ(Read(real), QlrFile::Encode(m_doc));
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
@@ -287,14 +288,14 @@ TEST_F(QlrFileTest, SaveReplacesOnlyRegularFiles) {
     fs::create_directory(Path("empty-folder.qlr"));
     for (const char* name : {"pipe", "empty-folder.qlr"}) {
         const fs::file_type type = fs::status(Path(name)).type();
-        const std::string problem = QlrFile::Save(m_doc, Path(name));
+        const std::string problem = QlrFile::SaveProblem(m_doc, Path(name)).Text();
         EXPECT_NE(problem.find("не является обычным файлом"), std::string::npos) << name << ": " << problem;
         EXPECT_EQ(fs::status(Path(name)).type(), type) << name;
     }
     const std::vector<std::uint8_t> saved = Read(real);
     fs::permissions(real, fs::perms::owner_read | fs::perms::group_read);
     m_doc.AddMark(2, 2);
-    EXPECT_EQ(QlrFile::Save(m_doc, real), real + ": файл защищён от записи");
+    EXPECT_EQ(QlrFile::SaveProblem(m_doc, real).Text(), real + ": файл защищён от записи");
     EXPECT_EQ(Read(real), saved);
     for (const auto& entry : fs::directory_iterator(m_dir))
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos)

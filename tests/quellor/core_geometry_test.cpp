@@ -58,7 +58,7 @@ TEST(LineGeometry, SurfacesMustClearTheGroundAndEachOther) {
     for (const GeometryCase& c : kCases) {
         LineParameters line = WideLine();
         c.change(line);
-        const std::string problem = CQuellorDoc::CheckLineGeometry(line);
+        const std::string problem = CQuellorDoc::LineGeometryProblem(line).Text();
         if (c.word)
             EXPECT_NE(problem.find(c.word), std::string::npos) << c.name << ": " << problem;
         else
@@ -69,10 +69,10 @@ TEST(LineGeometry, SurfacesMustClearTheGroundAndEachOther) {
 TEST(LineGeometry, MessagesNameTheLimit) {
     LineParameters line = WideLine();
     line.wireY[1] = 0.25f;
-    EXPECT_NE(CQuellorDoc::CheckLineGeometry(line).find("радиуса r = 0.25 м"), std::string::npos);
+    EXPECT_NE(CQuellorDoc::LineGeometryProblem(line).Text().find("радиуса r = 0.25 м"), std::string::npos);
     line = WideLine();
     line.wireX[1] = 2.5f;
-    EXPECT_NE(CQuellorDoc::CheckLineGeometry(line).find("двух радиусов (0.5 м)"), std::string::npos);
+    EXPECT_NE(CQuellorDoc::LineGeometryProblem(line).Text().find("двух радиусов (0.5 м)"), std::string::npos);
 }
 
 TEST(LineGeometry, AStudyWithAWireInTheGroundIsRefusedAndTheOpenStudyKept) {
@@ -84,7 +84,7 @@ TEST(LineGeometry, AStudyWithAWireInTheGroundIsRefusedAndTheOpenStudyKept) {
     for (const float y1 : {0.02f, 0.01f}) { // the default radius is 0.02 m; wire 1's y is at offset 4
         std::vector<std::uint8_t> bytes = QlrFile::Encode(doc);
         std::memcpy(bytes.data() + 4, &y1, 4); // the test host is little-endian
-        const std::string problem = QlrFile::Decode(bytes, doc);
+        const std::string problem = QlrFile::DecodeProblem(bytes, doc).Text();
         EXPECT_NE(problem.find("Провод 1 касается земли"), std::string::npos) << problem;
         EXPECT_EQ(QlrFile::Encode(doc), before);
     }

@@ -67,22 +67,22 @@ TEST_F(StudySaveTest, SaveRefusesWhatTheLoaderWouldRefuse) {
         {"zero radius", [](CQuellorDoc& d) { d.m_wireRadius = 0; }},
     };
     const std::string path = Path("study.qlr");
-    ASSERT_EQ(QlrFile::Save(m_doc, path), "");
+    ASSERT_EQ(QlrFile::SaveProblem(m_doc, path).Text(), "");
     const std::vector<std::uint8_t> saved = Read(path);
     for (const Spoiled& c : cases) {
         CQuellorDoc doc = m_doc;
         c.spoil(doc);
-        const std::string reason = QlrFile::Check(doc);
+        const std::string reason = QlrFile::CheckProblem(doc).Text();
         ASSERT_NE(reason, "") << c.what;
         CQuellorDoc loaded = m_doc;
-        EXPECT_EQ(QlrFile::Decode(QlrFile::Encode(doc), loaded), reason) << c.what;
-        const std::string problem = QlrFile::Save(doc, path);
+        EXPECT_EQ(QlrFile::DecodeProblem(QlrFile::Encode(doc), loaded).Text(), reason) << c.what;
+        const std::string problem = QlrFile::SaveProblem(doc, path).Text();
         EXPECT_EQ(problem.rfind(path + ": ", 0), 0u) << c.what << ": " << problem;
         EXPECT_NE(problem.find(reason), std::string::npos) << c.what << ": " << problem;
         EXPECT_EQ(Read(path), saved) << c.what;
         EXPECT_EQ(Entries(), std::vector<std::string>{"study.qlr"}) << c.what;
     }
-    EXPECT_EQ(QlrFile::Check(m_doc), "");
+    EXPECT_EQ(QlrFile::CheckProblem(m_doc).Text(), "");
 }
 
 // A name of 125 Cyrillic letters and ".qlr" is 254 bytes, within the usual limit of 255: the
@@ -92,7 +92,7 @@ TEST_F(StudySaveTest, LongNameSaves) {
     for (int i = 0; i < 125; ++i)
         name += "ж";
     name += ".qlr";
-    ASSERT_EQ(QlrFile::Save(m_doc, Path(name)), "");
+    ASSERT_EQ(QlrFile::SaveProblem(m_doc, Path(name)).Text(), "");
     EXPECT_EQ(Read(Path(name)), QlrFile::Encode(m_doc));
     EXPECT_EQ(Entries(), std::vector<std::string>{name});
 }
@@ -106,7 +106,7 @@ TEST_F(StudySaveTest, NextSaveRemovesStaleTemporaries) {
         std::ofstream(Path(name)) << "half";
     for (const char* name : kept)
         std::ofstream(Path(name)) << "mine";
-    ASSERT_EQ(QlrFile::Save(m_doc, Path("a.qlr")), "");
+    ASSERT_EQ(QlrFile::SaveProblem(m_doc, Path("a.qlr")).Text(), "");
     std::vector<std::string> expected(std::begin(kept), std::end(kept));
     expected.push_back("a.qlr");
     std::sort(expected.begin(), expected.end());
@@ -123,7 +123,7 @@ TEST_F(StudySaveTest, LinksThatLeadNowhereAreRefused) {
         const char* reason;
     } cases[] = {{"dangling.qlr", "ссылка указывает на несуществующий файл"}, {"loop-a.qlr", "петлю"}};
     for (const auto& c : cases) {
-        const std::string problem = QlrFile::Save(m_doc, Path(c.name));
+        const std::string problem = QlrFile::SaveProblem(m_doc, Path(c.name)).Text();
         EXPECT_NE(problem.find(c.reason), std::string::npos) << c.name << ": " << problem;
         EXPECT_TRUE(fs::is_symlink(Path(c.name))) << c.name;
     }

@@ -77,7 +77,7 @@ TEST(SpreadsheetBookTest, SheetsStayWhereTheyAreAsMoreAreAdded) {
 TEST(SpreadsheetBookTest, GradesSheetHoldsTheCsvsNumbers) {
     CQuellorDoc doc;
     doc.OnNewDocument();
-    ASSERT_EQ(QlrFile::Load(LAB_TEST_DATA "/quellor/data/study.qlr", doc), "");
+    ASSERT_EQ(QlrFile::LoadProblem(LAB_TEST_DATA "/quellor/data/study.qlr", doc).Text(), "");
     ClassGradeTable table;
     table.AddStudy("study.qlr", doc);
     table.AddUnreadable("bad.qlr", "no study");

@@ -55,7 +55,7 @@ using Dot = std::pair<int, int>; // centre in pixels
 CQuellorDoc Study() {
     CQuellorDoc doc;
     doc.OnNewDocument();
-    EXPECT_EQ(QlrFile::Load(LAB_TEST_DATA "/quellor/data/study.qlr", doc), "");
+    EXPECT_EQ(QlrFile::LoadProblem(LAB_TEST_DATA "/quellor/data/study.qlr", doc).Text(), "");
     return doc;
 }
 

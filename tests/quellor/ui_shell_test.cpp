@@ -39,7 +39,7 @@ protected:
         doc.OnNewDocument();
         doc.m_wire[0].x = wireX;
         const QString path = folder.filePath(name);
-        EXPECT_EQ(QlrFile::Save(doc, path.toStdString()), "");
+        EXPECT_EQ(QlrFile::SaveProblem(doc, path.toStdString()).Text(), "");
         return path;
     }
 
