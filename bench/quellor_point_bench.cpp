@@ -36,10 +36,4 @@ void BM_StreamFunctionAt(benchmark::State& state) {
 }
 BENCHMARK(BM_StreamFunctionAt)->Unit(benchmark::kMillisecond);
 
-void BM_ExactStreamFunctionAt(benchmark::State& state) {
-    OverGrid(state,
-             [](const CQuellorDoc& doc, double x, double y) { return doc.ExactStreamFunctionAt(x, y); });
-}
-BENCHMARK(BM_ExactStreamFunctionAt)->Unit(benchmark::kMillisecond);
-
 } // namespace

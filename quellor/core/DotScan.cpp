@@ -44,8 +44,6 @@ double Sample(const CQuellorDoc& doc, const DotScan::Request& r, float x, float 
         return doc.PotentialAt(x, y, r.model);
     case DotScan::Function::StreamFunction:
         return doc.StreamFunctionAt(x, y);
-    case DotScan::Function::ExactStreamFunction:
-        return doc.ExactStreamFunctionAt(x, y);
     }
     return 0;
 }
@@ -126,15 +124,7 @@ int WorkerCount() {
 DotKernelParams KernelParams(const CQuellorDoc& doc, const DotScan::Request& r, const Bands& bands) {
     DotKernelParams p;
     p.pi = doc.m_pi;
-    if (r.function == DotScan::Function::ExactStreamFunction) {
-        p.exactStream = true;
-        p.wireCount = 3;
-        for (int k = 0; k < 3; ++k) {
-            const float weight = float(doc.m_tau[k + 1] / (2 * doc.m_pi * doc.m_eps0));
-            p.wire[k] = {doc.m_wire[k].x, doc.m_wire[k].y, weight, false};
-            p.weightSum += doc.m_pi * std::fabs(weight);
-        }
-    } else if (r.function == DotScan::Function::Potential) {
+    if (r.function == DotScan::Function::Potential) {
         p.wireCount = 3;
         for (int k = 0; k < 3; ++k)
             p.wire[k] = {doc.m_wire[k].x, doc.m_wire[k].y,
@@ -170,16 +160,13 @@ class BlockModel {
 public:
     BlockModel(const CQuellorDoc& doc, const DotScan::Request& r, const Bands& bands) : m_bands(bands) {
         m_stream = r.function == DotScan::Function::StreamFunction;
-        m_exactStream = r.function == DotScan::Function::ExactStreamFunction;
         m_groundExcluded = r.model == FieldModel::Exact;
         m_pi = doc.m_pi;
         for (int k = 0; k < 3; ++k) {
             Wire& wire = m_wire[m_wireCount];
             wire.x = doc.m_wire[k].x;
             wire.y = doc.m_wire[k].y;
-            if (m_exactStream) {
-                wire.weight = doc.m_tau[k + 1] / (2 * doc.m_pi * doc.m_eps0);
-            } else if (m_stream) {
+            if (m_stream) {
                 const double w = doc.m_streamWeight[k];
                 if (w == 0)
                     continue;
@@ -207,18 +194,7 @@ public:
             const double gapX = std::max({xa - w.x, w.x - xb, 0.0});
             const double gapY = std::max({ya - w.y, w.y - yb, 0.0});
             const double distance = std::sqrt(gapX * gapX + gapY * gapY); // box to the wire
-            if (m_exactStream) {
-                // The angle jumps by 2π across the segment from the wire to its image.
-                if (xa <= w.x && w.x <= xb && ya <= w.y && -w.y <= yb)
-                    return true;
-                const double gapImageY = std::max({ya + w.y, -w.y - yb, 0.0});
-                const double imageDistance = std::sqrt(gapX * gapX + gapImageY * gapImageY);
-                const double angle = std::atan2(-2 * w.y * dx, dx * dx + (yc - w.y) * (yc + w.y));
-                value += w.weight * angle;
-                terms += std::fabs(w.weight) * 8;
-                slope +=
-                    std::fabs(w.weight) * (1 / distance + 1 / imageDistance); // |1/(z − zk) − 1/(z − z̄k)|
-            } else if (m_stream) {
+            if (m_stream) {
                 // arg z jumps by 2π across the ray of its branch cut.
                 if (ya <= w.y && w.y <= yb && (w.mirrored ? xb >= w.x : xa <= w.x))
                     return true;
@@ -259,7 +235,6 @@ private:
     };
     Bands m_bands;
     bool m_stream = false;
-    bool m_exactStream = false;
     bool m_groundExcluded = false;
     int m_wireCount = 0;
     Wire m_wire[3];

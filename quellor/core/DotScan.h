@@ -14,7 +14,7 @@ class CQuellorDoc;
 // exactly as the view draws them.
 class DotScan {
 public:
-    enum class Function { Potential, StreamFunction, ExactStreamFunction };
+    enum class Function { Potential, StreamFunction };
     static constexpr int kMaxLevels = 8;
     static constexpr float kBandHalfWidth = 0.0005f;
 
@@ -44,8 +44,8 @@ public:
     enum class Scan { Equipotentials, FieldLines, PointEquipotential };
     static Request For(Scan scan, const CQuellorDoc& doc, const PlotMapping& mapping, FieldModel model);
 
-    // The straightforward scan: the document's PotentialAt, StreamFunctionAt or ExactStreamFunctionAt
-    // (ExactPotentialAt in the exact model) at every point.
+    // The straightforward scan: the document's PotentialAt or StreamFunctionAt (ExactPotentialAt in the
+    // exact model) at every point.
     static std::vector<Point> Scalar(const CQuellorDoc& doc, const Request& request);
 
     // The same dots, rows in parallel on all cores: a single-precision vector evaluation decides every

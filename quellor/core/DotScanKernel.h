@@ -6,23 +6,21 @@
 // Plain data only: the AVX2 variant is compiled with its own instruction set.
 
 struct DotKernelWire {
-    float x = 0;      // m
-    float y = 0;      // m
-    float weight = 0; // potential: ½·tau/(2π ε0) in V; field-line function: |w|/(2π); ψ: tau/(2π ε0)
+    float x = 0;           // m
+    float y = 0;           // m
+    float weight = 0;      // potential: ½·tau/(2π ε0) in V; field-line function: |w|/(2π)
     bool mirrored = false; // field-line function: real part xk − x instead of x − xk
 };
 
 struct DotKernelParams {
     static constexpr int kMaxEdges = 8;
     bool streamFunction = false; // false: potential Σ ½·c·ln(R²/r²); true: Σ −|w|/(2π)·(π − arg z)
-    // The exact model's ψ = Σ c·atan2(−2·yk·dx, dx² + (y − yk)(y + yk)) (streamFunction false).
-    bool exactStream = false;
     int wireCount = 0;
     DotKernelWire wire[3];
     float pi = 0;           // the document's single-precision π
     float rangeMin = 0;     // Fmin
     float inverseRange = 0; // 1 / (Fmax − Fmin)
-    float weightSum = 0;    // Σ weight of the field-line wires; ψ: π·Σ |weight|
+    float weightSum = 0;    // Σ weight of the field-line wires
     int levelCount = 0;
     float bandLow[kMaxEdges] = {}; // normalised band edges ℓ − t and ℓ + t
     float bandHigh[kMaxEdges] = {};
@@ -32,9 +30,7 @@ struct DotKernelParams {
 // Error bounds of the single-precision evaluation against the exact double formula, with a wide safety
 // margin over the few float roundings (2^-24 each) and the vector functions' 3.5 ulp:
 // potential |ΔF| ≤ kTermError · Σ |c_k|·(|ln(R²/r²)| + 1); field-line function |ΔF| ≤ kTermError · Σ
-// |w_k|/(2π); ψ |ΔF| ≤ kTermError · π·Σ |c_k| (the angle's error is a few roundings, as its real part
-// dx² + (y − yk)(y + yk) is never cancelled below |z − zk|·|z − z̄k| times that); normalising and
-// comparing adds kRoundingError relative to the values involved.
+// |w_k|/(2π); normalising and comparing adds kRoundingError relative to the values involved.
 inline constexpr float kTermError = 1e-5f;
 inline constexpr float kRoundingError = 1e-6f;
 // Squared distances outside this range (underflow, overflow) are left to the exact formula.

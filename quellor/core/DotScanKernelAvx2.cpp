@@ -28,7 +28,7 @@ bool Avx2KernelAvailable() {
 
 int ClassifyRowAvx2(const DotKernelParams& p, const float* xs, int n, const unsigned char* groups, float y,
                     int* columns, unsigned char* kinds) {
-    __m256 wireX[3], weight[3], absWeight[3], dyCharge2[3], dyImage2[3], dy[3], product[3], minusTwoY[3];
+    __m256 wireX[3], weight[3], absWeight[3], dyCharge2[3], dyImage2[3], dy[3];
     bool rowUndecided = false;
     for (int k = 0; k < p.wireCount; ++k) {
         const float dyCharge = y - p.wire[k].y;
@@ -39,8 +39,6 @@ int ClassifyRowAvx2(const DotKernelParams& p, const float* xs, int n, const unsi
         dy[k] = _mm256_set1_ps(dyCharge);
         dyCharge2[k] = _mm256_set1_ps(dyCharge * dyCharge);
         dyImage2[k] = _mm256_set1_ps(dyImage * dyImage);
-        product[k] = _mm256_set1_ps(dyCharge * dyImage);
-        minusTwoY[k] = _mm256_set1_ps(-2 * p.wire[k].y);
         if (p.streamFunction && dyCharge == 0)
             rowUndecided = true; // on the branch cut of arg z the sign of zero decides
     }
@@ -70,19 +68,7 @@ int ClassifyRowAvx2(const DotKernelParams& p, const float* xs, int n, const unsi
         __m256 value = _mm256_setzero_ps();
         __m256 bound;
         __m256 undecided = rowUndecided ? _mm256_castsi256_ps(_mm256_set1_epi32(-1)) : _mm256_setzero_ps();
-        if (p.exactStream) {
-            for (int k = 0; k < p.wireCount; ++k) {
-                const __m256 dx = _mm256_sub_ps(x, wireX[k]);
-                const __m256 re = _mm256_fmadd_ps(dx, dx, product[k]);
-                const __m256 im = _mm256_mul_ps(minusTwoY[k], dx);
-                const __m256 size = _mm256_add_ps(Abs(re), Abs(im));
-                const __m256 onCutLine = _mm256_cmp_ps(dx, _mm256_setzero_ps(), _CMP_EQ_OQ);
-                const __m256 outOfRange = _mm256_or_ps(NotGreater(size, smallest), NotGreater(largest, size));
-                undecided = _mm256_or_ps(undecided, _mm256_or_ps(onCutLine, outOfRange));
-                value = _mm256_fmadd_ps(weight[k], Sleef_atan2f8_u35avx2(im, re), value);
-            }
-            bound = streamBound;
-        } else if (p.streamFunction) {
+        if (p.streamFunction) {
             for (int k = 0; k < p.wireCount; ++k) {
                 const __m256 re =
                     p.wire[k].mirrored ? _mm256_sub_ps(wireX[k], x) : _mm256_sub_ps(x, wireX[k]);

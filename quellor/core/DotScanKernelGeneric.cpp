@@ -31,34 +31,17 @@ void StreamFunction(const DotKernelParams& p, const float* dy, float x, float& v
     bound = kTermError * p.weightSum;
 }
 
-// ψ of the exact model; a point on a cut's line (dx = 0) or with a product out of range is undecided.
-void ExactStream(const DotKernelParams& p, const float* product, float x, float& value, float& bound,
-                 bool& undecided) {
-    value = 0;
-    for (int k = 0; k < p.wireCount; ++k) {
-        const float dx = x - p.wire[k].x;
-        const float re = dx * dx + product[k];
-        const float im = -2 * p.wire[k].y * dx;
-        const float size = std::fabs(re) + std::fabs(im);
-        if (dx == 0 || !(size > kSmallestSquare && size < kLargestSquare))
-            undecided = true;
-        value += p.wire[k].weight * std::atan2(im, re);
-    }
-    bound = kTermError * p.weightSum;
-}
-
 } // namespace
 
 int ClassifyRowGeneric(const DotKernelParams& p, const float* xs, int n, const unsigned char* groups, float y,
                        int* columns, unsigned char* kinds) {
-    float dyCharge2[3], dyImage2[3], dy[3], product[3];
+    float dyCharge2[3], dyImage2[3], dy[3];
     bool rowUndecided = false;
     for (int k = 0; k < p.wireCount; ++k) {
         dy[k] = y - p.wire[k].y;
         const float dyImage = y + p.wire[k].y;
         dyCharge2[k] = dy[k] * dy[k];
         dyImage2[k] = dyImage * dyImage;
-        product[k] = dy[k] * dyImage;
         if (p.streamFunction && dy[k] == 0)
             rowUndecided = true; // on the branch cut of arg z the sign of zero decides
     }
@@ -70,9 +53,7 @@ int ClassifyRowGeneric(const DotKernelParams& p, const float* xs, int n, const u
         }
         bool undecided = rowUndecided;
         float value, bound;
-        if (p.exactStream)
-            ExactStream(p, product, xs[j], value, bound, undecided);
-        else if (p.streamFunction)
+        if (p.streamFunction)
             StreamFunction(p, dy, xs[j], value, bound);
         else
             Potential(p, dyCharge2, dyImage2, xs[j], value, bound, undecided);

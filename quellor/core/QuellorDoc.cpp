@@ -323,19 +323,6 @@ double CQuellorDoc::PotentialAt(double x, double y, FieldModel model) const {
     return model == FieldModel::Exact ? ExactPotentialAt(x, y) : PotentialAt(x, y);
 }
 
-// (z − z_k)·conj(z − z̄_k) = dx² + (y − y_k)(y + y_k) − j·2·y_k·dx: negative real exactly on the segment
-// x = x_k, |y| < y_k, where the angle is ±π.
-double CQuellorDoc::ExactStreamFunctionAt(double x, double y) const {
-    double sum = 0;
-    for (int k = 0; k < 3; ++k) {
-        const double dx = x - m_wire[k].x;
-        const double yk = m_wire[k].y;
-        const double angle = std::atan2(-2 * yk * dx, dx * dx + (y - yk) * (y + yk));
-        sum += m_tau[k + 1] * angle / (2 * m_pi * m_eps0);
-    }
-    return sum;
-}
-
 CQuellorDoc::PotentialLevels CQuellorDoc::ExactPotentialLevels() const {
     PotentialLevels levels;
     levels.max = -kExtremeStart;

@@ -132,10 +132,6 @@ public:
     // the exact model's at their places.
     float MarkPotential(int i, FieldModel model) const;
     float PointPotential(FieldModel model) const;
-    // The flux function ψ = Σ τ_k/(2π ε0)·(arg(z − z_k) − arg(z − z̄_k)), z̄_k = (x_k, −y_k): each pair's
-    // angle taken as arg((z − z_k)·conj(z − z̄_k)), whose only cut is the segment from the wire down to
-    // its image, so the half-plane above the wires is free of cuts. In V, like the potential.
-    double ExactStreamFunctionAt(double x, double y) const;
     // The exact model's equipotential levels: the extremes of ExactPotentialAt on the circles of 20 wire
     // radii (where the course grades them: away from the wires' own ±U, which a circle inside a wire
     // would read), each found by a dense search refined by a golden-section search to 1e-12 rad, and

@@ -3,6 +3,7 @@
 // along it), starts in proportion to its wire's charge; and the exact model's extremes on the circles of
 // 20 wire radii against a dense search.
 #include "ExactFieldLines.h"
+#include "ExactStreamFunction.h"
 #include "QuellorDoc.h"
 
 #include <gtest/gtest.h>
@@ -141,7 +142,7 @@ TEST(ExactFieldLines, LinesFollowTheFieldAndKeepTheirFlux) {
         double worstAngle = 0, worstDrift = 0;
         for (const auto& line : ExactFieldLines::Trace(doc, mapping)) {
             const double sign = line.alongField ? 1 : -1;
-            const double start = doc.ExactStreamFunctionAt(line.points.front().x, line.points.front().y);
+            const double start = ExactStreamFunctionAt(doc, line.points.front().x, line.points.front().y);
             double cuts = 0; // ψ's jumps of ±τ_k/ε0 where the line crosses a wire's cut below it
             for (std::size_t i = 1; i + 1 < line.points.size(); ++i) {
                 const auto &a = line.points[i - 1], &p = line.points[i], &b = line.points[i + 1];
@@ -151,7 +152,8 @@ TEST(ExactFieldLines, LinesFollowTheFieldAndKeepTheirFlux) {
                 const double cosine = (cx * ex + cy * ey) / (std::hypot(cx, cy) * std::hypot(ex, ey));
                 worstAngle = std::max(worstAngle, std::acos(std::min(1.0, cosine)) * 180 / M_PI);
                 // The nearest of the jumps ±τ_k/ε0, when the step is one.
-                const double step = doc.ExactStreamFunctionAt(p.x, p.y) - doc.ExactStreamFunctionAt(a.x, a.y);
+                const double step =
+                    ExactStreamFunctionAt(doc, p.x, p.y) - ExactStreamFunctionAt(doc, a.x, a.y);
                 double nearest = 0;
                 for (int k = 1; k <= 3; ++k)
                     for (double jump : {doc.m_tau[k] / doc.m_eps0, -doc.m_tau[k] / doc.m_eps0})
@@ -161,7 +163,7 @@ TEST(ExactFieldLines, LinesFollowTheFieldAndKeepTheirFlux) {
             }
             const auto& end = line.points[line.points.size() - 2];
             worstDrift =
-                std::max(worstDrift, std::fabs(doc.ExactStreamFunctionAt(end.x, end.y) - cuts - start));
+                std::max(worstDrift, std::fabs(ExactStreamFunctionAt(doc, end.x, end.y) - cuts - start));
         }
         EXPECT_LT(worstAngle, 1.0) << s.name;
         EXPECT_LT(worstDrift, 0.01 * tube) << s.name;

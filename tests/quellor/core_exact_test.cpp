@@ -1,7 +1,9 @@
-// The exact model of the field: ψ is the harmonic conjugate of the potential (gradients perpendicular and
-// of equal length), the flux of ψ around each wire is its τ/ε0, conductors hold no dot, the fast scans
-// give the scalar scans' dots, and the course's model is what it was while the exact one is not chosen.
+// The exact model of the field: the reference flux function ψ (ExactStreamFunction.h) is the harmonic
+// conjugate of the potential (gradients perpendicular and of equal length), the flux of ψ around each
+// wire is its τ/ε0, conductors hold no dot, the fast scans give the scalar scans' dots, and the course's
+// model is what it was while the exact one is not chosen.
 #include "DotScan.h"
+#include "ExactStreamFunction.h"
 #include "QuellorDoc.h"
 #include "QuellorMarks.h"
 #include "QuellorReport.h"
@@ -71,7 +73,7 @@ TEST(ExactModel, FieldLinesCrossTheEquipotentialsAtRightAngles) {
     for (const Line& line : kLines) {
         const CQuellorDoc doc = DocOf(line);
         auto phi = [&](double x, double y) { return doc.PotentialAt(x, y); };
-        auto psi = [&](double x, double y) { return doc.ExactStreamFunctionAt(x, y); };
+        auto psi = [&](double x, double y) { return ExactStreamFunctionAt(doc, x, y); };
         for (const auto& p : points) {
             if (doc.InConductor(p[0], p[1]))
                 continue;
@@ -100,8 +102,8 @@ TEST(ExactModel, FluxLeavingEachWireIsItsChargeOverEps0) {
             const double rho = 3.0 * doc.m_wireRadius;
             const double start = -M_PI / 2 + 1e-12, end = 3 * M_PI / 2 - 1e-12;
             auto at = [&](double t) {
-                return doc.ExactStreamFunctionAt(doc.m_wire[k].x + rho * std::cos(t),
-                                                 doc.m_wire[k].y + rho * std::sin(t));
+                return ExactStreamFunctionAt(doc, doc.m_wire[k].x + rho * std::cos(t),
+                                             doc.m_wire[k].y + rho * std::sin(t));
             };
             const double flux = at(end) - at(start);
             double largestStep = 0;
