@@ -39,50 +39,82 @@ public:
     static constexpr int kMarkSlots = 400; // slot 0 is never a point: at most 399 marks
     static constexpr int kMaxMarks = kMarkSlots - 1;
 
-    int m_answerOk[9] = {}; // [0] extremes, [1..8] lines 1..8; 1 = accepted
+    // The study's data, read and written by the view, the dialogs, the file and the tests.
+
+    // Results: the grades, [0] the extremes, [1..8] lines 1..8; 1 = accepted.
+    int m_answerOk[9] = {};
+
+    // Work field: the grid and the bounds; steps (max − min) / gridDivisions.
     int m_gridDivisions = 0;
-    float m_xMax = 0; // m, work field
+    float m_xMax = 0;
     float m_yMax = 0;
     float m_xMin = 0;
     float m_yMin = 0;
-    float m_stepX = 0; // m, (xMax − xMin) / gridDivisions
+    float m_stepX = 0;
     float m_stepY = 0;
-    float m_cursorPixelX = 0; // px from the plot's left edge
-    float m_cursorPixelY = 0; // px up from the plot's bottom edge
-    float m_cursorX = 0;      // m
-    float m_cursorY = 0;      // m
-    float m_pointX = 0;       // m, the given point
+
+    // Cursor, as the view last placed it: px from the plot's left and bottom edges, and in m.
+    float m_cursorPixelX = 0;
+    float m_cursorPixelY = 0;
+    float m_cursorX = 0;
+    float m_cursorY = 0;
+
+    // Line: the given point, the wires, the single-precision π of every formula, the distances wire to
+    // wire (d) and wire to the other wire's image (D).
+    float m_pointX = 0;
     float m_pointY = 0;
-    Wire m_wire[3] = {};                    // m
-    float m_pi = 0;                         // single-precision π of every formula
-    float m_d12 = 0, m_d13 = 0, m_d23 = 0;  // m, wire to wire
-    float m_D12 = 0, m_D13 = 0, m_D23 = 0;  // m, wire to the other wire's image
-    float m_markX[kMarkSlots] = {};         // m
-    float m_markY[kMarkSlots] = {};         // m
-    float m_markPotential[kMarkSlots] = {}; // V
-    double m_alpha[4][4] = {};              // m/F, potential coefficients (indices 1..3)
-    double m_betta[4][4] = {};              // F/m, capacitive coefficients
-    double m_C[4][4] = {};                  // F/m, partial capacitances
-    double m_G[4][4] = {};                  // S/m, partial conductances
-    double m_I[4] = {};                     // A/m, leakage currents
-    double m_tau[4] = {};                   // C/m, linear charge densities
-    double m_energy = 0;                    // J/m
-    double m_lossPower = 0;                 // W/m
-    double m_wirePotential[3] = {};         // V
-    double m_streamWeight[3] = {};          // U_k / 10, weights of the field-line function
-    float m_pointPotential = 0;             // V
-    float m_enteredMax = 0;                 // V, the student's entries
+    Wire m_wire[3] = {};
+    float m_pi = 0;
+    float m_d12 = 0, m_d13 = 0, m_d23 = 0;
+    float m_D12 = 0, m_D13 = 0, m_D23 = 0;
+
+    // Marks: slots 1..m_markCount, each with its own potential.
+    float m_markX[kMarkSlots] = {};
+    float m_markY[kMarkSlots] = {};
+    float m_markPotential[kMarkSlots] = {};
+
+    // Coefficients of the wires (indices 1..3), per metre of line.
+    double m_alpha[4][4] = {}; // m/F, potential coefficients
+    double m_betta[4][4] = {}; // F/m, capacitive coefficients
+    double m_C[4][4] = {};     // F/m, partial capacitances
+    double m_G[4][4] = {};     // S/m, partial conductances
+    double m_I[4] = {};        // A/m, leakage currents
+    double m_tau[4] = {};      // C/m, linear charge densities
+
+    // Results per metre of line.
+    double m_energy = 0;    // J/m
+    double m_lossPower = 0; // W/m
+
+    // Line: the wires' potentials and the field-line function's weights U_k / 10.
+    double m_wirePotential[3] = {};
+    double m_streamWeight[3] = {};
+
+    // Results: the given point's potential.
+    float m_pointPotential = 0;
+
+    // Entries: the student's extremes.
+    float m_enteredMax = 0;
     float m_enteredMin = 0;
-    float m_potentialMax = 0; // V, computed on the scan circles
+
+    // Levels: the extremes computed on the scan circles, of the potential and of the field-line function.
+    float m_potentialMax = 0;
     float m_potentialMin = 0;
-    float m_streamMax = 0; // field-line function on its scan circles
+    float m_streamMax = 0;
     float m_streamMin = 0;
-    float m_enteredLevel[8] = {};   // V
-    float m_potentialLevel[8] = {}; // V
+
+    // Entries: the student's eight line potentials.
+    float m_enteredLevel[8] = {};
+
+    // Levels: the eight equipotentials and the eight field lines.
+    float m_potentialLevel[8] = {};
     float m_streamLevel[8] = {};
+
+    // Line: the medium and the wires' radius.
     double m_eps0 = 0;      // F/m
-    double m_gamma = 0;     // S/m, conductivity of the medium
+    double m_gamma = 0;     // S/m, conductivity
     float m_wireRadius = 0; // m
+
+    // Marks: how many are stored.
     int m_markCount = 0;
 
     // Set when the student changes the study; saving and loading clear it.
