@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """AtomicFile puts a file on the disk in the order that survives a power cut: the temporary beside the
-target written, flushed (fsync) and closed, then renamed over the target, then the folder flushed so
+target written (from memory or by a producer that knows only its name), flushed (fsync) and closed, then renamed over the target, then the folder flushed so
 that the rename is on the disk too. Runs the writer with the tracing shim preloaded and reads the trace.
 
 usage: check_order.py WRITER SHIM"""
@@ -10,10 +10,10 @@ import sys
 import tempfile
 
 
-def trace_of(writer, shim, folder, target):
+def trace_of(writer, shim, folder, target, form):
     trace = os.path.join(folder, 'trace')
     env = dict(os.environ, LD_PRELOAD=shim, LAB_TRACE=trace)
-    subprocess.run([writer, target], env=env, check=True)
+    subprocess.run([writer, target, form], env=env, check=True)
     with open(trace) as lines:
         return [line.split() for line in lines]
 
@@ -25,16 +25,18 @@ def check(calls, target):
     moved = renames[0]
     temporary = calls[moved][1]
     assert os.path.dirname(temporary) == folder, f'the temporary {temporary} lies beside the target'
-    opened = [i for i, call in enumerate(calls[:moved]) if call[0] == 'open' and call[2] == temporary]
-    assert opened, 'the temporary was opened before the rename'
-    fd = calls[opened[-1]][1]
-    after_open = calls[opened[-1] + 1:moved]
-    writes = [i for i, call in enumerate(after_open) if call == ['write', fd]]
-    syncs = [i for i, call in enumerate(after_open) if call == ['fsync', fd]]
-    closes = [i for i, call in enumerate(after_open) if call == ['close', fd]]
+    # The bytes may be written through one descriptor (from memory) and flushed through another (a
+    # producer writes and closes the temporary itself; AtomicFile then opens it again to flush it).
+    fds = {call[1] for call in calls[:moved] if call[0] == 'open' and call[2] == temporary}
+    assert fds, 'the temporary was opened before the rename'
+    before = calls[:moved]
+    writes = [i for i, call in enumerate(before) if call[0] == 'write' and call[1] in fds]
+    syncs = [i for i, call in enumerate(before) if call[0] == 'fsync' and call[1] in fds]
     assert writes, 'the bytes were written to the temporary'
     assert syncs and syncs[-1] > writes[-1], 'the temporary was flushed after its last write and before the rename'
-    assert closes and closes[0] > syncs[-1], 'the temporary was closed after its flush and before the rename'
+    flushed = before[syncs[-1]][1]
+    closes = [i for i, call in enumerate(before) if call == ['close', flushed] and i > syncs[-1]]
+    assert closes, 'the temporary was closed after its flush and before the rename'
     folder_fds = [call[1] for call in calls[moved + 1:] if call[0] == 'open' and call[2].rstrip('/') == folder]
     assert any(['fsync', fd] in calls[moved + 1:] for fd in folder_fds), 'the folder was flushed after the rename'
 
@@ -43,13 +45,16 @@ def main(writer, shim):
     with tempfile.TemporaryDirectory() as folder:
         folder = os.path.realpath(folder)
         target = os.path.join(folder, 'study.qlr')
-        for case in ('a new file', 'over an old file'):
+        cases = [(form, old) for form in ('bytes', 'producer') for old in ('a new file', 'over an old file')]
+        for form, case in cases:
             if os.path.exists(os.path.join(folder, 'trace')):
                 os.remove(os.path.join(folder, 'trace'))
+            if case == 'a new file' and os.path.exists(target):
+                os.remove(target)
             try:
-                check(trace_of(writer, shim, folder, target), target)
+                check(trace_of(writer, shim, folder, target, form), target)
             except AssertionError as failure:
-                print(f'FAIL ({case}): {failure}')
+                print(f'FAIL ({form}, {case}): {failure}')
                 return 1
             with open(target) as written:
                 assert written.read() == 'whole\n'
