@@ -1,7 +1,7 @@
 // The exact model's field lines, traced along E: every line runs from a conductor to a conductor, the
-// ground or the work field's edge without a gap, follows the field (the flux function stays constant
-// along it), starts in proportion to its wire's charge; and the exact model's extremes on the circles of
-// 20 wire radii against a dense search.
+// ground or the work field's edge without a gap, starts at equal angles, follows the field (the flux function
+// stays constant along it), starts in proportion to its wire's charge; and the exact model's extremes on the
+// circles of 20 wire radii against a dense search.
 #include "ExactFieldLines.h"
 #include "ExactStreamFunction.h"
 #include "QuellorDoc.h"
@@ -204,6 +204,24 @@ TEST(ExactFieldLines, WiresSendLinesInProportionToTheirCharge) {
     const CQuellorDoc weak = DocOf(kStudies[6]);
     EXPECT_LT(std::fabs(weak.m_tau[3]), 1e-6 * std::fabs(weak.m_tau[1]));
     EXPECT_EQ(ExactFieldLines::LineCount(weak, weak.GetWorkField(), 2), 0);
+}
+
+// Lines start at equal angles from the +x direction, θ_i = 2π·i/n_k: the default line's first wire, a
+// source on its own, sends its eight from (x + r, y), (x + r/√2, y + r/√2), (x, y + r), … in turn.
+TEST(ExactFieldLines, LinesStartAtEqualAnglesFromTheRight) {
+    const CQuellorDoc doc = DocOf(kStudies[0]);
+    const auto lines = ExactFieldLines::Trace(doc, PlotMapping(kSquare, doc.GetWorkField()));
+    const double r = doc.m_wireRadius, h = r / std::sqrt(2.0);
+    const double offsets[8][2] = {{r, 0}, {h, h}, {0, r}, {-h, h}, {-r, 0}, {-h, -h}, {0, -r}, {h, -h}};
+    std::vector<ExactFieldLines::Position> seeds;
+    for (const auto& line : lines)
+        if (line.seedWire == 0)
+            seeds.push_back(line.points.front());
+    ASSERT_EQ(seeds.size(), 8u);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_NEAR(seeds[i].x, doc.m_wire[0].x + offsets[i][0], 1e-9) << "line " << i;
+        EXPECT_NEAR(seeds[i].y, doc.m_wire[0].y + offsets[i][1], 1e-9) << "line " << i;
+    }
 }
 
 TEST(ExactModel, ExtremesOnTheCirclesAgainstADenseSearch) {
