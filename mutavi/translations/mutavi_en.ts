@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>BenchOptions</name>
+    <message>
+        <source>--%1 takes a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>--%1 takes a whole number from %2 to %3, not &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>--scale takes 10, 20 or 30 (cm), not &apos;%1&apos;</source>
+        <translation>--scale takes 10, 20 or 30 (cm), not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--steps takes a whole number from 0 to 100000, not &apos;%1&apos;</source>
+        <translation>--steps takes a whole number from 0 to 100000, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option --%1</source>
+        <translation>unknown option --%1</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About Mutavi</source>
@@ -647,6 +666,29 @@
     <message>
         <source>empty</source>
         <translation>empty</translation>
+    </message>
+</context>
+<context>
+    <name>MutaviCommandLine</name>
+    <message>
+        <source>--%1 and --%2 go separately</source>
+        <translation>--%1 and --%2 go separately</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --%2</source>
+        <translation>%1 does not go with --%2</translation>
+    </message>
+    <message>
+        <source>--%1 OUT takes one journal FILE</source>
+        <translation>--%1 OUT takes one journal FILE</translation>
+    </message>
+    <message>
+        <source>a document FILE opens in the window only, not with --%1</source>
+        <translation>a document FILE opens in the window only, not with --%1</translation>
+    </message>
+    <message>
+        <source>--width takes a whole number of pixels from 1 to 20000, not &apos;%1&apos;</source>
+        <translation>--width takes a whole number of pixels from 1 to 20000, not &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
