@@ -53,10 +53,14 @@ struct Message {
     Q_DECLARE_TR_FUNCTIONS(MutaviCommandLine)
 };
 
-constexpr const char* kHeadlessOptions =
-    "--report, --render, --sweep, --journal-csv, --journal-xlsx or --journal-pdf";
 const char* const kUses[] = {"report", "render", "sweep", "journal-csv", "journal-xlsx", "journal-pdf"};
 const char* const kParameterOptions[] = {"voltage", "omega", "radius", "turns", "scale", "steps"};
+
+// What a run without a window may use, for the line that says there is no display.
+QString HeadlessOptions() {
+    return CommandLine::Listed(
+        {"--report", "--render", "--sweep", "--journal-csv", "--journal-xlsx", "--journal-pdf"});
+}
 
 int Fail(const QString& message, int status) {
     std::fprintf(stderr, "mutavi: %s\n", qPrintable(message));
@@ -380,14 +384,15 @@ int main(int argc, char* argv[]) {
     if (parser.isSet("journal-csv") || parser.isSet("journal-xlsx"))
         return ExportJournal(parser);
 
-    reading.reset();
     // The picture and the journal's PDF need fonts and a painter: a GUI application, on the offscreen
-    // platform unless one is chosen, in a runtime folder of its own where the session has none.
+    // platform unless one is chosen, in a runtime folder of its own where the session has none. The
+    // display is checked, and the line of a failed start made, while the texts are installed.
     if (parser.isSet("render") || parser.isSet("journal-pdf")) {
         if (!std::getenv("QT_QPA_PLATFORM"))
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
         const PrivateRuntimeFolder runtime;
         DisplayCheck::GuardPlatformStart("mutavi", "QT_QPA_PLATFORM=offscreen");
+        reading.reset();
         QApplication app(argc, argv);
         DisplayCheck::PlatformStarted();
         Language::Apply("mutavi", parser.value("lang"));
@@ -395,8 +400,9 @@ int main(int argc, char* argv[]) {
     }
 
     if (!DisplayCheck::HasDisplay())
-        return DisplayCheck::ReportNoDisplay("mutavi", kHeadlessOptions);
-    DisplayCheck::GuardPlatformStart("mutavi", kHeadlessOptions);
+        return DisplayCheck::ReportNoDisplay("mutavi", HeadlessOptions());
+    DisplayCheck::GuardPlatformStart("mutavi", HeadlessOptions());
+    reading.reset();
     QApplication app(argc, argv);
     DisplayCheck::PlatformStarted();
     Language::Apply("mutavi", parser.value("lang"));

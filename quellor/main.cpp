@@ -52,11 +52,13 @@ struct Message {
     Q_DECLARE_TR_FUNCTIONS(QuellorCommandLine)
 };
 
-constexpr const char* kHeadlessOptions =
-    "--report, --save, --render, --pdf, --csv, --xlsx or --grades (see --help)";
-
 // A rendered plot square maps to finite metres for every work field that the dialog accepts.
 static_assert(WorkField::kLargestPlotSide >= CommandLine::kLargestSide);
+
+// What a run without a window may use, for the line that says there is no display.
+QString HeadlessOptions() {
+    return Message::tr("--report, --save, --render, --pdf, --csv, --xlsx or --grades (see --help)");
+}
 
 int Fail(const QString& message, int status) {
     std::fprintf(stderr, "quellor: %s\n", qPrintable(message));
@@ -331,12 +333,13 @@ int main(int argc, char* argv[]) {
             QlrFile::SaveProblem(doc, LocalFileName::Bytes(parser.value("save")).toStdString()));
         return problem.isEmpty() ? 0 : Fail(problem, 1);
     }
-    reading.reset();
+    // The display is checked, and the line of a failed start made, while the texts are installed.
     if (parser.isSet("render") || parser.isSet("pdf")) {
         if (!DisplayCheck::HasDisplay())
             qputenv("QT_QPA_PLATFORM", "offscreen");
         const PrivateRuntimeFolder runtime;
         DisplayCheck::GuardPlatformStart("quellor", "QT_QPA_PLATFORM=offscreen");
+        reading.reset();
         QApplication app(argc, argv);
         DisplayCheck::PlatformStarted();
         StartTexts(parser);
@@ -346,8 +349,9 @@ int main(int argc, char* argv[]) {
     }
 
     if (!DisplayCheck::HasDisplay())
-        return DisplayCheck::ReportNoDisplay("quellor", kHeadlessOptions);
-    DisplayCheck::GuardPlatformStart("quellor", kHeadlessOptions);
+        return DisplayCheck::ReportNoDisplay("quellor", HeadlessOptions());
+    DisplayCheck::GuardPlatformStart("quellor", HeadlessOptions());
+    reading.reset();
     QApplication app(argc, argv);
     DisplayCheck::PlatformStarted();
     StartTexts(parser);

@@ -33,6 +33,25 @@
     </message>
 </context>
 <context>
+    <name>BoundedFile</name>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>папка, а не файл</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>длиннее %1 байт</translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>ошибка чтения</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 is given more than once</source>
@@ -131,6 +150,37 @@
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Введите целое число от %1 до %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>the window system cannot be reached</source>
+        <translation>оконная система недоступна</translation>
+    </message>
+    <message>
+        <source>the Qt platform plugin &quot;%1&quot; cannot be started</source>
+        <translation>модуль платформы Qt «%1» не запускается</translation>
+    </message>
+    <message>
+        <source>no X server answers on DISPLAY %1</source>
+        <translation>на DISPLAY %1 не отвечает X-сервер</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on WAYLAND_DISPLAY %1</source>
+        <translation>на WAYLAND_DISPLAY %1 не отвечает композитор Wayland</translation>
+    </message>
+    <message>
+        <source>DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset</source>
+        <translation>DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM не заданы</translation>
+    </message>
+    <message>
+        <source>QT_QPA_PLATFORM chooses X11 but DISPLAY is unset</source>
+        <translation>QT_QPA_PLATFORM выбирает X11, но DISPLAY не задан</translation>
+    </message>
+    <message>
+        <source>%1: no display (%2); for use without a window try %3</source>
+        <translation>%1: нет дисплея (%2); для работы без окна попробуйте %3</translation>
     </message>
 </context>
 <context>

@@ -638,6 +638,10 @@
         <source>--report, --save, --render, --pdf, --csv, --xlsx and --grades go one at a time</source>
         <translation>--report, --save, --render, --pdf, --csv, --xlsx and --grades go one at a time</translation>
     </message>
+    <message>
+        <source>--report, --save, --render, --pdf, --csv, --xlsx or --grades (see --help)</source>
+        <translation>--report, --save, --render, --pdf, --csv, --xlsx or --grades (see --help)</translation>
+    </message>
 </context>
 <context>
     <name>QuellorCommands</name>

@@ -638,6 +638,10 @@
         <source>--report, --save, --render, --pdf, --csv, --xlsx and --grades go one at a time</source>
         <translation>--report, --save, --render, --pdf, --csv, --xlsx и --grades указываются по одному</translation>
     </message>
+    <message>
+        <source>--report, --save, --render, --pdf, --csv, --xlsx or --grades (see --help)</source>
+        <translation>--report, --save, --render, --pdf, --csv, --xlsx или --grades (см. --help)</translation>
+    </message>
 </context>
 <context>
     <name>QuellorCommands</name>

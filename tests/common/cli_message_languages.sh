@@ -106,4 +106,11 @@ exact "quellor: --size wants WIDTHxHEIGHT in pixels, e.g. 1024x700, not '0x300'"
     env LANG=C "$quellor" --render work --size 0x300 -o "$dir/q.png"
 exact "quellor: --lang wants ru, en or C, not 'de'" env LANG=C "$quellor" --lang de --report
 exact "quellor: --lang принимает ru, en или C, а не «de»" env LANG=ru_RU.UTF-8 "$quellor" --lang de --report
+# Without a display the window says so in the same language.
+exact "quellor: нет дисплея (DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM не заданы); для работы без окна попробуйте \
+--report, --save, --render, --pdf, --csv, --xlsx или --grades (см. --help)" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=ru_RU.UTF-8 "$quellor"
+exact "mutavi: no display (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset); for use without a window try \
+--report, --render, --sweep, --journal-csv, --journal-xlsx or --journal-pdf" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=ru_RU.UTF-8 "$mutavi" --lang en
 echo "message languages: ok"
