@@ -347,7 +347,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName("Mutavi");
     QCoreApplication::setApplicationVersion(LAB_VERSION);
     const QStringList arguments = LocalFileName::Arguments(argc, argv);
-    CommandLine::ChooseLanguage("mutavi", arguments);
+    QCommandLineParser first; // the options' texts before the language is chosen
+    CommandLine::ChooseLanguage("mutavi", arguments, AddOptions(first));
     QCommandLineParser parser;
     const QList<QCommandLineOption> options = AddOptions(parser);
     if (!parser.parse(arguments))

@@ -253,9 +253,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName("Quellor");
     QCoreApplication::setApplicationVersion(LAB_VERSION);
     const QStringList arguments = LocalFileName::Arguments(argc, argv);
-    CommandLine::ChooseLanguage("quellor", arguments);
-    QCommandLineParser parser;
     const bool gradesTable = arguments.contains("--grades");
+    CommandLine::ChooseLanguage("quellor", arguments, Options(gradesTable));
+    QCommandLineParser parser;
     const QList<QCommandLineOption> options = Options(gradesTable);
     AddOptions(parser, options);
     if (!parser.parse(arguments))

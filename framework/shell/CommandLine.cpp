@@ -10,17 +10,16 @@
 #include <cerrno>
 #include <cstdio>
 
-void CommandLine::ChooseLanguage(const QString& program, const QStringList& arguments) {
-    QString value;
-    for (qsizetype i = 1; i < arguments.size() && value.isEmpty(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == QStringLiteral("--")) // the end of the options
-            break;
-        if (argument == QStringLiteral("--lang") && i + 1 < arguments.size())
-            value = arguments[i + 1];
-        else if (argument.startsWith(QStringLiteral("--lang=")))
-            value = argument.mid(7);
-    }
+void CommandLine::ChooseLanguage(const QString& program, const QStringList& arguments,
+                                 const QList<QCommandLineOption>& options) {
+    // Read as the program reads it, so that --lang is found where the parser finds it (not as another
+    // option's value); its errors are the program's to report, once the language is installed.
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions(options);
+    parser.parse(arguments);
+    const QString value = parser.value(QStringLiteral("lang"));
     Language::Apply(program, Language::Check(value).isEmpty() ? value : QString());
 }
 

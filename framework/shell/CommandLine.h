@@ -30,11 +30,12 @@ public:
         QString output;
     };
 
-    // Installs the language of the command line ARGUMENTS before they are parsed: that of "--lang X" or
-    // "--lang=X" when X is a known language, else the program's own choice (Language::Choose). A wrong
-    // value is refused by Language::Check once the command line is parsed. Needs the application object
-    // and its name.
-    static void ChooseLanguage(const QString& program, const QStringList& arguments);
+    // Installs the language of the command line ARGUMENTS, read with the program's OPTIONS, before they
+    // are parsed for their messages: --lang's value when it is a known language, else the program's own
+    // choice (Language::Choose). A wrong value is refused by Language::Check once the command line is
+    // parsed. Needs the application object and its name.
+    static void ChooseLanguage(const QString& program, const QStringList& arguments,
+                               const QList<QCommandLineOption>& options);
 
     // Every option once at most, and none with an empty value ("--save a --save b", "-o ''").
     static QString CheckOnce(const QCommandLineParser& parser, const QList<QCommandLineOption>& options);
