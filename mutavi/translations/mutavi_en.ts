@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AutomationServer</name>
+    <message>
+        <source>the D-Bus session bus does not answer within %1 s</source>
+        <translation>the D-Bus session bus does not answer within %1 s</translation>
+    </message>
+    <message>
+        <source>cannot take the name %1 on the session bus: %2</source>
+        <translation>cannot take the name %1 on the session bus: %2</translation>
+    </message>
+    <message>
+        <source>the session bus refused the name %1</source>
+        <translation>the session bus refused the name %1</translation>
+    </message>
+    <message>
+        <source>%1 is held by another instance; %2 is served on %3 until it is free</source>
+        <translation>%1 is held by another instance; %2 is served on %3 until it is free</translation>
+    </message>
+    <message>
+        <source>no D-Bus session bus for the automation start (%1)</source>
+        <translation>no D-Bus session bus for the automation start (%1)</translation>
+    </message>
+    <message>
+        <source>cannot prepare for termination signals: %1</source>
+        <translation>cannot prepare for termination signals: %1</translation>
+    </message>
+    <message>
+        <source>cannot register the object %1</source>
+        <translation>cannot register the object %1</translation>
+    </message>
+</context>
+<context>
     <name>BenchOptions</name>
     <message>
         <source>--%1 takes a whole number from %2 to %3, not &apos;%4&apos;</source>
@@ -18,6 +49,21 @@
     <message>
         <source>unknown option --%1</source>
         <translation>unknown option --%1</translation>
+    </message>
+</context>
+<context>
+    <name>BusWatch</name>
+    <message>
+        <source>the session bus closed the connection</source>
+        <translation>the session bus closed the connection</translation>
+    </message>
+    <message>
+        <source>the session bus does not answer within %1 s</source>
+        <translation>the session bus does not answer within %1 s</translation>
+    </message>
+    <message>
+        <source>the session bus fails to answer a ping: %1</source>
+        <translation>the session bus fails to answer a ping: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AutomationServer</name>
+    <message>
+        <source>the D-Bus session bus does not answer within %1 s</source>
+        <translation>сеансовая шина D-Bus не отвечает в течение %1 с</translation>
+    </message>
+    <message>
+        <source>cannot take the name %1 on the session bus: %2</source>
+        <translation>не удаётся занять имя %1 на сеансовой шине: %2</translation>
+    </message>
+    <message>
+        <source>the session bus refused the name %1</source>
+        <translation>сеансовая шина отказала в имени %1</translation>
+    </message>
+    <message>
+        <source>%1 is held by another instance; %2 is served on %3 until it is free</source>
+        <translation>имя %1 занято другим экземпляром; %2 обслуживается на %3, пока оно не освободится</translation>
+    </message>
+    <message>
+        <source>no D-Bus session bus for the automation start (%1)</source>
+        <translation>нет сеансовой шины D-Bus для запуска автоматизации (%1)</translation>
+    </message>
+    <message>
+        <source>cannot prepare for termination signals: %1</source>
+        <translation>не удаётся подготовиться к сигналам завершения: %1</translation>
+    </message>
+    <message>
+        <source>cannot register the object %1</source>
+        <translation>не удаётся зарегистрировать объект %1</translation>
+    </message>
+</context>
+<context>
     <name>BenchOptions</name>
     <message>
         <source>--%1 takes a whole number from %2 to %3, not &apos;%4&apos;</source>
@@ -18,6 +49,21 @@
     <message>
         <source>unknown option --%1</source>
         <translation>неизвестный параметр --%1</translation>
+    </message>
+</context>
+<context>
+    <name>BusWatch</name>
+    <message>
+        <source>the session bus closed the connection</source>
+        <translation>сеансовая шина закрыла соединение</translation>
+    </message>
+    <message>
+        <source>the session bus does not answer within %1 s</source>
+        <translation>сеансовая шина не отвечает в течение %1 с</translation>
+    </message>
+    <message>
+        <source>the session bus fails to answer a ping: %1</source>
+        <translation>сеансовая шина не отвечает на проверку связи: %1</translation>
     </message>
 </context>
 <context>

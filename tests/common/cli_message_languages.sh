@@ -113,4 +113,12 @@ exact "quellor: нет дисплея (DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFO
 exact "mutavi: no display (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset); for use without a window try \
 --report, --render, --sweep, --journal-csv, --journal-xlsx or --journal-pdf" \
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=ru_RU.UTF-8 "$mutavi" --lang en
+# The automation start without a bus: its own words in the language, the bus library's reason as it is.
+for entry in "C|mutavi: no D-Bus session bus for the automation start (" \
+    "ru_RU.UTF-8|mutavi: нет сеансовой шины D-Bus для запуска автоматизации ("; do
+    IFS='|' read -r locale start <<<"$entry"
+    expect 1 "-Automation without a bus ($locale)" \
+        env LANG="$locale" DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/no-bus" "$mutavi" -Automation
+    [[ "$(cat "$dir/err")" == "$start"* ]] || fail "-Automation without a bus ($locale): $(cat "$dir/err")"
+done
 echo "message languages: ok"
