@@ -21,6 +21,7 @@
 #include "MutaviView.h"
 #include "StudentIdentity.h"
 
+#include "ByteFileWriter.h"
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "Language.h"
@@ -37,7 +38,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <new>
 
@@ -48,25 +48,26 @@ struct Help {
     Q_DECLARE_TR_FUNCTIONS(MutaviHelp)
 };
 
-constexpr const char* kHeadlessOptions =
-    "--report, --render, --sweep, --journal-csv, --journal-xlsx or --journal-pdf";
+// The messages of the command line, in the language of messages (Language::MessageText).
+struct Message {
+    Q_DECLARE_TR_FUNCTIONS(MutaviCommandLine)
+};
+
 const char* const kUses[] = {"report", "render", "sweep", "journal-csv", "journal-xlsx", "journal-pdf"};
 const char* const kParameterOptions[] = {"voltage", "omega", "radius", "turns", "scale", "steps"};
+
+// What a run without a window may use, for the line that says there is no display.
+QString HeadlessOptions() {
+    return CommandLine::Listed(
+        {"--report", "--render", "--sweep", "--journal-csv", "--journal-xlsx", "--journal-pdf"});
+}
 
 int Fail(const QString& message, int status) {
     std::fprintf(stderr, "mutavi: %s\n", qPrintable(message));
     return status;
 }
 
-bool HasArgument(int argc, char* argv[], const char* name) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], name, std::strlen(name)) == 0 &&
-            (argv[i][std::strlen(name)] == '\0' || argv[i][std::strlen(name)] == '='))
-            return true;
-    return false;
-}
-
-// The options and arguments; their texts are translated once the language is chosen. The bench's
+// The options and arguments, their texts in the language chosen. The bench's
 // parameters default to the bench's start: U1 = 0 V (so I1 and U2 read 0 and the measured M is empty),
 // omega 314.159 rad/s, R = 4 cm, 670 turns, a 20 cm scale, the coil at its starting place.
 QList<QCommandLineOption> AddOptions(QCommandLineParser& parser) {
@@ -124,7 +125,7 @@ QString UseOf(const QCommandLineParser& parser, QString& problem) {
         if (!parser.isSet(name))
             continue;
         if (!use.isEmpty())
-            problem = "--" + use + " and --" + name + " go separately";
+            problem = Message::tr("--%1 and --%2 go separately").arg(use, name);
         use = name;
     }
     return use;
@@ -138,27 +139,28 @@ QString CheckUnused(const QCommandLineParser& parser, const QString& use) {
     if (use != "report")
         problem = CommandLine::CheckUnused(parser, {"json"}, "--report");
     if (problem.isEmpty() && use != "report" && use != "sweep")
-        problem = CommandLine::CheckUnused(parser, {"width"}, "--report or --sweep");
+        problem = CommandLine::CheckUnused(parser, {"width"}, CommandLine::Listed({"--report", "--sweep"}));
     if (problem.isEmpty() && use != "sweep")
         problem = CommandLine::CheckUnused(parser, {"csv", "xlsx"}, "--sweep");
     if (problem.isEmpty() && parser.isSet("csv") && parser.isSet("xlsx"))
-        problem = "--csv and --xlsx go separately";
+        problem = Message::tr("--%1 and --%2 go separately").arg("csv", "xlsx");
     if (problem.isEmpty() && use == "sweep")
-        problem = CommandLine::CheckUnused(parser, {"steps"}, "--report or --render");
+        problem = CommandLine::CheckUnused(parser, {"steps"}, CommandLine::Listed({"--report", "--render"}));
     if (problem.isEmpty() && use != "render")
         problem = CommandLine::CheckUnused(parser, {"size", "o", "unlocked", "render-scale"}, "--render");
     if (problem.isEmpty() && use != "journal-pdf")
         problem = CommandLine::CheckUnused(parser, {"student", "group"}, "--journal-pdf");
     if (problem.isEmpty() && (use.isEmpty() || journal))
-        problem = CommandLine::CheckUnused(parser, {"exact"}, "--report, --render or --sweep");
+        problem = CommandLine::CheckUnused(parser, {"exact"},
+                                           CommandLine::Listed({"--report", "--render", "--sweep"}));
     for (const char* name : kParameterOptions)
         if (problem.isEmpty() && journal && parser.isSet(name))
-            problem = CommandLine::Spelling(name) + " does not go with --" + use;
+            problem = Message::tr("%1 does not go with --%2").arg(CommandLine::Spelling(name), use);
     const qsizetype files = parser.positionalArguments().size();
     if (problem.isEmpty() && journal && files != 1)
-        problem = "--" + use + " OUT takes one journal FILE";
+        problem = Message::tr("--%1 OUT takes one journal FILE").arg(use);
     if (problem.isEmpty() && !use.isEmpty() && !journal && files > 0)
-        problem = "a document FILE opens in the window only, not with --" + use;
+        problem = Message::tr("a document FILE opens in the window only, not with --%1").arg(use);
     return problem;
 }
 
@@ -167,9 +169,8 @@ QString ReadBenchOptions(const QCommandLineParser& parser, BenchOptions& options
     for (const char* name : kParameterOptions) {
         if (!parser.isSet(name))
             continue;
-        const std::string problem = options.Set(name, parser.value(name).toStdString());
-        if (!problem.empty())
-            return QString::fromStdString(problem);
+        if (const CoreMessage problem = options.Set(name, parser.value(name).toStdString()); !problem.Empty())
+            return Language::MessageText(problem);
     }
     return {};
 }
@@ -185,7 +186,8 @@ bool ParsePixels(const QString& text, int& value) {
 QString ReadWidth(const QCommandLineParser& parser, int& width) {
     width = 900;
     if (parser.isSet("width") && !ParsePixels(parser.value("width"), width))
-        return "--width takes a whole number of pixels from 1 to 20000, not '" + parser.value("width") + "'";
+        return Message::tr("--width takes a whole number of pixels from 1 to 20000, not '%1'")
+            .arg(parser.value("width"));
     return {};
 }
 
@@ -194,9 +196,9 @@ int WriteWorkbook(const Journal& journal, const QString& output) {
     const SpreadsheetBook book = JournalTable::Book(journal, [](const char* text) {
         return QCoreApplication::translate("JournalTable", text).toStdString();
     });
-    if (const std::string reason = XlsxFile::Write(book, QFile::encodeName(output).toStdString());
-        !reason.empty())
-        return Fail("cannot write " + output + ": " + QString::fromStdString(reason), 1);
+    if (const CoreMessage reason = XlsxFile::Write(book, QFile::encodeName(output).toStdString());
+        !reason.Empty())
+        return Fail(CommandLine::CannotWrite(output, Language::MessageText(reason)), 1);
     return 0;
 }
 
@@ -255,15 +257,15 @@ int Sweep(const QCommandLineParser& parser, const BenchOptions& options) {
 int ExportJournal(const QCommandLineParser& parser) {
     const QString path = parser.positionalArguments().first();
     const JournalFile::ReadResult read = JournalFile::Load(LocalFileName::Bytes(path).toStdString());
-    if (!read.error.Empty()) // the command line speaks the source language
-        return Fail("cannot read " + path + ": " + QString::fromStdString(read.error.Text()), 1);
+    if (!read.error.Empty())
+        return Fail(CommandLine::CannotRead(path, Language::MessageText(read.error)), 1);
     if (parser.isSet("journal-xlsx"))
         return WriteWorkbook(read.journal, parser.value("journal-xlsx"));
     const QString output = parser.value("journal-csv");
     const std::string text = JournalTable::Csv(read.journal);
-    if (const QString reason = PictureFile::SaveBytes(QByteArray::fromStdString(text), output);
-        !reason.isEmpty())
-        return Fail("cannot write " + output + ": " + reason, 1);
+    if (const CoreMessage reason = ByteFileWriter::Write(LocalFileName::Bytes(output).toStdString(), text);
+        !reason.Empty())
+        return Fail(CommandLine::CannotWrite(output, Language::MessageText(reason)), 1);
     return 0;
 }
 
@@ -273,7 +275,7 @@ int ExportJournalPdf(const QCommandLineParser& parser) {
     const QString path = parser.positionalArguments().first();
     const JournalFile::ReadResult read = JournalFile::Load(LocalFileName::Bytes(path).toStdString());
     if (!read.error.Empty())
-        return Fail("cannot read " + path + ": " + QString::fromStdString(read.error.Text()), 1);
+        return Fail(CommandLine::CannotRead(path, Language::MessageText(read.error)), 1);
     HeadlessBench bench;
     if (const QString problem = PrepareBench(parser, BenchOptions(), bench); !problem.isEmpty())
         return Fail(problem, 2);
@@ -284,24 +286,19 @@ int ExportJournalPdf(const QCommandLineParser& parser) {
     if (const QString reason = JournalPrint::WritePdf(
             output, read.journal, JournalPlot::Build(read.journal, bench.model, bench.layout), student);
         !reason.isEmpty())
-        return Fail("cannot write " + output + ": " + reason, 1);
+        return Fail(CommandLine::CannotWrite(output, reason), 1);
     return 0;
 }
 
 int Render(const QCommandLineParser& parser, const BenchOptions& options) {
-    const QString what = parser.value("render");
-    if (what != "bench" && what != "photo" && what != "scheme" && what != "formulas")
-        return Fail("--render takes bench, photo, scheme or formulas, not '" + what + "'", 2);
-    double scale = 1;
-    if (const QString problem = CommandLine::ParseScale(parser, "render-scale", scale); !problem.isEmpty())
+    CommandLine::Render render;
+    if (const QString problem = CommandLine::ParseRender(parser, {"bench", "photo", "scheme", "formulas"},
+                                                         "render-scale", {"png"}, render);
+        !problem.isEmpty())
         return Fail(problem, 2);
-    int width = 0, height = 0;
-    if (const QString problem = CommandLine::ParseSize(parser, scale, width, height); !problem.isEmpty())
-        return Fail(problem, 2);
-    if (!parser.isSet("output"))
-        return Fail("--render needs -o OUT.png", 2);
-    if (const QString problem = CommandLine::CheckSuffix(parser.value("output"), {"png"}); !problem.isEmpty())
-        return Fail(problem, 2);
+    const QString& what = render.mode;
+    const double scale = render.scale;
+    const int width = render.width, height = render.height;
 
     // A message of the model goes to stderr instead of a box.
     MessageBox::SetHandler([](const QString& text, MessageBox::Icon) { Fail(text, 0); });
@@ -325,9 +322,8 @@ int Render(const QCommandLineParser& parser, const BenchOptions& options) {
     } catch (const std::bad_alloc&) {
         return Fail(CommandLine::OutOfMemory(qRound(width * scale), qRound(height * scale)), 1);
     }
-    const QString output = parser.value("output");
-    if (const QString reason = PictureFile::SavePng(view.image(), output); !reason.isEmpty())
-        return Fail("cannot write " + output + ": " + reason, 1);
+    if (const QString reason = PictureFile::SavePng(view.image(), render.output); !reason.isEmpty())
+        return Fail(CommandLine::CannotWrite(render.output, reason), 1);
     return 0;
 }
 
@@ -345,51 +341,33 @@ int main(int argc, char* argv[]) {
     if (AutomationServer::IsAutomationStart(argc, argv))
         return AutomationServer::Run(argc, argv);
 
-    // The picture and the journal's PDF need fonts and a painter: a GUI application on the offscreen
-    // platform.
-    const bool render = HasArgument(argc, argv, "--render") || HasArgument(argc, argv, "--journal-pdf");
-    const bool headless = render || HasArgument(argc, argv, "--report") ||
-                          HasArgument(argc, argv, "--sweep") || HasArgument(argc, argv, "--journal-csv") ||
-                          HasArgument(argc, argv, "--journal-xlsx") || HasArgument(argc, argv, "--help") ||
-                          HasArgument(argc, argv, "--version") || HasArgument(argc, argv, "-h");
-    if (headless && !std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (!headless && !DisplayCheck::HasDisplay())
-        return DisplayCheck::ReportNoDisplay("mutavi", kHeadlessOptions);
-
-    std::unique_ptr<QCoreApplication> app;
-    const std::unique_ptr<PrivateRuntimeFolder> runtime =
-        render ? std::make_unique<PrivateRuntimeFolder>() : nullptr;
-    if (render || !headless) {
-        DisplayCheck::GuardPlatformStart("mutavi", render ? "QT_QPA_PLATFORM=offscreen" : kHeadlessOptions);
-        app = std::make_unique<QApplication>(argc, argv);
-        DisplayCheck::PlatformStarted();
-    } else
-        app = std::make_unique<QCoreApplication>(argc, argv);
+    // The command line is read under a core application, in the language chosen before (so that every
+    // message, Qt's parse errors too, reads in it); a mode that needs a painter or a window replaces it.
+    auto reading = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName("Mutavi");
     QCoreApplication::setApplicationVersion(LAB_VERSION);
-
+    const QStringList arguments = LocalFileName::Arguments(argc, argv);
+    QCommandLineParser first; // the options' texts before the language is chosen
+    CommandLine::ChooseLanguage("mutavi", arguments, AddOptions(first));
     QCommandLineParser parser;
     const QList<QCommandLineOption> options = AddOptions(parser);
-    if (!parser.parse(LocalFileName::Arguments(argc, argv)))
+    if (!parser.parse(arguments))
         return Fail(parser.errorText(), 2);
-    if (parser.isSet("help")) {
-        Language::Apply("mutavi", parser.value("lang"));
-        QCommandLineParser help; // made anew, in the language now chosen
-        AddOptions(help);
-        std::fputs(qPrintable(help.helpText()), stdout);
-        return 0;
-    }
     if (parser.isSet("version")) {
         std::printf("Mutavi %s\n", LAB_VERSION);
         return 0;
     }
+    if (parser.isSet("help")) { // the usage line names the program as it was started
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet("help-all"))
+        parser.process(arguments); // prints the help with Qt's own options too and exits with status 0
     if (const QString problem = CommandLine::CheckOnce(parser, options); !problem.isEmpty())
         return Fail(problem, 2);
     if (parser.isSet("lang"))
         if (const QString problem = Language::Check(parser.value("lang")); !problem.isEmpty())
             return Fail(problem, 2);
-    Language::Apply("mutavi", parser.value("lang"));
     QString usage;
     const QString use = UseOf(parser, usage);
     if (usage.isEmpty())
@@ -402,15 +380,32 @@ int main(int argc, char* argv[]) {
         return Fail(problem, 2);
     if (parser.isSet("report"))
         return Report(parser, bench);
-    if (parser.isSet("render"))
-        return Render(parser, bench);
     if (parser.isSet("sweep"))
         return Sweep(parser, bench);
     if (parser.isSet("journal-csv") || parser.isSet("journal-xlsx"))
         return ExportJournal(parser);
-    if (parser.isSet("journal-pdf"))
-        return ExportJournalPdf(parser);
-    if (headless)
-        return Fail("nothing to do; try --help", 2);
-    return RunWindow(static_cast<QApplication&>(*app), parser.positionalArguments());
+
+    // The picture and the journal's PDF need fonts and a painter: a GUI application, on the offscreen
+    // platform unless one is chosen, in a runtime folder of its own where the session has none. The
+    // display is checked, and the line of a failed start made, while the texts are installed.
+    if (parser.isSet("render") || parser.isSet("journal-pdf")) {
+        if (!std::getenv("QT_QPA_PLATFORM"))
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        const PrivateRuntimeFolder runtime;
+        DisplayCheck::GuardPlatformStart("mutavi", "QT_QPA_PLATFORM=offscreen");
+        reading.reset();
+        QApplication app(argc, argv);
+        DisplayCheck::PlatformStarted();
+        Language::Apply("mutavi", parser.value("lang"));
+        return parser.isSet("render") ? Render(parser, bench) : ExportJournalPdf(parser);
+    }
+
+    if (!DisplayCheck::HasDisplay())
+        return DisplayCheck::ReportNoDisplay("mutavi", HeadlessOptions());
+    DisplayCheck::GuardPlatformStart("mutavi", HeadlessOptions());
+    reading.reset();
+    QApplication app(argc, argv);
+    DisplayCheck::PlatformStarted();
+    Language::Apply("mutavi", parser.value("lang"));
+    return RunWindow(app, parser.positionalArguments());
 }

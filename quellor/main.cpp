@@ -11,9 +11,9 @@
 //   --grades --xlsx OUT.xlsx FILE...                the same table as a workbook
 //   --exact                                         with --report, --render or --csv: the exact model;
 //                                                   with --pdf: its pages after the course's
+#include "ByteFileWriter.h"
 #include "ClassGradeTable.h"
 #include "CommandLine.h"
-#include "CoreMessageText.h"
 #include "DisplayCheck.h"
 #include "Language.h"
 #include "LocalFileName.h"
@@ -37,6 +37,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <memory>
 #include <new>
 
 namespace {
@@ -46,30 +47,32 @@ struct Help {
     Q_DECLARE_TR_FUNCTIONS(QuellorHelp)
 };
 
-constexpr const char* kHeadlessOptions =
-    "--report, --save, --render, --pdf, --csv, --xlsx or --grades (see --help)";
+// The messages of the command line, in the language of messages (Language::MessageText).
+struct Message {
+    Q_DECLARE_TR_FUNCTIONS(QuellorCommandLine)
+};
 
 // A rendered plot square maps to finite metres for every work field that the dialog accepts.
 static_assert(WorkField::kLargestPlotSide >= CommandLine::kLargestSide);
+
+// What a run without a window may use, for the line that says there is no display.
+QString HeadlessOptions() {
+    return Message::tr("--report, --save, --render, --pdf, --csv, --xlsx or --grades (see --help)");
+}
 
 int Fail(const QString& message, int status) {
     std::fprintf(stderr, "quellor: %s\n", qPrintable(message));
     return status;
 }
 
-// The default study, or FILE loaded over it; a file refused gives its reason in the chosen language.
+// The default study, or FILE loaded over it; a file refused gives its reason in the language of messages.
 bool LoadStudy(const QStringList& files, CQuellorDoc& doc, QString& problem) {
     doc.OnNewDocument();
     if (files.isEmpty())
         return true;
-    problem = CoreMessageText(QlrFile::LoadProblem(LocalFileName::Bytes(files.first()).toStdString(), doc));
+    problem =
+        Language::MessageText(QlrFile::LoadProblem(LocalFileName::Bytes(files.first()).toStdString(), doc));
     return problem.isEmpty();
-}
-
-// An SVG or PDF picture is drawn as vectors.
-bool VectorSuffix(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == "svg" || suffix == "pdf";
 }
 
 FieldModel ModelOf(const QCommandLineParser& parser) {
@@ -77,26 +80,15 @@ FieldModel ModelOf(const QCommandLineParser& parser) {
 }
 
 int Render(const QCommandLineParser& parser, const QStringList& files) {
-    const QuellorPictures::Picture* picture = QuellorPictures::Find(parser.value("render"));
-    if (!picture)
-        return Fail(
-            "unknown render mode \"" + parser.value("render") + "\" (" + QuellorPictures::Names() + ")", 2);
-    double scale = 1;
-    if (const QString problem = CommandLine::ParseScale(parser, "scale", scale); !problem.isEmpty())
+    CommandLine::Render render;
+    if (const QString problem = CommandLine::ParseRender(parser, QuellorPictures::Names().split('|'), "scale",
+                                                         {"png", "svg", "pdf"}, render);
+        !problem.isEmpty())
         return Fail(problem, 2);
-    int width = 0, height = 0;
-    if (const QString problem = CommandLine::ParseSize(parser, scale, width, height); !problem.isEmpty())
-        return Fail(problem, 2);
-    if (!parser.isSet("output"))
-        return Fail(QString("--render needs -o OUT.png"), 2);
-    const QString output = parser.value("output");
-    if (const QString problem = CommandLine::CheckSuffix(output, {"png", "svg", "pdf"}); !problem.isEmpty())
-        return Fail(problem, 2);
-    const bool vectors = VectorSuffix(output);
-    if (vectors)
-        if (const QString problem = CommandLine::CheckUnused(parser, {"scale"}, "-o OUT.png");
-            !problem.isEmpty())
-            return Fail(problem, 2);
+    const QuellorPictures::Picture* picture = QuellorPictures::Find(render.mode);
+    const double scale = render.scale;
+    const int width = render.width, height = render.height;
+    const QString& output = render.output;
     CQuellorDoc doc;
     QString problem;
     if (!LoadStudy(files, doc, problem))
@@ -113,7 +105,7 @@ int Render(const QCommandLineParser& parser, const QStringList& files) {
         return Fail(CommandLine::OutOfMemory(qRound(width * scale), qRound(height * scale)), 1);
     }
     if (const QString reason = PictureFile::Save(view.image(), view.drawing(), output); !reason.isEmpty())
-        return Fail("cannot write " + output + ": " + reason, 1);
+        return Fail(CommandLine::CannotWrite(output, reason), 1);
     return 0;
 }
 
@@ -174,7 +166,7 @@ int WriteReport(const QString& output, const QStringList& files, const StudentId
         return Fail(problem, 1);
     if (const QString reason = QuellorLabReport::SavePdf(doc, StudyName(files), student, output, model);
         !reason.isEmpty())
-        return Fail("cannot write " + output + ": " + reason, 1);
+        return Fail(CommandLine::CannotWrite(output, reason), 1);
     return 0;
 }
 
@@ -184,9 +176,10 @@ int WriteMarks(const QString& output, const QStringList& files, FieldModel model
     if (!LoadStudy(files, doc, problem))
         return Fail(problem, 1);
     const std::string csv = QuellorMarks::Csv(doc, model);
-    if (const QString reason = PictureFile::SaveBytes(QByteArray::fromStdString(csv), output);
+    if (const QString reason =
+            Language::MessageText(ByteFileWriter::Write(LocalFileName::Bytes(output).toStdString(), csv));
         !reason.isEmpty())
-        return Fail("cannot write " + output + ": " + reason, 1);
+        return Fail(CommandLine::CannotWrite(output, reason), 1);
     return 0;
 }
 
@@ -222,7 +215,7 @@ int WriteTables(const QString& output, const QStringList& files) {
     if (!LoadStudy(files, doc, problem))
         return Fail(problem, 1);
     if (const QString reason = QuellorWorkbook::Save(QuellorWorkbook::Tables(doc), output); !reason.isEmpty())
-        return Fail("cannot write " + output + ": " + reason, 1);
+        return Fail(CommandLine::CannotWrite(output, reason), 1);
     return 0;
 }
 
@@ -232,17 +225,16 @@ int WriteGrades(const QString& output, const QStringList& files) {
     SpreadsheetBook book;
     ReadClass(files, status).AddSheet(book);
     if (const QString reason = QuellorWorkbook::Save(book, output); !reason.isEmpty())
-        return Fail("cannot write " + output + ": " + reason, 1);
+        return Fail(CommandLine::CannotWrite(output, reason), 1);
     return status;
 }
 
-// The program's name for its settings, and its texts in the chosen language.
+// The texts of the application object made for a mode, in the language chosen on the command line.
 void StartTexts(const QCommandLineParser& parser) {
-    QCoreApplication::setApplicationName("Quellor");
     Language::Apply("quellor", parser.value("lang"));
 }
 
-// The command line's options and arguments; their texts are translated once the language is chosen.
+// The command line's options and arguments, their texts in the language chosen.
 void AddOptions(QCommandLineParser& parser, const QList<QCommandLineOption>& options) {
     parser.setApplicationDescription(
         Help::tr("Electrostatic field of a three-wire line above a conducting ground plane."));
@@ -252,34 +244,32 @@ void AddOptions(QCommandLineParser& parser, const QList<QCommandLineOption>& opt
     parser.addPositionalArgument("FILE", Help::tr("A study (.qlr) to open."));
 }
 
-// --help and --version, in the language of the command line; the usage line names the program as it
-// was started.
-int PrintAbout(int argc, char* argv[], const QCommandLineParser& parsed, bool grades) {
-    const QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(LAB_VERSION);
-    StartTexts(parsed);
-    if (parsed.isSet("version")) {
-        std::printf("Quellor %s\n", LAB_VERSION);
-        return 0;
-    }
-    QCommandLineParser parser;
-    AddOptions(parser, Options(grades));
-    std::fputs(qPrintable(parser.helpText()), stdout);
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCommandLineParser parser;
+    // The command line is read under a core application, in the language chosen before (so that every
+    // message, Qt's parse errors too, reads in it); a mode that needs a painter or a window replaces it.
+    auto reading = std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::setApplicationName("Quellor");
+    QCoreApplication::setApplicationVersion(LAB_VERSION);
     const QStringList arguments = LocalFileName::Arguments(argc, argv);
     const bool gradesTable = arguments.contains("--grades");
+    CommandLine::ChooseLanguage("quellor", arguments, Options(gradesTable));
+    QCommandLineParser parser;
     const QList<QCommandLineOption> options = Options(gradesTable);
     AddOptions(parser, options);
     if (!parser.parse(arguments))
         return Fail(parser.errorText(), 2);
-    if (parser.isSet("help") || parser.isSet("version"))
-        return PrintAbout(argc, argv, parser, gradesTable);
+    if (parser.isSet("version")) {
+        std::printf("Quellor %s\n", LAB_VERSION);
+        return 0;
+    }
+    if (parser.isSet("help")) { // the usage line names the program as it was started
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet("help-all"))
+        parser.process(arguments); // prints the help with Qt's own options too and exits with status 0
     if (const QString problem = CommandLine::CheckOnce(parser, options); !problem.isEmpty())
         return Fail(problem, 2);
     if (parser.isSet("lang"))
@@ -288,9 +278,9 @@ int main(int argc, char* argv[]) {
     const QStringList files = parser.positionalArguments();
     const bool grades = parser.isSet("grades");
     if (grades && files.isEmpty())
-        return Fail(QString("--grades needs at least one study file"), 2);
+        return Fail(Message::tr("--grades needs at least one study file"), 2);
     if (!grades && files.size() > 1)
-        return Fail(QString("one study file at most"), 2);
+        return Fail(Message::tr("one study file at most"), 2);
     if (!parser.isSet("report"))
         if (const QString problem = CommandLine::CheckUnused(parser, {"json"}, "--report");
             !problem.isEmpty())
@@ -301,8 +291,8 @@ int main(int argc, char* argv[]) {
                          int(parser.isSet("render")) + int(parser.isSet("pdf")) + int(marks) + int(tables) +
                          int(grades);
     if (headless > 1 || (grades && parser.isSet("csv") && parser.isSet("xlsx")))
-        return Fail(QString("--report, --save, --render, --pdf, --csv, --xlsx and --grades go one at a time"),
-                    2);
+        return Fail(
+            Message::tr("--report, --save, --render, --pdf, --csv, --xlsx and --grades go one at a time"), 2);
     if (!parser.isSet("render"))
         if (const QString problem = CommandLine::CheckUnused(parser, {"size", "o", "scale"}, "--render");
             !problem.isEmpty())
@@ -312,14 +302,12 @@ int main(int argc, char* argv[]) {
             !problem.isEmpty())
             return Fail(problem, 2);
     if (!parser.isSet("render") && !parser.isSet("report") && !parser.isSet("pdf") && !marks)
-        if (const QString problem =
-                CommandLine::CheckUnused(parser, {"exact"}, "--report, --render, --pdf or --csv");
+        if (const QString problem = CommandLine::CheckUnused(
+                parser, {"exact"}, CommandLine::Listed({"--report", "--render", "--pdf", "--csv"}));
             !problem.isEmpty())
             return Fail(problem, 2);
 
     if (grades || marks || tables) {
-        QCoreApplication app(argc, argv);
-        StartTexts(parser);
         if (tables)
             return WriteTables(parser.value("xlsx"), files);
         if (grades && parser.isSet("xlsx"))
@@ -328,8 +316,6 @@ int main(int argc, char* argv[]) {
                       : WriteMarks(parser.value("csv"), files, ModelOf(parser));
     }
     if (parser.isSet("report") || parser.isSet("save")) {
-        QCoreApplication app(argc, argv);
-        StartTexts(parser);
         CQuellorDoc doc;
         QString problem;
         if (!LoadStudy(files, doc, problem))
@@ -343,15 +329,17 @@ int main(int argc, char* argv[]) {
             const QString problem = CommandLine::FlushStandardOutput();
             return problem.isEmpty() ? 0 : Fail(problem, 1);
         }
-        problem = CoreMessageText(
+        problem = Language::MessageText(
             QlrFile::SaveProblem(doc, LocalFileName::Bytes(parser.value("save")).toStdString()));
         return problem.isEmpty() ? 0 : Fail(problem, 1);
     }
+    // The display is checked, and the line of a failed start made, while the texts are installed.
     if (parser.isSet("render") || parser.isSet("pdf")) {
         if (!DisplayCheck::HasDisplay())
             qputenv("QT_QPA_PLATFORM", "offscreen");
         const PrivateRuntimeFolder runtime;
         DisplayCheck::GuardPlatformStart("quellor", "QT_QPA_PLATFORM=offscreen");
+        reading.reset();
         QApplication app(argc, argv);
         DisplayCheck::PlatformStarted();
         StartTexts(parser);
@@ -361,8 +349,9 @@ int main(int argc, char* argv[]) {
     }
 
     if (!DisplayCheck::HasDisplay())
-        return DisplayCheck::ReportNoDisplay("quellor", kHeadlessOptions);
-    DisplayCheck::GuardPlatformStart("quellor", kHeadlessOptions);
+        return DisplayCheck::ReportNoDisplay("quellor", HeadlessOptions());
+    DisplayCheck::GuardPlatformStart("quellor", HeadlessOptions());
+    reading.reset();
     QApplication app(argc, argv);
     DisplayCheck::PlatformStarted();
     StartTexts(parser);

@@ -2,13 +2,15 @@
 
 #include "CanvasRecording.h"
 #include "CanvasView.h"
+#include "CoreMessageText.h"
 #include "LocalFileName.h"
 #include "PainterCanvas.h"
 
-#include <AtomicFile.h>
+#include <ByteFileWriter.h>
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -18,12 +20,20 @@
 #include <QSvgGenerator>
 
 #include <new>
+#include <string_view>
 
 namespace {
 
 constexpr qreal kPointsPerPixel = 72.0 / 96.0;
 
-const char* const kTooLarge = "the picture holds too much drawing to be saved as vectors";
+// The texts of this file, in the chosen language.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(PictureFile)
+};
+
+QString TooLarge() {
+    return Text::tr("the picture holds too much drawing to be saved as vectors");
+}
 
 // The drawing on white, one painter unit a pixel; false when the device cannot be painted on.
 bool PaintDrawing(QPaintDevice& device, const CanvasRecording& drawing, Size size) {
@@ -45,20 +55,16 @@ template <typename Encode> QString EncodeAndSave(const char* format, const QStri
     try {
         QBuffer buffer(&bytes);
         if (!encode(buffer))
-            return QStringLiteral("the picture could not be encoded as ") + QLatin1String(format);
+            return Text::tr("the picture could not be encoded as %1").arg(QLatin1String(format));
     } catch (const std::bad_alloc&) {
-        return "not enough memory to encode the picture";
+        return Text::tr("not enough memory to encode the picture");
     }
-    return PictureFile::SaveBytes(bytes, path);
+    return CoreMessageText(
+        ByteFileWriter::Write(LocalFileName::Bytes(path).toStdString(),
+                              std::string_view(bytes.constData(), std::size_t(bytes.size()))));
 }
 
 } // namespace
-
-QString PictureFile::SaveBytes(const QByteArray& bytes, const QString& path) {
-    const AtomicFile::Result result = AtomicFile::Write(LocalFileName::Bytes(path).toStdString(),
-                                                        bytes.constData(), std::size_t(bytes.size()));
-    return result.Ok() ? QString() : QString::fromStdString(AtomicFile::Describe(result));
-}
 
 QString PictureFile::SavePng(const QImage& image, const QString& path) {
     return EncodeAndSave("PNG", path, [&](QBuffer& buffer) {
@@ -68,7 +74,7 @@ QString PictureFile::SavePng(const QImage& image, const QString& path) {
 
 QString PictureFile::SaveSvg(const CanvasRecording& drawing, Size size, const QString& path) {
     if (!drawing.Complete())
-        return kTooLarge;
+        return TooLarge();
     return EncodeAndSave("SVG", path, [&](QBuffer& buffer) {
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
@@ -81,7 +87,7 @@ QString PictureFile::SaveSvg(const CanvasRecording& drawing, Size size, const QS
 
 QString PictureFile::SavePdf(const CanvasRecording& drawing, Size size, const QString& path) {
     if (!drawing.Complete())
-        return kTooLarge;
+        return TooLarge();
     return EncodeAndSave("PDF", path, [&](QBuffer& buffer) {
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&buffer);

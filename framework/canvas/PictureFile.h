@@ -3,11 +3,10 @@
 #include <QString>
 
 class CanvasRecording;
-class QByteArray;
 class QImage;
 struct Size;
 
-// A picture written as a PNG, SVG or PDF file whole or not at all (AtomicFile): on failure the file at
+// A picture written as a PNG, SVG or PDF file whole or not at all (ByteFileWriter): on failure the file at
 // the path stays as it was. SVG and PDF are vectors, the recorded drawing drawn again onto a white
 // picture of the given size in pixels (a PDF page of that size at 96 pixels to the inch).
 class PictureFile {
@@ -18,6 +17,4 @@ public:
     static QString SavePdf(const CanvasRecording& drawing, Size size, const QString& path);
     // By the path's suffix (".svg", ".pdf", else PNG): the image, or its drawing as vectors.
     static QString Save(const QImage& image, const CanvasRecording& drawing, const QString& path);
-    // Bytes made elsewhere (a report, a table), written with the same rules.
-    static QString SaveBytes(const QByteArray& bytes, const QString& path);
 };

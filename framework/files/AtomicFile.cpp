@@ -1,5 +1,7 @@
 #include "AtomicFile.h"
 
+#include "SystemError.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -16,6 +18,9 @@ namespace {
 
 using Failure = AtomicFile::Failure;
 using Result = AtomicFile::Result;
+
+// The catalogue context of this file's messages (LAB_TRANSLATE_NOOP names it again for lupdate).
+constexpr const char* kContext = "AtomicFile";
 
 constexpr std::size_t kSuffixBytes = 14; // ".tmp" and up to ten digits of an unsigned number
 
@@ -270,24 +275,34 @@ AtomicFile::Result AtomicFile::Write(const std::string& path, const Producer& pr
     });
 }
 
-std::string AtomicFile::Describe(const Result& result) {
+CoreMessage AtomicFile::Problem(const Result& result) {
+    // The C library's word for a failed call, or a general one where no call set errno.
+    const auto reason = [&result](const char* general) {
+        return result.error != 0 ? SystemError::Message(result.error) : CoreMessage(kContext, general);
+    };
     switch (result.failure) {
     case Failure::None:
         return {};
     case Failure::NotRegular:
-        return "not a regular file";
+        return {kContext, LAB_TRANSLATE_NOOP("AtomicFile", "not a regular file")};
     case Failure::ReadOnly:
-        return "the file is write-protected";
+        return {kContext, LAB_TRANSLATE_NOOP("AtomicFile", "the file is write-protected")};
     case Failure::DanglingLink:
-        return "a link to a file that does not exist";
+        return {kContext, LAB_TRANSLATE_NOOP("AtomicFile", "a link to a file that does not exist")};
     case Failure::LinkLoop:
-        return "a loop of links";
+        return {kContext, LAB_TRANSLATE_NOOP("AtomicFile", "a loop of links")};
     case Failure::ForeignLink:
-        return "a link of another user in a folder shared by all";
+        return {kContext,
+                LAB_TRANSLATE_NOOP("AtomicFile", "a link of another user in a folder shared by all")};
     case Failure::Owner:
-        return std::string("the file's owner and group cannot be kept (") +
-               (result.error != 0 ? std::strerror(result.error) : "write error") + ")";
+        return {kContext,
+                LAB_TRANSLATE_NOOP("AtomicFile", "the file's owner and group cannot be kept (%1)"),
+                {reason(LAB_TRANSLATE_NOOP("AtomicFile", "write error"))}};
     default:
-        return result.error != 0 ? std::strerror(result.error) : "write error";
+        return reason(LAB_TRANSLATE_NOOP("AtomicFile", "write error"));
     }
+}
+
+std::string AtomicFile::Describe(const Result& result) {
+    return Problem(result).Text();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CoreMessage.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -43,6 +45,8 @@ public:
     static Result Write(const std::string& path, const void* data, std::size_t size);
     static Result Write(const std::string& path, const Producer& produce);
 
-    // The reason of a failure in one line of English: "not a regular file", "No space left on device".
+    // The reason of a failure as a message in one line: "not a regular file", "No space left on device";
+    // Describe gives its source text (English).
+    static CoreMessage Problem(const Result& result);
     static std::string Describe(const Result& result);
 };

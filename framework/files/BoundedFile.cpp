@@ -1,5 +1,7 @@
 #include "BoundedFile.h"
 
+#include "SystemError.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -59,17 +61,25 @@ BoundedFile::Result BoundedFile::Read(const std::string& path, std::size_t limit
     return {};
 }
 
-std::string BoundedFile::Describe(const Result& result, std::size_t limit) {
+CoreMessage BoundedFile::Problem(const Result& result, std::size_t limit) {
+    constexpr const char* kContext = "BoundedFile";
     switch (result.failure) {
     case Failure::None:
         return {};
     case Failure::Folder:
-        return "a folder, not a file";
+        return {kContext, LAB_TRANSLATE_NOOP("BoundedFile", "a folder, not a file")};
     case Failure::NotRegular:
-        return "not a regular file";
+        return {kContext, LAB_TRANSLATE_NOOP("BoundedFile", "not a regular file")};
     case Failure::TooLarge:
-        return "longer than " + std::to_string(limit) + " bytes";
+        return {kContext,
+                LAB_TRANSLATE_NOOP("BoundedFile", "longer than %1 bytes"),
+                {CoreMessage::Verbatim(std::to_string(limit))}};
     default:
-        return result.error != 0 ? std::strerror(result.error) : "read error";
+        return result.error != 0 ? SystemError::Message(result.error)
+                                 : CoreMessage(kContext, LAB_TRANSLATE_NOOP("BoundedFile", "read error"));
     }
+}
+
+std::string BoundedFile::Describe(const Result& result, std::size_t limit) {
+    return Problem(result, limit).Text();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CoreMessage.h"
+
 #include <cstddef>
 #include <string>
 
@@ -25,6 +27,8 @@ public:
 
     static Result Read(const std::string& path, std::size_t limit, std::string& bytes);
 
-    // The reason of a failure in one line of English: "not a regular file", "longer than 4096 bytes".
+    // The reason of a failure as a message in one line: "not a regular file", "longer than 4096 bytes";
+    // Describe gives its source text (English).
+    static CoreMessage Problem(const Result& result, std::size_t limit);
     static std::string Describe(const Result& result, std::size_t limit);
 };

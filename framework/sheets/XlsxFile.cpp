@@ -127,27 +127,29 @@ bool WriteSheet(lxw_workbook* workbook, Formats& formats, const SpreadsheetBook:
 
 } // namespace
 
-std::string XlsxFile::Write(const SpreadsheetBook& book, const std::string& path) {
+CoreMessage XlsxFile::Write(const SpreadsheetBook& book, const std::string& path) {
     const PointDecimals points;
-    std::string refused;
+    CoreMessage refused;
     const AtomicFile::Result result = AtomicFile::Write(path, [&](const std::string& temporary) {
         lxw_workbook* workbook = workbook_new(temporary.c_str());
         if (!workbook)
             return ENOMEM;
         Formats formats(workbook);
         for (const SpreadsheetBook::Sheet& sheet : book.sheets())
-            if (refused.empty() && !WriteSheet(workbook, formats, sheet))
-                refused = "the sheet name \"" + sheet.name + "\" is not allowed";
+            if (refused.Empty() && !WriteSheet(workbook, formats, sheet))
+                refused = {"XlsxFile",
+                           LAB_TRANSLATE_NOOP("XlsxFile", "the sheet name \"%1\" is not allowed"),
+                           {CoreMessage::Verbatim(sheet.name)}};
         errno = 0;
         const QuietStandardError quiet;
         const lxw_error closed = workbook_close(workbook);
-        if (!refused.empty())
+        if (!refused.Empty())
             return EINVAL;
         if (closed == LXW_NO_ERROR)
             return 0;
         return errno != 0 ? errno : EIO;
     });
-    if (!refused.empty())
+    if (!refused.Empty())
         return refused;
-    return result.Ok() ? std::string() : AtomicFile::Describe(result);
+    return AtomicFile::Problem(result);
 }

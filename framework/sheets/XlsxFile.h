@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CoreMessage.h"
+
 #include <string>
 
 class SpreadsheetBook;
@@ -13,6 +15,6 @@ class XlsxFile {
 public:
     static constexpr double kMaxWidth = 60; // characters; a longer text overflows its cell
 
-    // An empty text, or the reason of the failure in one line of English.
-    static std::string Write(const SpreadsheetBook& book, const std::string& path);
+    // An empty message, or the reason of the failure in one line.
+    static CoreMessage Write(const SpreadsheetBook& book, const std::string& path);
 };

@@ -1,12 +1,27 @@
 #include "CommandLine.h"
 
+#include "Language.h"
+#include "SystemError.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+
+void CommandLine::ChooseLanguage(const QString& program, const QStringList& arguments,
+                                 const QList<QCommandLineOption>& options) {
+    // Read as the program reads it, so that --lang is found where the parser finds it (not as another
+    // option's value); its errors are the program's to report, once the language is installed.
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions(options);
+    parser.parse(arguments);
+    const QString value = parser.value(QStringLiteral("lang"));
+    Language::Apply(program, Language::Check(value).isEmpty() ? value : QString());
+}
 
 QString CommandLine::CheckOnce(const QCommandLineParser& parser, const QList<QCommandLineOption>& options) {
     const QStringList found = parser.optionNames(); // in command-line order, a repeated one repeated
@@ -16,9 +31,9 @@ QString CommandLine::CheckOnce(const QCommandLineParser& parser, const QList<QCo
             count += found.count(name);
         const QString spelling = Spelling(option.names().first());
         if (count > 1)
-            return spelling + " is given more than once";
+            return tr("%1 is given more than once").arg(spelling);
         if (count == 1 && !option.valueName().isEmpty() && parser.value(option).isEmpty())
-            return spelling + " needs a value (" + option.valueName() + "), not an empty text";
+            return tr("%1 needs a value (%2), not an empty text").arg(spelling, option.valueName());
     }
     return {};
 }
@@ -27,7 +42,28 @@ QString CommandLine::CheckUnused(const QCommandLineParser& parser, const QString
                                  const QString& use) {
     for (const QString& name : names)
         if (parser.isSet(name))
-            return Spelling(name) + " goes with " + use;
+            return tr("%1 goes with %2").arg(Spelling(name), use);
+    return {};
+}
+
+QString CommandLine::ParseRender(const QCommandLineParser& parser, const QStringList& modes,
+                                 const QString& scaleOption, const QStringList& suffixes, Render& render) {
+    render.mode = parser.value(QStringLiteral("render"));
+    if (!modes.contains(render.mode))
+        return tr("--render takes %1, not '%2'").arg(Listed(modes), render.mode);
+    if (QString problem = ParseScale(parser, scaleOption, render.scale); !problem.isEmpty())
+        return problem;
+    if (QString problem = ParseSize(parser, render.scale, render.width, render.height); !problem.isEmpty())
+        return problem;
+    if (!parser.isSet(QStringLiteral("output")))
+        return tr("--render needs -o OUT.%1").arg(suffixes.first());
+    render.output = parser.value(QStringLiteral("output"));
+    if (QString problem = CheckSuffix(render.output, suffixes); !problem.isEmpty())
+        return problem;
+    // A vector picture has no device pixels to scale.
+    const QString suffix = QFileInfo(render.output).suffix().toLower();
+    if (parser.isSet(scaleOption) && !suffix.isEmpty() && suffix != suffixes.first())
+        return tr("%1 goes with -o OUT.%2").arg(Spelling(scaleOption), suffixes.first());
     return {};
 }
 
@@ -38,29 +74,29 @@ QString CommandLine::ParseScale(const QCommandLineParser& parser, const QString&
     bool read = false;
     scale = parser.value(option).toDouble(&read);
     if (!read || !(scale >= 1 && scale <= 4))
-        return Spelling(option) + " wants device pixels per pixel from 1 to 4, e.g. 2, not '" +
-               parser.value(option) + "'";
+        return tr("%1 wants device pixels per pixel from 1 to 4, e.g. 2, not '%2'")
+            .arg(Spelling(option), parser.value(option));
     return {};
 }
 
 QString CommandLine::ParseSize(const QCommandLineParser& parser, double scale, int& width, int& height) {
-    if (!parser.isSet("size"))
-        return "--render needs --size WxH";
-    const QString text = parser.value("size");
+    if (!parser.isSet(QStringLiteral("size")))
+        return tr("--render needs --size WxH");
+    const QString text = parser.value(QStringLiteral("size"));
     const QRegularExpressionMatch size =
-        QRegularExpression("^([1-9][0-9]{0,5})x([1-9][0-9]{0,5})$").match(text);
+        QRegularExpression(QStringLiteral("^([1-9][0-9]{0,5})x([1-9][0-9]{0,5})$")).match(text);
     if (!size.hasMatch())
-        return "--size wants WIDTHxHEIGHT in pixels, e.g. 1024x700, not '" + text + "'";
+        return tr("--size wants WIDTHxHEIGHT in pixels, e.g. 1024x700, not '%1'").arg(text);
     width = size.captured(1).toInt();
     height = size.captured(2).toInt();
     const qint64 deviceWidth = qRound64(width * scale);
     const qint64 deviceHeight = qRound64(height * scale);
     const QString picture =
-        scale == 1 ? "--size " + text : QString("--size %1 at scale %2").arg(text).arg(scale);
+        scale == 1 ? QStringLiteral("--size ") + text : tr("--size %1 at scale %2").arg(text).arg(scale);
     if (deviceWidth > kLargestSide || deviceHeight > kLargestSide)
-        return QString("%1: at most %2 pixels a side").arg(picture).arg(kLargestSide);
+        return tr("%1: at most %2 pixels a side").arg(picture).arg(kLargestSide);
     if (deviceWidth * deviceHeight > kLargestArea)
-        return QString("%1: %2 pixels, more than the %3 megapixels (%4 pixels) a picture may have")
+        return tr("%1: %2 pixels, more than the %3 megapixels (%4 pixels) a picture may have")
             .arg(picture)
             .arg(deviceWidth * deviceHeight)
             .arg(kLargestArea >> 20)
@@ -69,20 +105,36 @@ QString CommandLine::ParseSize(const QCommandLineParser& parser, double scale, i
 }
 
 QString CommandLine::OutOfMemory(int width, int height) {
-    return QString("not enough memory for a %1x%2 picture (%3 MiB at 32 bits a pixel)")
+    return tr("not enough memory for a %1x%2 picture (%3 MiB at 32 bits a pixel)")
         .arg(width)
         .arg(height)
         .arg(qint64(width) * height * 4 >> 20);
 }
 
+QString CommandLine::CannotWrite(const QString& path, const QString& reason) {
+    return tr("cannot write %1: %2").arg(path, reason);
+}
+
+QString CommandLine::CannotRead(const QString& path, const QString& reason) {
+    return tr("cannot read %1: %2").arg(path, reason);
+}
+
 QString CommandLine::FlushStandardOutput() {
-    if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        return QString("standard output: ") + std::strerror(errno);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int error = errno;
+        return tr("standard output: %1").arg(Language::MessageText(SystemError::Message(error)));
+    }
     return {};
 }
 
 QString CommandLine::Spelling(const QString& name) {
-    return (name.size() == 1 ? "-" : "--") + name;
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+QString CommandLine::Listed(const QStringList& texts) {
+    if (texts.size() < 2)
+        return texts.value(0);
+    return tr("%1 or %2").arg(texts.mid(0, texts.size() - 1).join(QStringLiteral(", ")), texts.last());
 }
 
 QString CommandLine::CheckSuffix(const QString& path, const QStringList& suffixes) {
@@ -92,8 +144,5 @@ QString CommandLine::CheckSuffix(const QString& path, const QStringList& suffixe
     QStringList kinds;
     for (const QString& suffix : suffixes)
         kinds << QLatin1Char('.') + suffix;
-    const QString listed = kinds.size() > 1 ? kinds.mid(0, kinds.size() - 1).join(QStringLiteral(", ")) +
-                                                  QStringLiteral(" or ") + kinds.last()
-                                            : kinds.value(0);
-    return QStringLiteral("-o takes a %1 file, not '%2'").arg(listed, path);
+    return tr("-o takes a %1 file, not '%2'").arg(Listed(kinds), path);
 }

@@ -1,5 +1,6 @@
 #include "DisplayCheck.h"
 
+#include <QCoreApplication>
 #include <QMessageLogContext>
 #include <QString>
 #include <QtGlobal>
@@ -59,22 +60,42 @@ std::string LocalDisplayNumber(const std::string& display) {
     return display.substr(colon + 1, end - colon - 1);
 }
 
+// A text of this file (marked with QT_TRANSLATE_NOOP for lupdate) in the language of the application
+// object's catalogues, the source text before there is one.
+QString Tr(const char* text) {
+    return QCoreApplication::translate("DisplayCheck", text);
+}
+
+QString Unreachable() {
+    return Tr(QT_TRANSLATE_NOOP("DisplayCheck", "the window system cannot be reached"));
+}
+
 // Why a platform plugin that was chosen could not start, for the one line of a failed start.
-std::string StartFailure() {
+QString StartFailure() {
     const char* platform = Value("QT_QPA_PLATFORM");
     if (platform && std::strncmp(platform, "xcb", 3) != 0)
-        return "the Qt platform plugin \"" + std::string(platform) + "\" cannot be started";
+        return Tr(QT_TRANSLATE_NOOP("DisplayCheck", "the Qt platform plugin \"%1\" cannot be started"))
+            .arg(QString::fromLocal8Bit(platform));
     if (const char* display = Value("DISPLAY"); display && !Value("WAYLAND_DISPLAY"))
-        return "no X server answers on DISPLAY " + std::string(display);
+        return Tr(QT_TRANSLATE_NOOP("DisplayCheck", "no X server answers on DISPLAY %1"))
+            .arg(QString::fromLocal8Bit(display));
     if (const char* wayland = Value("WAYLAND_DISPLAY"))
-        return "no Wayland compositor answers on WAYLAND_DISPLAY " + std::string(wayland);
-    return "the window system cannot be reached";
+        return Tr(QT_TRANSLATE_NOOP("DisplayCheck", "no Wayland compositor answers on WAYLAND_DISPLAY %1"))
+            .arg(QString::fromLocal8Bit(wayland));
+    return Unreachable();
+}
+
+// The one line that says no window can be shown.
+std::string NoDisplayLine(const char* program, const QString& reason, const QString& headlessOptions) {
+    return Tr(QT_TRANSLATE_NOOP("DisplayCheck", "%1: no display (%2); for use without a window try %3"))
+               .arg(QString::fromLocal8Bit(program), reason, headlessOptions)
+               .toStdString() +
+           '\n';
 }
 
 // The start being guarded: what to print on a failure, and the messages held until it is known.
 struct GuardedStart {
-    const char* program = nullptr;
-    const char* headlessOptions = nullptr;
+    std::string failure; // the line of a failed start, made when the guard begins
     QtMessageHandler previous = nullptr;
     std::vector<std::pair<QtMsgType, std::pair<std::string, QString>>> held;
 };
@@ -82,8 +103,7 @@ GuardedStart g_start;
 
 void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: no display (%s); for use without a window try %s\n", g_start.program,
-                     StartFailure().c_str(), g_start.headlessOptions);
+        std::fputs(g_start.failure.c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(2);
     }
@@ -92,42 +112,41 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
 
 } // namespace
 
-std::string DisplayCheck::Problem() {
+QString DisplayCheck::Problem() {
     const char* display = Value("DISPLAY");
     const char* platform = Value("QT_QPA_PLATFORM");
     const bool wayland = Value("WAYLAND_DISPLAY") != nullptr;
     if (!display && !wayland && !platform)
-        return "DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset";
+        return Tr(
+            QT_TRANSLATE_NOOP("DisplayCheck", "DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset"));
     const bool x11 = !wayland && (!platform || std::strncmp(platform, "xcb", 3) == 0);
     if (!x11)
         return {};
     if (!display)
-        return "QT_QPA_PLATFORM chooses X11 but DISPLAY is unset";
+        return Tr(QT_TRANSLATE_NOOP("DisplayCheck", "QT_QPA_PLATFORM chooses X11 but DISPLAY is unset"));
     const std::string number = LocalDisplayNumber(display);
     if (number.empty())
         return {};
     const std::string socketPath = "/tmp/.X11-unix/X" + number;
     if (Connects(std::string(1, '\0') + socketPath) || Connects(socketPath))
         return {};
-    return "no X server answers on DISPLAY " + std::string(display);
+    return Tr(QT_TRANSLATE_NOOP("DisplayCheck", "no X server answers on DISPLAY %1"))
+        .arg(QString::fromLocal8Bit(display));
 }
 
 bool DisplayCheck::HasDisplay() {
-    return Problem().empty();
+    return Problem().isEmpty();
 }
 
-int DisplayCheck::ReportNoDisplay(const char* program, const char* headlessOptions) {
-    std::string reason = Problem();
-    if (reason.empty())
-        reason = "the window system cannot be reached";
-    std::fprintf(stderr, "%s: no display (%s); for use without a window try %s\n", program, reason.c_str(),
-                 headlessOptions);
+int DisplayCheck::ReportNoDisplay(const char* program, const QString& headlessOptions) {
+    const QString reason = Problem();
+    std::fputs(NoDisplayLine(program, reason.isEmpty() ? Unreachable() : reason, headlessOptions).c_str(),
+               stderr);
     return 2;
 }
 
-void DisplayCheck::GuardPlatformStart(const char* program, const char* headlessOptions) {
-    g_start.program = program;
-    g_start.headlessOptions = headlessOptions;
+void DisplayCheck::GuardPlatformStart(const char* program, const QString& headlessOptions) {
+    g_start.failure = NoDisplayLine(program, StartFailure(), headlessOptions);
     g_start.held.clear();
     g_start.previous = qInstallMessageHandler(HoldOrFail);
 }

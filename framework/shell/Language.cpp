@@ -1,5 +1,7 @@
 #include "Language.h"
 
+#include "CoreMessageText.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -40,6 +42,11 @@ QString& InstalledLanguage() {
     return language;
 }
 
+QString& InstalledProgram() {
+    static QString program;
+    return program;
+}
+
 void Load(const QString& name, const QString& directory) {
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(name, directory))
@@ -60,7 +67,7 @@ QCommandLineOption Language::Option() {
 QString Language::Check(const QString& value) {
     if (Known().contains(value))
         return {};
-    return QStringLiteral("--lang wants ru, en or C, not '%1'").arg(value);
+    return QCoreApplication::translate("Language", "--lang wants ru, en or C, not '%1'").arg(value);
 }
 
 QString Language::Choose(const QString& override) {
@@ -79,6 +86,7 @@ void Language::Install(const QString& language, const QString& program) {
         QCoreApplication::removeTranslator(translator.get());
     Installed().clear();
     InstalledLanguage() = language;
+    InstalledProgram() = program;
     if (language == QStringLiteral("C"))
         return;
     Load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
@@ -94,4 +102,15 @@ QString Language::Apply(const QString& program, const QString& override) {
     const QString language = Choose(override);
     Install(language, program);
     return language;
+}
+
+QString Language::MessageText(const CoreMessage& message) {
+    if (InstalledLanguage() != QStringLiteral("C"))
+        return CoreMessageText(message);
+    static QTranslator english;
+    static QString loaded;
+    if (loaded != InstalledProgram() &&
+        english.load(InstalledProgram() + QStringLiteral("_en"), QStringLiteral(":/i18n")))
+        loaded = InstalledProgram();
+    return CoreMessageText(message, english);
 }

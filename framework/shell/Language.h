@@ -3,6 +3,8 @@
 #include <QCommandLineOption>
 #include <QString>
 
+class CoreMessage;
+
 // The language of the texts a program shows: "ru", "en" or "C". In "C" (and any language without
 // catalogues) no translator is installed and every text stays its source text: Quellor's and the quiz's
 // Russian, the framework's and Mutavi's English.
@@ -24,4 +26,9 @@ public:
     static QString Current();
     // Chooses (with override) and installs in one step; returns the language chosen.
     static QString Apply(const QString& program, const QString& override = {});
+
+    // The messages of the command line read in one language: Russian where the texts are Russian, English
+    // for every other choice (C keeps the source texts, which are Quellor's Russian and the framework's
+    // English). A core's message in that language: under C looked up in the program's English catalogue.
+    static QString MessageText(const CoreMessage& message);
 };

@@ -7,12 +7,22 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
-std::string RangeText(const char* name, ParameterSettings::Range range) {
-    return std::string("--") + name + " takes a whole number from " + std::to_string(range.low) + " to " +
-           std::to_string(range.high);
+// The catalogue context of this file's messages (LAB_TRANSLATE_NOOP names it again for lupdate).
+constexpr const char* kContext = "BenchOptions";
+
+CoreMessage Verbatim(std::string text) {
+    return CoreMessage::Verbatim(std::move(text));
+}
+
+CoreMessage RangeProblem(const char* name, ParameterSettings::Range range, const std::string& value) {
+    return {kContext,
+            LAB_TRANSLATE_NOOP("BenchOptions", "--%1 takes a whole number from %2 to %3, not '%4'"),
+            {Verbatim(name), Verbatim(std::to_string(range.low)), Verbatim(std::to_string(range.high)),
+             Verbatim(value)}};
 }
 
 // OK reads the values back from the edits' texts: the floats as the dialog opened them, and after a
@@ -41,7 +51,7 @@ std::optional<int> BenchOptions::ParseInteger(const std::string& text) {
     return static_cast<int>(value);
 }
 
-std::string BenchOptions::Set(const std::string& name, const std::string& value) {
+CoreMessage BenchOptions::Set(const std::string& name, const std::string& value) {
     using Slider = ParameterSettings::Slider;
     const std::optional<int> number = ParseInteger(value);
     struct SliderOption {
@@ -58,23 +68,28 @@ std::string BenchOptions::Set(const std::string& name, const std::string& value)
             continue;
         const ParameterSettings::Range range = ParameterSettings::RangeOf(option.slider);
         if (!number || *number < range.low || *number > range.high)
-            return RangeText(option.name, range) + ", not '" + value + "'";
+            return RangeProblem(option.name, range, value);
         this->*option.member = *number;
         return {};
     }
     if (name == "scale") {
         if (!number || !ParameterSettings::IsScaleLength(*number))
-            return "--scale takes 10, 20 or 30 (cm), not '" + value + "'";
+            return {kContext,
+                    LAB_TRANSLATE_NOOP("BenchOptions", "--scale takes 10, 20 or 30 (cm), not '%1'"),
+                    {Verbatim(value)}};
         scaleLength = *number;
         return {};
     }
     if (name == "steps") {
         if (!number || *number < 0 || *number > 100000)
-            return "--steps takes a whole number from 0 to 100000, not '" + value + "'";
+            return {
+                kContext,
+                LAB_TRANSLATE_NOOP("BenchOptions", "--steps takes a whole number from 0 to 100000, not '%1'"),
+                {Verbatim(value)}};
         steps = *number;
         return {};
     }
-    return "unknown option --" + name;
+    return {kContext, LAB_TRANSLATE_NOOP("BenchOptions", "unknown option --%1"), {Verbatim(name)}};
 }
 
 void BenchOptions::ApplyParameters(CoilModel& model, double& length) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CoreMessage.h"
+
 #include <optional>
 #include <string>
 
@@ -17,8 +19,8 @@ struct BenchOptions {
     int steps = 0;                  // Right arrow presses
 
     // Parses one option's value ("voltage", "omega", "radius", "turns", "scale", "steps"); an empty
-    // result means it was accepted, otherwise it tells what is allowed.
-    std::string Set(const std::string& name, const std::string& value);
+    // message means it was accepted, otherwise it tells what is allowed.
+    CoreMessage Set(const std::string& name, const std::string& value);
     bool ChangesParameters() const { return voltage || omega || radius || turns || scaleLength; }
     // The parameter dialog as the student would use it: each given trackbar moved there, the radio
     // button clicked, then OK. Nothing happens when no parameter is given.

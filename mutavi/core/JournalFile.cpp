@@ -276,6 +276,6 @@ JournalFile::ReadResult JournalFile::Read(const std::string& bytes) {
 JournalFile::ReadResult JournalFile::Load(const std::string& path) {
     std::string bytes;
     if (const BoundedFile::Result read = BoundedFile::Read(path, kMaxBytes, bytes); !read.Ok())
-        return {Journal(), Verbatim(BoundedFile::Describe(read, kMaxBytes))};
+        return {Journal(), BoundedFile::Problem(read, kMaxBytes)};
     return Read(bytes);
 }

@@ -2,6 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AutomationServer</name>
+    <message>
+        <source>the D-Bus session bus does not answer within %1 s</source>
+        <translation>the D-Bus session bus does not answer within %1 s</translation>
+    </message>
+    <message>
+        <source>cannot take the name %1 on the session bus: %2</source>
+        <translation>cannot take the name %1 on the session bus: %2</translation>
+    </message>
+    <message>
+        <source>the session bus refused the name %1</source>
+        <translation>the session bus refused the name %1</translation>
+    </message>
+    <message>
+        <source>%1 is held by another instance; %2 is served on %3 until it is free</source>
+        <translation>%1 is held by another instance; %2 is served on %3 until it is free</translation>
+    </message>
+    <message>
+        <source>no D-Bus session bus for the automation start (%1)</source>
+        <translation>no D-Bus session bus for the automation start (%1)</translation>
+    </message>
+    <message>
+        <source>cannot prepare for termination signals: %1</source>
+        <translation>cannot prepare for termination signals: %1</translation>
+    </message>
+    <message>
+        <source>cannot register the object %1</source>
+        <translation>cannot register the object %1</translation>
+    </message>
+</context>
+<context>
+    <name>BenchOptions</name>
+    <message>
+        <source>--%1 takes a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>--%1 takes a whole number from %2 to %3, not &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>--scale takes 10, 20 or 30 (cm), not &apos;%1&apos;</source>
+        <translation>--scale takes 10, 20 or 30 (cm), not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--steps takes a whole number from 0 to 100000, not &apos;%1&apos;</source>
+        <translation>--steps takes a whole number from 0 to 100000, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option --%1</source>
+        <translation>unknown option --%1</translation>
+    </message>
+</context>
+<context>
+    <name>BusWatch</name>
+    <message>
+        <source>the session bus closed the connection</source>
+        <translation>the session bus closed the connection</translation>
+    </message>
+    <message>
+        <source>the session bus does not answer within %1 s</source>
+        <translation>the session bus does not answer within %1 s</translation>
+    </message>
+    <message>
+        <source>the session bus fails to answer a ping: %1</source>
+        <translation>the session bus fails to answer a ping: %1</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About Mutavi</source>
@@ -647,6 +712,29 @@
     <message>
         <source>empty</source>
         <translation>empty</translation>
+    </message>
+</context>
+<context>
+    <name>MutaviCommandLine</name>
+    <message>
+        <source>--%1 and --%2 go separately</source>
+        <translation>--%1 and --%2 go separately</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --%2</source>
+        <translation>%1 does not go with --%2</translation>
+    </message>
+    <message>
+        <source>--%1 OUT takes one journal FILE</source>
+        <translation>--%1 OUT takes one journal FILE</translation>
+    </message>
+    <message>
+        <source>a document FILE opens in the window only, not with --%1</source>
+        <translation>a document FILE opens in the window only, not with --%1</translation>
+    </message>
+    <message>
+        <source>--width takes a whole number of pixels from 1 to 20000, not &apos;%1&apos;</source>
+        <translation>--width takes a whole number of pixels from 1 to 20000, not &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AutomationServer</name>
+    <message>
+        <source>the D-Bus session bus does not answer within %1 s</source>
+        <translation>сеансовая шина D-Bus не отвечает в течение %1 с</translation>
+    </message>
+    <message>
+        <source>cannot take the name %1 on the session bus: %2</source>
+        <translation>не удаётся занять имя %1 на сеансовой шине: %2</translation>
+    </message>
+    <message>
+        <source>the session bus refused the name %1</source>
+        <translation>сеансовая шина отказала в имени %1</translation>
+    </message>
+    <message>
+        <source>%1 is held by another instance; %2 is served on %3 until it is free</source>
+        <translation>имя %1 занято другим экземпляром; %2 обслуживается на %3, пока оно не освободится</translation>
+    </message>
+    <message>
+        <source>no D-Bus session bus for the automation start (%1)</source>
+        <translation>нет сеансовой шины D-Bus для запуска автоматизации (%1)</translation>
+    </message>
+    <message>
+        <source>cannot prepare for termination signals: %1</source>
+        <translation>не удаётся подготовиться к сигналам завершения: %1</translation>
+    </message>
+    <message>
+        <source>cannot register the object %1</source>
+        <translation>не удаётся зарегистрировать объект %1</translation>
+    </message>
+</context>
+<context>
+    <name>BenchOptions</name>
+    <message>
+        <source>--%1 takes a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>--%1 принимает целое число от %2 до %3, а не «%4»</translation>
+    </message>
+    <message>
+        <source>--scale takes 10, 20 or 30 (cm), not &apos;%1&apos;</source>
+        <translation>--scale принимает 10, 20 или 30 (см), а не «%1»</translation>
+    </message>
+    <message>
+        <source>--steps takes a whole number from 0 to 100000, not &apos;%1&apos;</source>
+        <translation>--steps принимает целое число от 0 до 100000, а не «%1»</translation>
+    </message>
+    <message>
+        <source>unknown option --%1</source>
+        <translation>неизвестный параметр --%1</translation>
+    </message>
+</context>
+<context>
+    <name>BusWatch</name>
+    <message>
+        <source>the session bus closed the connection</source>
+        <translation>сеансовая шина закрыла соединение</translation>
+    </message>
+    <message>
+        <source>the session bus does not answer within %1 s</source>
+        <translation>сеансовая шина не отвечает в течение %1 с</translation>
+    </message>
+    <message>
+        <source>the session bus fails to answer a ping: %1</source>
+        <translation>сеансовая шина не отвечает на проверку связи: %1</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About Mutavi</source>
@@ -647,6 +712,29 @@
     <message>
         <source>empty</source>
         <translation>пусто</translation>
+    </message>
+</context>
+<context>
+    <name>MutaviCommandLine</name>
+    <message>
+        <source>--%1 and --%2 go separately</source>
+        <translation>--%1 и --%2 указываются порознь</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --%2</source>
+        <translation>%1 не указывается с --%2</translation>
+    </message>
+    <message>
+        <source>--%1 OUT takes one journal FILE</source>
+        <translation>--%1 OUT принимает один файл журнала FILE</translation>
+    </message>
+    <message>
+        <source>a document FILE opens in the window only, not with --%1</source>
+        <translation>документ FILE открывается только в окне, а не с --%1</translation>
+    </message>
+    <message>
+        <source>--width takes a whole number of pixels from 1 to 20000, not &apos;%1&apos;</source>
+        <translation>--width принимает целое число пикселей от 1 до 20000, а не «%1»</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,9 @@
 #include "BusWatch.h"
 #include "MutaviDoc.h"
 
+#include "Language.h"
+#include "SystemError.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -47,6 +50,11 @@ bool IsSwitch(const char* argument) {
     return strcasecmp(argument + 1, "embedding") == 0 || strcasecmp(argument + 1, "automation") == 0;
 }
 
+// The server's messages, in the program's language.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(AutomationServer)
+};
+
 int Fail(const QString& text) {
     std::fprintf(stderr, "mutavi: %s\n", qPrintable(text));
     return 1;
@@ -58,12 +66,14 @@ QDBusConnection ConnectToSessionBus() {
     std::mutex mutex;
     std::condition_variable connected;
     bool done = false;
+    const std::string late = Text::tr("the D-Bus session bus does not answer within %1 s")
+                                 .arg(kAnswerMilliseconds / 1000)
+                                 .toStdString();
     std::thread watchdog([&] {
         std::unique_lock lock(mutex);
         if (connected.wait_for(lock, std::chrono::milliseconds(kAnswerMilliseconds), [&] { return done; }))
             return;
-        std::fprintf(stderr, "mutavi: the D-Bus session bus does not answer within %d s\n",
-                     kAnswerMilliseconds / 1000);
+        std::fprintf(stderr, "mutavi: %s\n", late.c_str());
         std::fflush(stderr);
         std::_Exit(1);
     });
@@ -98,14 +108,16 @@ QString TakeName(QDBusConnection& bus) {
         name, QDBusConnectionInterface::QueueService, QDBusConnectionInterface::DontAllowReplacement);
     if (!reply.isValid()) {
         const QDBusError error = reply.error();
-        return QStringLiteral("cannot take the name %1 on the session bus: %2")
+        return Text::tr("cannot take the name %1 on the session bus: %2")
             .arg(name, error.message().isEmpty() ? QDBusError::errorString(error.type()) : error.message());
     }
     if (reply.value() == QDBusConnectionInterface::ServiceNotRegistered)
-        return QStringLiteral("the session bus refused the name %1").arg(name);
+        return Text::tr("the session bus refused the name %1").arg(name);
     if (reply.value() == QDBusConnectionInterface::ServiceQueued)
-        std::fprintf(stderr, "mutavi: %s is held by another instance; %s is served on %s until it is free\n",
-                     qPrintable(name), AutomationServer::kObjectPath, qPrintable(bus.baseService()));
+        std::fprintf(
+            stderr, "mutavi: %s\n",
+            qPrintable(Text::tr("%1 is held by another instance; %2 is served on %3 until it is free")
+                           .arg(name, AutomationServer::kObjectPath, bus.baseService())));
     return {};
 }
 
@@ -120,16 +132,21 @@ bool AutomationServer::IsAutomationStart(int argc, char* argv[]) {
 
 int AutomationServer::Run(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("Mutavi");
+    Language::Apply("mutavi"); // its messages as the command line's: the setting, else the locale
     QDBusConnection bus = ConnectToSessionBus();
     if (!bus.isConnected())
-        return Fail(QStringLiteral("no D-Bus session bus for the automation start (%1)")
-                        .arg(bus.lastError().message()));
+        return Fail(
+            Text::tr("no D-Bus session bus for the automation start (%1)").arg(bus.lastError().message()));
     bus.interface()->setTimeout(kAnswerMilliseconds);
     BoundReads(bus);
 
     // SIGTERM and SIGINT end the loop through a socket pair, outside the signal handler.
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalSocket) != 0)
-        return Fail(QStringLiteral("cannot prepare for termination signals: %1").arg(std::strerror(errno)));
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalSocket) != 0) {
+        const int error = errno;
+        return Fail(Text::tr("cannot prepare for termination signals: %1")
+                        .arg(Language::MessageText(SystemError::Message(error))));
+    }
     QSocketNotifier notifier(g_signalSocket[1], QSocketNotifier::Read);
     QObject::connect(&notifier, &QSocketNotifier::activated, &app, [] {
         char byte;
@@ -151,7 +168,7 @@ int AutomationServer::Run(int argc, char* argv[]) {
     const QDBusConnection::RegisterOptions exports =
         QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportScriptableSignals;
     if (!bus.registerObject(kObjectPath, &automationObject, exports))
-        return Fail(QStringLiteral("cannot register the object %1").arg(kObjectPath));
+        return Fail(Text::tr("cannot register the object %1").arg(kObjectPath));
     if (const QString problem = TakeName(bus); !problem.isEmpty())
         return Fail(problem);
 

@@ -48,9 +48,8 @@ void BusWatch::Check() {
 
 QString BusWatch::Reason(const QDBusError& error) const {
     if (!m_bus.isConnected())
-        return QStringLiteral("the session bus closed the connection");
+        return tr("the session bus closed the connection");
     if (error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout)
-        return QStringLiteral("the session bus does not answer within %1 s")
-            .arg(m_answerMilliseconds / 1000.0);
-    return QStringLiteral("the session bus fails to answer a ping: %1").arg(error.message());
+        return tr("the session bus does not answer within %1 s").arg(m_answerMilliseconds / 1000.0);
+    return tr("the session bus fails to answer a ping: %1").arg(error.message());
 }

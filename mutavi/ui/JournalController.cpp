@@ -11,8 +11,10 @@
 #include "MutaviDoc.h"
 #include "MutaviView.h"
 
+#include "ByteFileWriter.h"
 #include "ClipboardTable.h"
-#include "PictureFile.h"
+#include "CoreMessageText.h"
+#include "LocalFileName.h"
 #include "StandardCommands.h"
 #include "StudentIdentity.h"
 #include "XlsxFile.h"
@@ -135,7 +137,8 @@ void JournalController::OnExportCsv() {
     if (path.isEmpty())
         return;
     const std::string text = JournalTable::Csv(m_document.journal());
-    if (const QString reason = PictureFile::SaveBytes(QByteArray::fromStdString(text), path);
+    if (const QString reason =
+            CoreMessageText(ByteFileWriter::Write(LocalFileName::Bytes(path).toStdString(), text));
         !reason.isEmpty())
         m_frame.prompts().showError(tr("Cannot write %1: %2").arg(path, reason));
 }
@@ -148,9 +151,9 @@ void JournalController::OnExportXlsx() {
     const SpreadsheetBook book = JournalTable::Book(m_document.journal(), [](const char* text) {
         return QCoreApplication::translate("JournalTable", text).toStdString();
     });
-    if (const std::string reason = XlsxFile::Write(book, QFile::encodeName(path).toStdString());
-        !reason.empty())
-        m_frame.prompts().showError(tr("Cannot write %1: %2").arg(path, QString::fromStdString(reason)));
+    if (const QString reason = CoreMessageText(XlsxFile::Write(book, QFile::encodeName(path).toStdString()));
+        !reason.isEmpty())
+        m_frame.prompts().showError(tr("Cannot write %1: %2").arg(path, reason));
 }
 
 void JournalController::OnExportPdf() {

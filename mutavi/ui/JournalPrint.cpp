@@ -4,7 +4,9 @@
 #include "JournalTable.h"
 #include "PainterCanvas.h"
 
-#include "PictureFile.h"
+#include "ByteFileWriter.h"
+#include "CoreMessageText.h"
+#include "LocalFileName.h"
 #include "StudentIdentity.h"
 
 #include <QBuffer>
@@ -146,5 +148,7 @@ QString JournalPrint::WritePdf(const QString& path, const Journal& journal, cons
         pdf.setCreator(QStringLiteral("Mutavi"));
         Draw(pdf, journal, plot, student);
     }
-    return PictureFile::SaveBytes(bytes, path);
+    return CoreMessageText(
+        ByteFileWriter::Write(LocalFileName::Bytes(path).toStdString(),
+                              std::string_view(bytes.constData(), std::size_t(bytes.size()))));
 }

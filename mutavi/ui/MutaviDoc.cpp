@@ -4,7 +4,8 @@
 #include "JournalFile.h"
 #include "JournalSteps.h"
 
-#include "PictureFile.h"
+#include "ByteFileWriter.h"
+#include "LocalFileName.h"
 
 #include <QFile>
 
@@ -27,7 +28,8 @@ QString CMutaviDoc::OnOpenDocument(const QString& path) {
 
 QString CMutaviDoc::OnSaveDocument(const QString& path) {
     const std::string text = JournalFile::Write(m_journal);
-    if (const QString reason = PictureFile::SaveBytes(QByteArray::fromStdString(text), path);
+    if (const QString reason =
+            CoreMessageText(ByteFileWriter::Write(LocalFileName::Bytes(path).toStdString(), text));
         !reason.isEmpty())
         return tr("Cannot save %1: %2").arg(path, reason);
     return {};

@@ -4,6 +4,7 @@
 
 #include <AtomicFile.h>
 #include <BoundedFile.h>
+#include <SystemError.h>
 
 #include <bit>
 #include <cerrno>
@@ -19,10 +20,6 @@ constexpr const char* kContext = "QlrFile";
 
 CoreMessage Count(std::size_t count) {
     return CoreMessage::Verbatim(std::to_string(count));
-}
-
-CoreMessage SystemError(int error) {
-    return CoreMessage::Verbatim(std::strerror(error));
 }
 
 // Every stored value of a study in file order; visit takes a float, a double or an int32 in turn.
@@ -125,15 +122,17 @@ CoreMessage WriteProblem(const AtomicFile::Result& result) {
     case Owner:
         return {kContext,
                 LAB_TRANSLATE_NOOP("QlrFile", "владельца и группу файла нельзя сохранить (%1)"),
-                {SystemError(result.error)}};
+                {SystemError::Message(result.error)}};
     case Create:
         return {kContext,
                 LAB_TRANSLATE_NOOP("QlrFile", "не удаётся создать файл (%1)"),
-                {SystemError(result.error)}};
+                {SystemError::Message(result.error)}};
     case Write:
-        return {kContext, LAB_TRANSLATE_NOOP("QlrFile", "ошибка записи (%1)"), {SystemError(result.error)}};
+        return {kContext,
+                LAB_TRANSLATE_NOOP("QlrFile", "ошибка записи (%1)"),
+                {SystemError::Message(result.error)}};
     default:
-        return SystemError(result.error);
+        return SystemError::Message(result.error);
     }
 }
 
@@ -234,7 +233,7 @@ CoreMessage QlrFile::LoadProblem(const std::string& path, CQuellorDoc& doc) {
     case Failure::Open:
         return OfFile(path, {kContext,
                              LAB_TRANSLATE_NOOP("QlrFile", "не удаётся открыть файл (%1)"),
-                             {SystemError(read.error)}});
+                             {SystemError::Message(read.error)}});
     case Failure::Read:
         return OfFile(path, {kContext, LAB_TRANSLATE_NOOP("QlrFile", "ошибка чтения")});
     }

@@ -625,6 +625,25 @@
     </message>
 </context>
 <context>
+    <name>QuellorCommandLine</name>
+    <message>
+        <source>--grades needs at least one study file</source>
+        <translation>--grades требует хотя бы один файл исследования</translation>
+    </message>
+    <message>
+        <source>one study file at most</source>
+        <translation>не больше одного файла исследования</translation>
+    </message>
+    <message>
+        <source>--report, --save, --render, --pdf, --csv, --xlsx and --grades go one at a time</source>
+        <translation>--report, --save, --render, --pdf, --csv, --xlsx и --grades указываются по одному</translation>
+    </message>
+    <message>
+        <source>--report, --save, --render, --pdf, --csv, --xlsx or --grades (see --help)</source>
+        <translation>--report, --save, --render, --pdf, --csv, --xlsx или --grades (см. --help)</translation>
+    </message>
+</context>
+<context>
     <name>QuellorCommands</name>
     <message>
         <source>&amp;Файл  </source>

@@ -1,5 +1,8 @@
 #include "QuellorFileCommands.h"
 
+#include "ByteFileWriter.h"
+#include "CoreMessageText.h"
+#include "LocalFileName.h"
 #include "MainFrame.h"
 #include "PictureFile.h"
 #include "QuellorDoc.h"
@@ -73,5 +76,6 @@ bool QuellorFileCommands::OnExportPoints() {
     if (QFileInfo(path).suffix().compare("xlsx", Qt::CaseInsensitive) == 0)
         return Written(path, QuellorWorkbook::Save(QuellorWorkbook::Marks(m_doc, m_view.fieldModel()), path));
     const std::string csv = QuellorMarks::Csv(m_doc, m_view.fieldModel());
-    return Written(path, PictureFile::SaveBytes(QByteArray::fromStdString(csv), path));
+    return Written(path,
+                   CoreMessageText(ByteFileWriter::Write(LocalFileName::Bytes(path).toStdString(), csv)));
 }

@@ -1,9 +1,11 @@
 #include "QuellorLabReport.h"
 
+#include "ByteFileWriter.h"
+#include "CoreMessageText.h"
 #include "GradingRule.h"
+#include "LocalFileName.h"
 #include "PainterCanvas.h"
 #include "PaperPalette.h"
-#include "PictureFile.h"
 #include "QuellorDoc.h"
 #include "QuellorPictures.h"
 #include "QuellorView.h"
@@ -387,5 +389,7 @@ QString QuellorLabReport::SavePdf(const CQuellorDoc& doc, const QString& name, c
     } catch (const std::bad_alloc&) {
         return "not enough memory to draw the report";
     }
-    return PictureFile::SaveBytes(bytes, path);
+    return CoreMessageText(
+        ByteFileWriter::Write(LocalFileName::Bytes(path).toStdString(),
+                              std::string_view(bytes.constData(), std::size_t(bytes.size()))));
 }

@@ -1,5 +1,7 @@
 #include "QuellorWorkbook.h"
 
+#include "CoreMessageText.h"
+
 #include "QuellorDoc.h"
 
 #include <XlsxFile.h>
@@ -152,5 +154,5 @@ SpreadsheetBook QuellorWorkbook::Tables(const CQuellorDoc& doc) {
 }
 
 QString QuellorWorkbook::Save(const SpreadsheetBook& book, const QString& path) {
-    return QString::fromStdString(XlsxFile::Write(book, QFile::encodeName(path).toStdString()));
+    return CoreMessageText(XlsxFile::Write(book, QFile::encodeName(path).toStdString()));
 }

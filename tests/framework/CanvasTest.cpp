@@ -370,10 +370,10 @@ TEST(DisplayCheck, LocalXDisplayMustAnswer) {
         const std::string label = std::string(c.display ? c.display : "-") + " " +
                                   (c.wayland ? c.wayland : "-") + " " + (c.platform ? c.platform : "-");
         EXPECT_EQ(DisplayCheck::HasDisplay(), c.expected) << label;
-        EXPECT_EQ(DisplayCheck::Problem().empty(), c.expected) << label;
+        EXPECT_EQ(DisplayCheck::Problem().isEmpty(), c.expected) << label;
     }
     DisplayVariables variables(":59999", nullptr, nullptr);
-    EXPECT_NE(DisplayCheck::Problem().find(":59999"), std::string::npos) << DisplayCheck::Problem();
+    EXPECT_TRUE(DisplayCheck::Problem().contains(":59999")) << DisplayCheck::Problem().toStdString();
 }
 
 } // namespace

@@ -116,16 +116,17 @@ TEST(BenchOptions, PositionsMustBeWholeNumbersInTheTrackbarsRanges) {
         {"steps", "-3", false},   {"steps", "x", false},     {"turns", "99999999999", false}};
     for (const Case& c : cases) {
         BenchOptions options;
-        const std::string problem = options.Set(c.name, c.value);
+        const std::string problem = options.Set(c.name, c.value).Text();
         EXPECT_EQ(problem.empty(), c.accepted) << c.name << "=" << c.value << ": " << problem;
     }
     BenchOptions options;
-    EXPECT_EQ(options.Set("voltage", "500"), "--voltage takes a whole number from 0 to 200, not '500'");
+    EXPECT_EQ(options.Set("voltage", "500").Text(),
+              "--voltage takes a whole number from 0 to 200, not '500'");
 }
 
 TEST(BenchOptions, MovesTheTrackbarsThenPressesOk) {
     BenchOptions options;
-    ASSERT_EQ(options.Set("voltage", "100"), "");
+    ASSERT_EQ(options.Set("voltage", "100").Text(), "");
     CoilModel model;
     double length = 20;
     options.ApplyParameters(model, length);
@@ -136,7 +137,7 @@ TEST(BenchOptions, MovesTheTrackbarsThenPressesOk) {
 
 TEST(BenchOptions, ScaleAloneKeepsTheEditsValues) {
     BenchOptions options;
-    ASSERT_EQ(options.Set("scale", "10"), "");
+    ASSERT_EQ(options.Set("scale", "10").Text(), "");
     CoilModel model;
     double length = 20;
     options.ApplyParameters(model, length);

@@ -57,13 +57,15 @@ panel ru "ПАРАМЕТРЫ" "Координата курсора"
 panel en "PARAMETERS" "Cursor X coordinate, m"
 grep -q "Координата" "$dir/w.svg" && fail "--lang en: Russian labels on the panel"
 
-# A study file refused: the reason in the language of --lang, the path and the numbers as they are.
+# A study file refused: the reason in Russian for --lang ru and in English for any other language (C
+# keeps the source texts of the pictures and reports, but the command line's messages read in English),
+# the path and the numbers as they are.
 printf 'junk' >"$dir/bad.qlr"
 refused() { # LANGUAGE LINE
     expect 1 "--lang $1, a truncated study" "$quellor" --lang "$1" --report "$dir/bad.qlr"
     [ "$(cat "$dir/err")" = "quellor: $dir/bad.qlr: $2" ] || fail "--lang $1: $(cat "$dir/err")"
 }
-refused C "файл обрезан: в нём 4 байт, а в файле исследования их не меньше 128"
+refused C "the file is truncated: it has 4 bytes, and a study file has at least 128"
 refused ru "файл обрезан: в нём 4 байт, а в файле исследования их не меньше 128"
 refused en "the file is truncated: it has 4 bytes, and a study file has at least 128"
 
