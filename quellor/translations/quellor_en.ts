@@ -1330,6 +1330,10 @@
         <source>файл с именем его исследования не читается (%1)</source>
         <translation>the file with the name of its study cannot be read (%1)</translation>
     </message>
+    <message>
+        <source>нет папки восстановления</source>
+        <translation>no recovery folder</translation>
+    </message>
 </context>
 <context>
     <name>ReportWindow</name>

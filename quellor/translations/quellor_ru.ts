@@ -1330,6 +1330,10 @@
         <source>файл с именем его исследования не читается (%1)</source>
         <translation>файл с именем его исследования не читается (%1)</translation>
     </message>
+    <message>
+        <source>нет папки восстановления</source>
+        <translation>нет папки восстановления</translation>
+    </message>
 </context>
 <context>
     <name>ReportWindow</name>

@@ -87,7 +87,7 @@ std::vector<RecoveryStore::Leftover> RecoveryStore::TakeLeftovers(QStringList& p
         else if (!read.Ok())
             problem = QCoreApplication::translate("RecoveryStore",
                                                   "файл с именем его исследования не читается (%1)")
-                          .arg(QString::fromStdString(BoundedFile::Describe(read, kNameLimit)));
+                          .arg(CoreMessageText(BoundedFile::Problem(read, kNameLimit)));
         else
             leftover.studyPath = QFile::decodeName(QByteArray::fromStdString(name));
         if (problem.isEmpty())
@@ -127,13 +127,13 @@ void RecoveryStore::Discard(const Leftover& leftover) {
 
 QString RecoveryStore::Write(const CQuellorDoc& doc, const QString& studyPath) {
     if (!IsOpen())
-        return QStringLiteral("no recovery folder");
+        return QCoreApplication::translate("RecoveryStore", "нет папки восстановления");
     // The name first: a study file is never without the name of its study.
     const QByteArray name = QFile::encodeName(studyPath);
     const AtomicFile::Result written =
         AtomicFile::Write(LocalPath(PathOf(m_id, ".name")), name.data(), std::size_t(name.size()));
     if (!written.Ok())
-        return QString::fromStdString(AtomicFile::Describe(written));
+        return CoreMessageText(AtomicFile::Problem(written));
     return CoreMessageText(QlrFile::SaveProblem(doc, LocalPath(PathOf(m_id, ".qlr"))));
 }
 
