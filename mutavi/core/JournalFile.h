@@ -8,13 +8,14 @@
 
 // The journal file (.mtv), "mutavi-journal" version 1: one JSON object in UTF-8,
 //   {"format": "mutavi-journal", "version": 1, "rows": [{"x_cm": …, "u1_V": …, "omega_per_s": …,
-//    "i1_A": …, "u2_V": …, "m_H": …, "radius_cm": …, "turns": …, "scale_cm": …, "m_exact_H": …}, …]}
-// with the rows in their order; an M that could not be measured (I1 read 0) is null. An empty file is an
-// empty journal (what the program saved before it kept a journal).
-// A file is read only when every value in it is one the bench can show: X within the coil's travel,
-// U1, ω, the radius, the turns and the scale within the parameter dialog's ranges, I1 and U2 within what
-// those ranges give, the measured M equal to U2 / (ω·I1) of its row within kMutualTolerance, and no
-// field the format does not have.
+//    "i1_A": …, "u2_V": …, "m_H": …, "radius_cm": …, "turns": …, "scale_cm": …, "m_exact_H": …[, "model":
+//    "exact"]}, …]}
+// with the rows in their order; "model": "exact" marks a row taken in the exact model (a row without it,
+// or with "model": "course", is the course's). An M that could not be measured (I1 read 0) is null. An empty
+// file is an empty journal (what the program saved before it kept a journal). A file is read only when every
+// value in it is one the bench can show: X within the coil's travel, U1, ω, the radius, the turns and the
+// scale within the parameter dialog's ranges, I1 and U2 within what those ranges give, the measured M equal
+// to U2 / (ω·I1) of its row within kMutualTolerance, and no field the format does not have.
 class JournalFile {
 public:
     static constexpr const char* kFormat = "mutavi-journal";
