@@ -7,6 +7,7 @@
 #include "Params.h"
 #include "Start.h"
 
+#include "CanvasStateGuard.h"
 #include "FittedText.h"
 #include "MessageBox.h"
 
@@ -120,7 +121,7 @@ void CMutaviView::DrawPicture(Canvas& dc, int bitmapId) {
 
 void CMutaviView::DrawPictureTexts(Canvas& dc, int bitmapId) {
     const Rect client = clientRect();
-    const Canvas::State old = dc.state();
+    const CanvasStateGuard keep(dc);
     dc.SetTextColor({0, 0, 0});
     dc.SetBkMode(BkMode::Transparent);
     for (const PictureText& word : kPictureTexts) {
@@ -135,7 +136,6 @@ void CMutaviView::DrawPictureTexts(Canvas& dc, int bitmapId) {
             FittedText::TextOut(dc, {box.left, box.top + (box.height() - word.font.height) / 2},
                                 tr(word.text), box);
     }
-    dc.SetState(old);
 }
 
 void CMutaviView::DrawPiece(Canvas& dc, int bitmapId, const ScenePiece& piece, int shift) {
@@ -203,8 +203,9 @@ void CMutaviView::WriteDistance(Canvas& dc) {
 
 void CMutaviView::DrawRuler(Canvas& dc) {
     // The default pen and brush: a black outline, white inside.
-    const Pen oldPen = dc.SelectPen(Stock::BlackPen());
-    const Brush oldBrush = dc.SelectBrush(Stock::WhiteBrush());
+    const CanvasStateGuard keep(dc);
+    dc.SelectPen(Stock::BlackPen());
+    dc.SelectBrush(Stock::WhiteBrush());
     dc.Rectangle(m_layout.m_rulerRect);
     for (const RulerTick& tick : m_layout.RulerTicks()) {
         dc.MoveTo(tick.x, tick.top);
@@ -212,8 +213,6 @@ void CMutaviView::DrawRuler(Canvas& dc) {
     }
     for (const RulerLabel& label : m_layout.RulerLabels())
         dc.TextOut(label.x, label.y, Text(BenchTexts::RulerLabel(label.value)));
-    dc.SelectBrush(oldBrush);
-    dc.SelectPen(oldPen);
 }
 
 void CMutaviView::DrawLockedScreen(Canvas& dc) {
@@ -223,17 +222,20 @@ void CMutaviView::DrawLockedScreen(Canvas& dc) {
     const int x0 = client.left;
     const int y0 = client.top + 2 * step;
 
-    m_oldBrush = dc.SelectBrush(m_blackBrush);
-    dc.Rectangle(client);
-    m_picture = MutaviBitmaps::Load(146);
-    const double side = 0.7 * height;
-    const int left = static_cast<int>(client.right - side);
-    const int top = static_cast<int>(client.bottom - side);
-    const int size = static_cast<int>(side);
-    dc.StretchBlt({left, top, left + size, top + size}, m_picture,
-                  {0, 0, m_picture.width(), m_picture.height()});
-    m_picture = QImage();
-    dc.SelectBrush(m_oldBrush);
+    const CanvasStateGuard keep(dc);
+    {
+        const CanvasStateGuard keepBrush(dc);
+        dc.SelectBrush(m_blackBrush);
+        dc.Rectangle(client);
+        m_picture = MutaviBitmaps::Load(146);
+        const double side = 0.7 * height;
+        const int left = static_cast<int>(client.right - side);
+        const int top = static_cast<int>(client.bottom - side);
+        const int size = static_cast<int>(side);
+        dc.StretchBlt({left, top, left + size, top + size}, m_picture,
+                      {0, 0, m_picture.width(), m_picture.height()});
+        m_picture = QImage();
+    }
 
     dc.SetTextColor({255, 0, 0});
     dc.SetBkColor({0, 0, 0});
@@ -241,7 +243,6 @@ void CMutaviView::DrawLockedScreen(Canvas& dc) {
     dc.TextOut(x0 + 40, y0 + 3 * step, tr("The program is deactivated."));
     dc.TextOut(x0 + 40, y0 + 4 * step,
                tr("To activate it you should answer the questions (menu 'File', item 'Start')"));
-    dc.SetTextColor({0, 0, 0});
 }
 
 bool CMutaviView::OnKeyDown(unsigned nChar, unsigned, unsigned) {

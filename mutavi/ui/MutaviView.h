@@ -61,7 +61,6 @@ public:
     int BenchHeight(int width) const;
 
     Brush m_blackBrush = Stock::SolidBrush({0, 0, 0});
-    Brush m_oldBrush;
     int m_showBench = 1;
     int m_activated = 0;
     int m_showPhoto = 0;

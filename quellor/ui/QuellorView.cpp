@@ -1,5 +1,6 @@
 #include "QuellorView.h"
 
+#include "CanvasStateGuard.h"
 #include "FittedText.h"
 #include "GradingFeedback.h"
 #include "HighResolutionBitmaps.h"
@@ -124,14 +125,12 @@ void CQuellorView::DrawTitlePicture(Canvas& dc) {
                    m_clientRect.top + int(kTitleCaptionBox.top * sy),
                    m_clientRect.left + int(kTitleCaptionBox.right * sx),
                    m_clientRect.top + int(kTitleCaptionBox.bottom * sy)};
-    const Font oldFont = dc.SelectFont(
+    const CanvasStateGuard keep(dc);
+    dc.SelectFont(
         {QStringLiteral("Liberation Serif"), std::max(1, int(kTitleCaptionCell * std::min(sx, sy))), 700});
-    const Rgb oldColor = dc.SetTextColor({0, 0, 255});
-    const BkMode oldMode = dc.SetBkMode(BkMode::Transparent);
+    dc.SetTextColor({0, 0, 255});
+    dc.SetBkMode(BkMode::Transparent);
     FittedText::Centred(dc, tr("Исследование электростатического поля многопроводной линии"), box);
-    dc.SetBkMode(oldMode);
-    dc.SetTextColor(oldColor);
-    dc.SelectFont(oldFont);
 }
 
 void CQuellorView::SetFieldModel(FieldModel model) {
@@ -156,10 +155,9 @@ void CQuellorView::DrawGroundLine() {
         return;
     auto dc = windowDC();
     dc->SetClipRect(m_plotRect);
-    const Pen oldPen = dc->SelectPen(m_penGround);
+    dc->SelectPen(m_penGround);
     dc->MoveTo(m_plotRect.left, *y);
     dc->LineTo(m_plotRect.right, *y);
-    dc->SelectPen(oldPen);
 }
 
 void CQuellorView::DrawGrid(Canvas& dc, bool withLabels) {
@@ -233,8 +231,9 @@ void CQuellorView::DrawWireSymbols(WireVariant variant) {
         return;
     const CQuellorDoc& d = m_document;
     auto dc = windowDC();
-    const Font oldFont = dc->SelectFont(m_font);
-    const Brush oldBrush = variant == WireVariant::Scene ? dc->SelectBrush(m_brushBlack) : dc->brush();
+    dc->SelectFont(m_font);
+    if (variant == WireVariant::Scene)
+        dc->SelectBrush(m_brushBlack);
     // The pixel length of 0.4 m along x. A radius without a pixel (a field narrower than 0.4 m · Wp / 2²⁴)
     // belongs to a disc larger than any window around a centre inside the plot: it covers the whole
     // client area with the brush, its outline lies outside.
@@ -256,19 +255,19 @@ void CQuellorView::DrawWireSymbols(WireVariant variant) {
             else if (dc->brush().style != BrushStyle::Null)
                 dc->FillRect(m_clientRect, dc->brush());
         }
-        const Pen oldPen = dc->SelectPen(positive ? m_penRedThick : m_penBlueThick);
-        dc->Ellipse(px - 6, py - 6, px + 6, py + 6);
-        if (positive) {
-            dc->MoveTo(px, py - 6);
-            dc->LineTo(px, py + 6);
+        {
+            const CanvasStateGuard keep(*dc);
+            dc->SelectPen(positive ? m_penRedThick : m_penBlueThick);
+            dc->Ellipse(px - 6, py - 6, px + 6, py + 6);
+            if (positive) {
+                dc->MoveTo(px, py - 6);
+                dc->LineTo(px, py + 6);
+            }
+            dc->MoveTo(px - 6, py);
+            dc->LineTo(px + 6, py);
         }
-        dc->MoveTo(px - 6, py);
-        dc->LineTo(px + 6, py);
-        dc->SelectPen(oldPen);
         dc->TextOut(px + 6, py - 9, QString::number(k + 1));
     }
-    dc->SelectBrush(oldBrush);
-    dc->SelectFont(oldFont);
 }
 
 // ---- points ----
@@ -278,15 +277,13 @@ void CQuellorView::DrawMarkedPoints() {
         return;
     const CQuellorDoc& d = m_document;
     auto dc = windowDC();
-    const Brush oldBrush = dc->SelectBrush(m_brushRed);
-    const Pen oldPen = dc->SelectPen(m_penRed);
+    dc->SelectBrush(m_brushRed);
+    dc->SelectPen(m_penRed);
     for (int i = 1; i <= d.m_markCount && i < CQuellorDoc::kMarkSlots; ++i) {
         const std::optional<Point> p = m_mapping.PixelOf(d.m_markX[i], d.m_markY[i], Rounding::HalfUp);
         if (m_mapping.InWorkField(d.m_markX[i], d.m_markY[i]) && p)
             dc->Ellipse(p->x - 2, p->y - 2, p->x + 2, p->y + 2);
     }
-    dc->SelectPen(oldPen);
-    dc->SelectBrush(oldBrush);
 }
 
 void CQuellorView::DrawGivenPoint() {
@@ -295,11 +292,9 @@ void CQuellorView::DrawGivenPoint() {
     if (!m_mapping.IsUsable() || !m_mapping.InWorkField(d.m_pointX, d.m_pointY) || !p)
         return;
     auto dc = windowDC();
-    const Brush oldBrush = dc->SelectBrush(m_brushRed);
-    const Pen oldPen = dc->SelectPen(m_penRed);
+    dc->SelectBrush(m_brushRed);
+    dc->SelectPen(m_penRed);
     dc->Ellipse(p->x - 4, p->y - 4, p->x + 4, p->y + 4);
-    dc->SelectPen(oldPen);
-    dc->SelectBrush(oldBrush);
 }
 
 // ---- panel and legend ----
@@ -329,22 +324,21 @@ bool CQuellorView::LayOutPanelBoxes() {
 // Without boxes (a row without a pixel) the panel stays a black rectangle and nothing is written into it.
 void CQuellorView::DrawParameterPanel() {
     auto dc = windowDC();
-    Brush oldBrush = dc->SelectBrush(m_brushBlack);
-    dc->Rectangle(m_panelRect);
-    m_panelLaidOut = LayOutPanelBoxes();
-    if (!m_panelLaidOut) {
-        dc->SelectBrush(oldBrush);
-        return;
+    {
+        const CanvasStateGuard keep(*dc);
+        dc->SelectBrush(m_brushBlack);
+        dc->Rectangle(m_panelRect);
+        m_panelLaidOut = LayOutPanelBoxes();
+        if (!m_panelLaidOut)
+            return;
+        dc->SelectPen(m_penNull);
+        dc->SelectBrush(m_brushGreen);
+        for (int b = 0; b < 4; ++b)
+            dc->Rectangle(m_panelValueBox[b]);
+        dc->SelectBrush(m_brushGrey);
+        for (int b = 0; b < 4; ++b)
+            dc->Rectangle(m_panelLabelBox[b]);
     }
-    const Pen oldPen = dc->SelectPen(m_penNull);
-    dc->SelectBrush(m_brushGreen);
-    for (int b = 0; b < 4; ++b)
-        dc->Rectangle(m_panelValueBox[b]);
-    dc->SelectBrush(m_brushGrey);
-    for (int b = 0; b < 4; ++b)
-        dc->Rectangle(m_panelLabelBox[b]);
-    dc->SelectPen(oldPen);
-    dc->SelectBrush(oldBrush);
     // The title's box is the boxes' column above the first label's text.
     const Rect& first = m_panelValueBox[0];
     const Rect titleBox{first.left, m_panelRect.top, first.right, first.top - 22};
@@ -353,16 +347,16 @@ void CQuellorView::DrawParameterPanel() {
     dc->SetBkColor(kGrey);
     for (int b = 0; b < 4; ++b)
         WritePanelLabel(*dc, b, tr(kPanelLabels[b]));
-    dc->SetBkColor(kWhite);
 }
 
 // Each value box is cleared before its text is written, so no tail of a longer old text stays.
 void CQuellorView::WriteProbeValue(Canvas& dc, int box, const QString& text) {
-    const Pen oldPen = dc.SelectPen(m_penNull);
-    const Brush oldBrush = dc.SelectBrush(m_brushGreen);
-    dc.Rectangle(m_panelValueBox[box]);
-    dc.SelectBrush(oldBrush);
-    dc.SelectPen(oldPen);
+    {
+        const CanvasStateGuard keep(dc);
+        dc.SelectPen(m_penNull);
+        dc.SelectBrush(m_brushGreen);
+        dc.Rectangle(m_panelValueBox[box]);
+    }
     WritePanelValue(dc, box, text);
 }
 
@@ -388,7 +382,6 @@ void CQuellorView::ShowProbeValues(float x, float y, int count, float potential)
     WriteProbeValue(*dc, 1, Format("%3.2f", y));
     WriteProbeValue(*dc, 2, Format("%4.1f", potential));
     WriteProbeValue(*dc, 3, QString::asprintf("%3i", count));
-    dc->SetBkColor(kWhite);
 }
 
 // Rows of 1/25 of the legend's height, insets of 1/12 of its width; lines 1 to 8 in pairs of rows from
@@ -419,14 +412,12 @@ bool CQuellorView::LayOutLegendBoxes() {
 void CQuellorView::DrawPotentialLegend() {
     const CQuellorDoc& d = m_document;
     auto dc = windowDC();
-    const Brush oldBrush = dc->SelectBrush(m_brushBlack);
+    dc->SelectBrush(m_brushBlack);
     dc->Rectangle(m_legendRect);
-    if (!LayOutLegendBoxes()) { // a row without a pixel: the legend stays a black rectangle
-        dc->SelectBrush(oldBrush);
+    if (!LayOutLegendBoxes()) // a row without a pixel: the legend stays a black rectangle
         return;
-    }
 
-    const Pen oldPen = dc->SelectPen(m_penNull);
+    dc->SelectPen(m_penNull);
     // A box filled with its brush and its text written on the box colour.
     auto writeBox = [&](const Rect& box, const Brush& brush, Rgb colour, const QString& text) {
         dc->SelectBrush(brush);
@@ -447,7 +438,7 @@ void CQuellorView::DrawPotentialLegend() {
     // strip's black in the rows of its boxes.
     const bool graded = d.HasEntries();
     auto writeRefused = [&](int b, const QString& name, float entered, float computed) {
-        const Rgb oldColour = dc->SetTextColor(kRed);
+        dc->SetTextColor(kRed);
         dc->SetBkColor({0, 0, 0});
         const QString deviation = tr("отклонение %1").arg(GradingFeedback::Percent(entered, computed));
         FittedText::TextOut(*dc, {m_legendLabelBox[b].left + 1, m_legendLabelBox[b].top + 1}, name,
@@ -456,16 +447,17 @@ void CQuellorView::DrawPotentialLegend() {
                             m_legendValueBox[b]);
         ShowReadingName(kLegendReading + b, name);
         ShowReadingValue(kLegendReading + b, deviation, m_legendValueBox[b]);
-        dc->SetTextColor(oldColour);
     };
-    for (int b = 0; b < 8; ++b)
+    // Each line's colours given back after its boxes or its refusal.
+    for (int b = 0; b < 8; ++b) {
+        const CanvasStateGuard keep(*dc);
         if (d.m_answerOk[b + 1]) {
             writeLabel(b, tr("Потенциал линии %1").arg(b + 1));
             writeValue(b, d.m_enteredLevel[b]);
-            dc->SetBkColor(kWhite);
         } else if (graded) {
             writeRefused(b, tr("Линия %1 не принята").arg(b + 1), d.m_enteredLevel[b], d.m_potentialLevel[b]);
         }
+    }
     // The extremes: both labels, then both values.
     if (d.m_answerOk[0]) {
         writeLabel(8, tr("Максимальный потенциал"));
@@ -476,9 +468,6 @@ void CQuellorView::DrawPotentialLegend() {
         writeRefused(8, tr("Максимум не принят"), d.m_enteredMax, d.m_potentialMax);
         writeRefused(9, tr("Минимум не принят"), d.m_enteredMin, d.m_potentialMin);
     }
-    dc->SetBkColor(kWhite);
-    dc->SelectPen(oldPen);
-    dc->SelectBrush(oldBrush);
 }
 
 // ---- mouse and commands ----
@@ -523,18 +512,15 @@ void CQuellorView::DrawNewMark(Point point) {
     const int n = d.m_markCount;
     {
         auto dc = windowDC();
-        const Brush oldBrush = dc->SelectBrush(m_brushRed);
-        const Pen oldPen = dc->SelectPen(m_penRed);
+        dc->SelectBrush(m_brushRed);
+        dc->SelectPen(m_penRed);
         dc->Ellipse(point.x - 2, point.y - 2, point.x + 2, point.y + 2);
-        dc->SelectPen(oldPen);
-        dc->SelectBrush(oldBrush);
     }
     ShowProbeValues(d.m_markX[n], d.m_markY[n], n, MarkPotential(n));
     if (n % 5 == 0) {
         auto dc = windowDC();
-        const Font oldFont = dc->SelectFont(m_font);
+        dc->SelectFont(m_font);
         dc->TextOut(point.x, point.y, Format("%3.0f", MarkPotential(n)));
-        dc->SelectFont(oldFont);
     }
 }
 
@@ -638,12 +624,11 @@ void CQuellorView::HideCross() {
 void CQuellorView::OnDrawOverlay(Canvas& dc) {
     if (!m_crossShown || m_workMode == 0 || !m_plotRect.contains(m_probe))
         return;
-    const std::optional<Rect> oldClip = dc.SetClipRect(m_plotRect);
-    const Pen oldPen = dc.SelectPen(Stock::BlackPen());
+    const CanvasStateGuard keep(dc);
+    dc.SetClipRect(m_plotRect);
+    dc.SelectPen(Stock::BlackPen());
     dc.MoveTo(m_probe.x - kCrossArm, m_probe.y);
     dc.LineTo(m_probe.x + kCrossArm + 1, m_probe.y);
     dc.MoveTo(m_probe.x, m_probe.y - kCrossArm);
     dc.LineTo(m_probe.x, m_probe.y + kCrossArm + 1);
-    dc.SelectPen(oldPen);
-    dc.SetClipRect(oldClip);
 }

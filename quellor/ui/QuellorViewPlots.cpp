@@ -4,6 +4,7 @@
 #include "QuellorView.h"
 
 #include "BusyCursor.h"
+#include "CanvasStateGuard.h"
 #include "DotScan.h"
 #include "ExactFieldLines.h"
 #include "QuellorDoc.h"
@@ -70,31 +71,27 @@ void CQuellorView::OnDrawEquipotentials() {
     m_pictureKind = QStringLiteral("equipotentials");
     const BusyCursor busy;
     auto dc = PlotDC();
-    const Brush oldBrush = dc->SelectBrush(m_brushBlue);
-    const Pen oldPen = dc->SelectPen(m_penBlueThick);
+    dc->SelectBrush(m_brushBlue);
+    dc->SelectPen(m_penBlueThick);
     DrawGridLines();
     DrawWiresOverPlot();
     DrawMarkedPoints();
     DrawDots(*dc, DotScan::Fast(m_document, DotScan::For(DotScan::Scan::Equipotentials, m_document, m_mapping,
                                                          m_fieldModel)));
     DrawFieldLines();
-    dc->SelectPen(oldPen);
-    dc->SelectBrush(oldBrush);
     DrawGroundLine();
 }
 
 void CQuellorView::DrawFieldLines() {
     {
         auto dc = PlotDC();
-        const Brush oldBrush = dc->SelectBrush(m_brushRed);
-        const Pen oldPen = dc->SelectPen(m_penRed);
+        dc->SelectBrush(m_brushRed);
+        dc->SelectPen(m_penRed);
         // The course's lines are levels of its field-line function; the exact model's are traced along E.
         if (m_fieldModel == FieldModel::Exact)
             DrawDots(*dc, ExactFieldLines::Dots(ExactFieldLines::Trace(m_document, m_mapping), m_mapping));
         else
             DrawDots(*dc, DotScan::Fast(m_document, DotScan::FieldLines(m_document, m_mapping)));
-        dc->SelectPen(oldPen);
-        dc->SelectBrush(oldBrush);
     }
     DrawMarkedPoints(); // the marked points stay on top
 }
@@ -102,12 +99,10 @@ void CQuellorView::DrawFieldLines() {
 void CQuellorView::DrawPointEquipotential() {
     m_pictureKind = QStringLiteral("point-equipotential");
     auto dc = PlotDC();
-    const Brush oldBrush = dc->SelectBrush(m_brushBlue);
-    const Pen oldPen = dc->SelectPen(m_penBlueThick);
+    dc->SelectBrush(m_brushBlue);
+    dc->SelectPen(m_penBlueThick);
     DrawDots(*dc, DotScan::Fast(m_document, DotScan::For(DotScan::Scan::PointEquipotential, m_document,
                                                          m_mapping, m_fieldModel)));
-    dc->SelectPen(oldPen);
-    dc->SelectBrush(oldBrush);
 }
 
 std::unique_ptr<Canvas> CQuellorView::PlotDC() {
@@ -160,15 +155,15 @@ void CQuellorView::DrawVectorPlot(const VectorPlot& plot) {
         auto dc = windowDC();
         if (plot.point) {
             // The lines stop at the edge of the plot square.
-            const std::optional<Rect> oldClip = dc->SetClipRect(m_plotRect);
+            const CanvasStateGuard keep(*dc);
+            dc->SetClipRect(m_plotRect);
             const Pen defaultPen = dc->pen();
             const Point p = *plot.point;
-            const Pen oldPen = dc->SelectPen(m_penGreyDash);
+            dc->SelectPen(m_penGreyDash);
             for (const Point& target : plot.dashedTargets) {
                 dc->MoveTo(p.x, p.y);
                 dc->LineTo(target.x, target.y);
             }
-            dc->SelectPen(oldPen);
             for (const VectorPlot::Arrow& arrow : plot.arrows) {
                 const Pen* pen = &defaultPen;
                 switch (arrow.pen) {
@@ -184,24 +179,23 @@ void CQuellorView::DrawVectorPlot(const VectorPlot& plot) {
                     pen = &m_penRedThick;
                     break;
                 }
-                const Pen previous = dc->SelectPen(*pen);
+                dc->SelectPen(*pen);
                 DrawArrow(p.x, p.y, arrow.offset.x, arrow.offset.y, *dc);
-                dc->SelectPen(previous);
             }
-            dc->SetClipRect(oldClip);
         }
 
-        const Pen oldPen = dc->SelectPen(m_penNull);
-        const Brush oldBrush = dc->SelectBrush(m_brushGreen);
-        ForgetReadings(kPanelReading + VectorPlot::kFirstBox,
-                       kPanelReading + VectorPlot::kFirstBox + VectorPlot::kBoxCount - 1);
-        for (int n = VectorPlot::kFirstBox; n < VectorPlot::kFirstBox + VectorPlot::kBoxCount; ++n)
-            dc->Rectangle(m_panelValueBox[n]);
-        dc->SelectBrush(m_brushGrey);
-        for (int n = VectorPlot::kFirstBox; n < VectorPlot::kFirstBox + VectorPlot::kBoxCount; ++n)
-            dc->Rectangle(m_panelLabelBox[n]);
-        dc->SelectPen(oldPen);
-        dc->SelectBrush(oldBrush);
+        {
+            const CanvasStateGuard keep(*dc);
+            dc->SelectPen(m_penNull);
+            dc->SelectBrush(m_brushGreen);
+            ForgetReadings(kPanelReading + VectorPlot::kFirstBox,
+                           kPanelReading + VectorPlot::kFirstBox + VectorPlot::kBoxCount - 1);
+            for (int n = VectorPlot::kFirstBox; n < VectorPlot::kFirstBox + VectorPlot::kBoxCount; ++n)
+                dc->Rectangle(m_panelValueBox[n]);
+            dc->SelectBrush(m_brushGrey);
+            for (int n = VectorPlot::kFirstBox; n < VectorPlot::kFirstBox + VectorPlot::kBoxCount; ++n)
+                dc->Rectangle(m_panelLabelBox[n]);
+        }
 
         dc->SetBkColor(kGrey);
         for (int i = 0; i < VectorPlot::kBoxCount; ++i) {
@@ -213,7 +207,6 @@ void CQuellorView::DrawVectorPlot(const VectorPlot& plot) {
             if (plot.box[i].used)
                 WritePanelValue(*dc, VectorPlot::kFirstBox + i, BoxValue(plot.box[i].value));
         }
-        dc->SetBkColor(kWhite);
     }
     DrawWireRings();
     DrawGivenPoint();
