@@ -37,25 +37,20 @@ PainterCanvas::~PainterCanvas() {
 QPainter& PainterCanvas::painter() {
     QPainter& p = RawPainter();
     if (m_painterClip != clipRect()) {
-        if (m_clipped)
-            m_clipped->restore();
-        m_clipped = nullptr;
+        m_clipState.reset();
         m_painterClip = clipRect();
         if (m_painterClip) {
-            p.save();
+            m_clipState.emplace(p);
             p.setClipRect(QRect(m_painterClip->left, m_painterClip->top, m_painterClip->width(),
                                 m_painterClip->height()),
                           p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-            m_clipped = &p;
         }
     }
     return p;
 }
 
 void PainterCanvas::EndPainter() {
-    if (m_clipped && m_clipped->isActive()) // an ended painter has no saved state left to restore
-        m_clipped->restore();
-    m_clipped = nullptr;
+    m_clipState.reset();
     m_painterClip.reset();
 }
 

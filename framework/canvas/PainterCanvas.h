@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "PainterStateGuard.h"
 
 #include <QBrush>
 #include <QColor>
@@ -61,6 +62,6 @@ private:
     static constexpr qint64 kDotLayerPixelLimit = 64 << 20; // image pixels at most, else vectors
 
     QPainter* m_painter = nullptr;
-    QPainter* m_clipped = nullptr;     // the painter whose state was saved for the clip, if any
-    std::optional<Rect> m_painterClip; // the clip rectangle that painter has
+    std::optional<PainterStateGuard> m_clipState; // the painter's state from before the clip, if one is set
+    std::optional<Rect> m_painterClip;            // the clip rectangle the painter has
 };

@@ -5,6 +5,7 @@
 #include "GradingRule.h"
 #include "LocalFileName.h"
 #include "PainterCanvas.h"
+#include "PainterStateGuard.h"
 #include "PaperPalette.h"
 #include "QuellorDoc.h"
 #include "QuellorPictures.h"
@@ -213,16 +214,15 @@ void PaintPicture(QPainter& painter, const CQuellorDoc& doc, const QuellorPictur
     painter.drawText(QRectF(box.left(), box.top(), box.width(), titleHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, title);
     const qreal scale = std::min(box.width() / kPictureWidth, (box.height() - titleHeight) / kPictureHeight);
-    painter.save();
-    painter.translate(box.left(), box.top() + titleHeight);
-    painter.scale(scale, scale);
-    painter.setClipRect(QRect(0, 0, kPictureWidth, kPictureHeight));
-    painter.fillRect(QRect(0, 0, kPictureWidth, kPictureHeight), Qt::white);
     {
-        PainterCanvas canvas(painter); // ends, and gives back its clip, before the state is restored
+        const PainterStateGuard placed(painter);
+        painter.translate(box.left(), box.top() + titleHeight);
+        painter.scale(scale, scale);
+        painter.setClipRect(QRect(0, 0, kPictureWidth, kPictureHeight));
+        painter.fillRect(QRect(0, 0, kPictureWidth, kPictureHeight), Qt::white);
+        PainterCanvas canvas(painter); // ends, and gives back its clip, before the placement does
         view.drawing().Replay(canvas, paper ? Recolour(&PaperPalette::Colour) : Recolour());
     }
-    painter.restore();
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(
@@ -281,10 +281,9 @@ void PaintText(QPainter& painter, QPagedPaintDevice& device, const QString& html
     for (int p = 0; p < text.pageCount(); ++p) {
         if (p > 0 || newPage)
             device.newPage();
-        painter.save();
+        const PainterStateGuard page(painter);
         painter.translate(0, -p * pageHeight);
         text.drawContents(&painter, QRectF(QPointF(0, p * pageHeight), QSizeF(paintRect.size())));
-        painter.restore();
     }
 }
 
@@ -295,7 +294,7 @@ void PaintPictures(QPainter& painter, QPagedPaintDevice& device, const CQuellorD
     // The pictures in units of 1/96 inch.
     const qreal scale = device.logicalDpiX() / kUnitsPerInch;
     const QSizeF page(paintRect.width() / scale, paintRect.height() / scale);
-    painter.save();
+    const PainterStateGuard scaled(painter);
     painter.scale(scale, scale);
     int slot = 0;
     const qreal gap = 24;
@@ -309,7 +308,6 @@ void PaintPictures(QPainter& painter, QPagedPaintDevice& device, const CQuellorD
         PaintPicture(painter, doc, picture, QRectF(0, top, page.width(), slotHeight), model, look);
         ++slot;
     }
-    painter.restore();
 }
 
 // Who hands the report in, and when.

@@ -5,6 +5,7 @@
 #include "IndependentReader.h"
 #include "ListView.h"
 #include "MainFrm.h"
+#include "PainterMessages.h"
 #include "PaperPalette.h"
 #include "PictureFile.h"
 #include "Pt_TestDialog.h"
@@ -23,6 +24,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
@@ -32,6 +34,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTabWidget>
@@ -165,6 +168,24 @@ TEST(ReportPicturesTest, SvgOfTheEquipotentialsHoldsTheDotsOfThePng) {
             white += image.pixelColor(x, y) == Qt::white;
         EXPECT_EQ(white, 0) << color.toStdString();
     }
+}
+
+// The report's pages in both models and both looks: every painter state saved is restored, none is
+// restored unsaved, and no painter ends with one left over (Qt warns of each).
+TEST(ReportPicturesTest, ReportPaintsWithBalancedPainterStates) {
+    const CQuellorDoc doc = Study();
+    const PainterMessages messages;
+    for (const FieldModel model : {FieldModel::Course, FieldModel::Exact})
+        for (const auto look : {QuellorLabReport::Look::Paper, QuellorLabReport::Look::Screen}) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+            QPdfWriter pdf(&buffer);
+            pdf.setResolution(150);
+            QuellorLabReport::SetUpPages(pdf);
+            ASSERT_TRUE(QuellorLabReport::Paint(doc, "study.qlr", StudentIdentity(), pdf, model, look));
+        }
+    EXPECT_EQ(PainterMessages::Received(), QStringList());
 }
 
 class ReportCommandsTest : public ::testing::Test {
