@@ -29,6 +29,15 @@ QRgb ScaledPixel(QRgb pixel, uint a) {
 
 PainterCanvas::PainterCanvas(QPainter& painter) : m_painter(&painter) {}
 
+PainterCanvas::PainterCanvas(QPainter& painter, QPointF origin, qreal scale, Size size)
+    : m_painter(&painter) {
+    m_placement.emplace(painter);
+    painter.translate(origin);
+    painter.scale(scale, scale);
+    painter.setClipRect(QRect(0, 0, size.width, size.height),
+                        painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+}
+
 PainterCanvas::~PainterCanvas() {
     EndPainter();
 }

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPen>
+#include <QPointF>
 
 #include <optional>
 
@@ -23,6 +24,12 @@ class QPainter;
 class PainterCanvas : public Canvas {
 public:
     explicit PainterCanvas(QPainter& painter);
+    // A canvas of SIZE pixels placed on the painter: its pixel (x, y) from ORIGIN + SCALE · (x, y) in the
+    // painter's coordinates, nothing drawn outside its SIZE (within any clip the painter came with). The
+    // painter's own state is given back when the canvas ends: one canvas per picture on a page. Placed
+    // canvases on one painter nest: one made while another lives is placed in that one's pixels, and
+    // ends first.
+    PainterCanvas(QPainter& painter, QPointF origin, qreal scale, Size size);
     ~PainterCanvas() override;
 
     // The Qt forms of the canvas's objects, shared by every canvas that paints with QPainter.
@@ -62,6 +69,7 @@ private:
     static constexpr qint64 kDotLayerPixelLimit = 64 << 20; // image pixels at most, else vectors
 
     QPainter* m_painter = nullptr;
+    std::optional<PainterStateGuard> m_placement; // the painter's state before the placement, if placed
     std::optional<PainterStateGuard> m_clipState; // the painter's state from before the clip, if one is set
     std::optional<Rect> m_painterClip;            // the clip rectangle the painter has
 };

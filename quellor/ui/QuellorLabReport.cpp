@@ -2,6 +2,7 @@
 
 #include "ByteFileWriter.h"
 #include "CoreMessageText.h"
+#include "FontResolver.h"
 #include "GradingRule.h"
 #include "LocalFileName.h"
 #include "PainterCanvas.h"
@@ -47,6 +48,9 @@ constexpr int kPictureHeight = 640;
 // Units of the picture pages: pixels of 1/96 inch, as on a screen.
 constexpr qreal kUnitsPerInch = 96;
 constexpr qreal kMarginMm = 15;
+// A picture's title: 16-pixel Liberation Serif (a 17-pixel cell), in a row of 28 units above it.
+const Font kTitleFont{"Liberation Serif", 17, 400};
+constexpr int kTitleHeight = 28;
 
 // Runs of spaces kept, as the dialogs show them ("Энергия Поля  (Дж/м)").
 QString Cell(const QString& text, const char* tag = "td") {
@@ -190,10 +194,11 @@ QString ModelSection(FieldModel model) {
                          : Text::tr("Модель поля: модель курса."));
 }
 
-// Draws one picture of the study in a model into the rectangle (page units), scaled to fit, under its
-// title (the exact model's titles say so).
+// Draws one picture of the study in a model into the slot of a page, scaled to fit, under its title
+// (the exact model's titles say so), in a black frame. The slot is in units of 1/96 inch, `unit` painter
+// units each, from the painter's origin.
 void PaintPicture(QPainter& painter, const CQuellorDoc& doc, const QuellorPictures::Picture& picture,
-                  const QRectF& box, FieldModel model, QuellorLabReport::Look look) {
+                  const QRectF& slot, qreal unit, FieldModel model, QuellorLabReport::Look look) {
     const bool paper = look == QuellorLabReport::Look::Paper;
     CQuellorDoc copy = doc;
     CQuellorView view(copy);
@@ -206,27 +211,28 @@ void PaintPicture(QPainter& painter, const CQuellorDoc& doc, const QuellorPictur
     if (model == FieldModel::Exact)
         title = Text::tr("Точная модель: %1").arg(title);
 
-    QFont titleFont("Liberation Serif");
-    titleFont.setPixelSize(16);
-    painter.setFont(titleFont);
-    painter.setPen(Qt::black);
-    const qreal titleHeight = 28;
-    painter.drawText(QRectF(box.left(), box.top(), box.width(), titleHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, title);
-    const qreal scale = std::min(box.width() / kPictureWidth, (box.height() - titleHeight) / kPictureHeight);
+    // The slot's own canvas, one pixel a unit: the title centred in its row, then the frame.
+    PainterCanvas dc(painter, slot.topLeft() * unit, unit,
+                     {int(std::ceil(slot.width())) + 1, int(std::ceil(slot.height())) + 1});
+    dc.SelectFont(kTitleFont);
+    dc.SetTextColor({0, 0, 0});
+    dc.SetBkMode(BkMode::Transparent);
+    dc.TextOut(0, (kTitleHeight - FontResolver::CellHeight(kTitleFont)) / 2, title);
+    // Units per picture pixel.
+    const qreal scale =
+        std::min(slot.width() / kPictureWidth, (slot.height() - kTitleHeight) / kPictureHeight);
     {
-        const PainterStateGuard placed(painter);
-        painter.translate(box.left(), box.top() + titleHeight);
-        painter.scale(scale, scale);
-        painter.setClipRect(QRect(0, 0, kPictureWidth, kPictureHeight));
-        painter.fillRect(QRect(0, 0, kPictureWidth, kPictureHeight), Qt::white);
-        PainterCanvas canvas(painter); // ends, and gives back its clip, before the placement does
-        view.drawing().Replay(canvas, paper ? Recolour(&PaperPalette::Colour) : Recolour());
+        // Placed in the slot's units, within the slot's canvas.
+        PainterCanvas shown(painter, QPointF(0, kTitleHeight), scale, {kPictureWidth, kPictureHeight});
+        shown.FillRect({0, 0, kPictureWidth, kPictureHeight}, Stock::WhiteBrush());
+        view.drawing().Replay(shown, paper ? Recolour(&PaperPalette::Colour) : Recolour());
     }
-    painter.setPen(Qt::black);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(
-        QRectF(box.left(), box.top() + titleHeight, kPictureWidth * scale, kPictureHeight * scale));
+    // The frame: the columns and rows of one unit nearest the picture's edges (a rectangle's outline
+    // lies inside it, on its left and top edges and left of and above its right and bottom ones).
+    dc.SelectPen(Stock::BlackPen());
+    dc.SelectBrush(Stock::NullBrush());
+    dc.Rectangle(0, kTitleHeight, int(std::lround(kPictureWidth * scale + 0.5)),
+                 kTitleHeight + int(std::lround(kPictureHeight * scale + 0.5)));
 }
 
 // A table that would run over a page's end but fits on one page starts on the next page, with the
@@ -292,10 +298,8 @@ void PaintPictures(QPainter& painter, QPagedPaintDevice& device, const CQuellorD
                    QuellorLabReport::Look look) {
     const QRect paintRect = device.pageLayout().paintRectPixels(device.logicalDpiX());
     // The pictures in units of 1/96 inch.
-    const qreal scale = device.logicalDpiX() / kUnitsPerInch;
-    const QSizeF page(paintRect.width() / scale, paintRect.height() / scale);
-    const PainterStateGuard scaled(painter);
-    painter.scale(scale, scale);
+    const qreal unit = device.logicalDpiX() / kUnitsPerInch;
+    const QSizeF page(paintRect.width() / unit, paintRect.height() / unit);
     int slot = 0;
     const qreal gap = 24;
     const qreal slotHeight = (page.height() - gap) / 2;
@@ -305,7 +309,7 @@ void PaintPictures(QPainter& painter, QPagedPaintDevice& device, const CQuellorD
         if (slot % 2 == 0)
             device.newPage();
         const qreal top = slot % 2 == 0 ? 0 : slotHeight + gap;
-        PaintPicture(painter, doc, picture, QRectF(0, top, page.width(), slotHeight), model, look);
+        PaintPicture(painter, doc, picture, QRectF(0, top, page.width(), slotHeight), unit, model, look);
         ++slot;
     }
 }

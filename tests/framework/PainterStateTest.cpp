@@ -1,7 +1,8 @@
 // The painter's state on every drawing path: a scoped save has its restore however the scope is left;
 // a painter canvas gives its painter back as it found it, so that a second drawing onto the same
-// painter comes out as the first; the vector exports leave no saved state over and restore none they
-// did not save (Qt says so in a warning: "QPainter::restore: Unbalanced save/restore").
+// painter comes out as the first, and a placed one draws its pixels scaled within its size; the vector
+// exports leave no saved state over and restore none they did not save (Qt says so in a warning:
+// "QPainter::restore: Unbalanced save/restore").
 #include "CanvasRecording.h"
 #include "ImageCanvas.h"
 #include "PainterCanvas.h"
@@ -53,7 +54,7 @@ TEST(PainterStateGuard, ARestoreOnEveryWayOut) {
 
 // The same clipped drawing twice onto one painter, the second moved 40 pixels to the right by the
 // caller: both halves alike, the caller's own clip and transform kept, nothing unbalanced.
-TEST(PainterStateGuard, PainterCanvasGivesItsPainterBackForTheNextDrawing) {
+TEST(PainterCanvasTest, GivesItsPainterBackForTheNextDrawing) {
     const PainterMessages messages;
     QImage image(80, 20, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -82,6 +83,42 @@ TEST(PainterStateGuard, PainterCanvasGivesItsPainterBackForTheNextDrawing) {
     EXPECT_EQ(image.pixelColor(25, 17), QColor(0, 128, 0));
     EXPECT_EQ(image.pixelColor(35, 5), QColor(0, 0, 0));
     EXPECT_EQ(image.pixelColor(25, 5), QColor(Qt::white)); // the line outside its clip
+}
+
+// A placed canvas's pixel (x, y) covers the painter's square from origin + scale · (x, y), side scale,
+// nothing beyond its size even where its own clip is none; one placed inside another is placed in that
+// one's pixels; both give the painter back as it was.
+TEST(PainterCanvasTest, PlacedCanvasesDrawTheirPixelsScaledWithinTheirSizes) {
+    const PainterMessages messages;
+    QImage image(30, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        {
+            PainterCanvas outer(painter, QPointF(4, 6), 2, {5, 5}); // image pixels 4..13 × 6..15
+            outer.FillRect({0, 0, 20, 20}, Stock::SolidBrush({255, 0, 0}));
+            {
+                PainterCanvas inner(painter, QPointF(1, 1), 1, {2, 3}); // image pixels 6..9 × 8..13
+                inner.SetClipRect(std::nullopt);
+                inner.FillRect({0, 0, 20, 20}, Stock::SolidBrush({0, 0, 255}));
+            }
+            outer.FillRect({4, 4, 20, 20}, Stock::SolidBrush({0, 128, 0})); // image pixels 12..13 × 14..15
+        }
+        EXPECT_EQ(painter.transform(), QTransform());
+        EXPECT_FALSE(painter.hasClipping());
+    }
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) {
+            QColor want = Qt::white;
+            if (x >= 4 && x < 14 && y >= 6 && y < 16)
+                want = QColor(255, 0, 0);
+            if (x >= 6 && x < 10 && y >= 8 && y < 14)
+                want = QColor(0, 0, 255);
+            if (x >= 12 && x < 14 && y >= 14 && y < 16)
+                want = QColor(0, 128, 0);
+            EXPECT_EQ(image.pixelColor(x, y), want) << x << "," << y;
+        }
+    EXPECT_EQ(PainterMessages::Received(), QStringList());
 }
 
 // SVG and PDF twice over: no warning, and the SVG the same bytes both times.
