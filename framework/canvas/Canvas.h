@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+class QTextDocument;
+
 // The device-context stand-in through which the views draw. Integer device pixels throughout: x to the
 // right, y downward, (0, 0) the top-left pixel.
 //
@@ -29,6 +31,9 @@
 //    opaque mode the text cell is first filled with the background colour.
 //  - BitBlt/StretchBlt: a plain copy of a bitmap (or a part of it) onto a destination rectangle,
 //    stretched without smoothing.
+//  - DocumentOut(destination, document, source): the part of a laid-out rich text (a report's tables)
+//    from `source` in the document's own pixels, the destination's size, onto the destination, as
+//    BitBlt copies a part of a bitmap; the document's own fonts and colours, nothing outside the part.
 //
 // A clip rectangle, when set, limits every primitive to its pixels (right and bottom edges outside);
 // what lies inside is drawn exactly as without it.
@@ -140,6 +145,9 @@ public:
     void StretchBlt(const Rect& destination, const QImage& bitmap, const Rect& source) {
         DrawBitmap(destination, bitmap, source);
     }
+    void DocumentOut(const Rect& destination, QTextDocument& document, Point source) {
+        DrawDocument(destination, document, source);
+    }
     // Width and height in pixels of a text in the current font.
     virtual Size GetTextExtent(const QString& text) const;
 
@@ -151,6 +159,7 @@ protected:
     virtual void DrawLine(Point from, Point to) = 0;
     virtual void DrawText(Point topLeft, const QString& text) = 0;
     virtual void DrawBitmap(const Rect& destination, const QImage& bitmap, const Rect& source) = 0;
+    virtual void DrawDocument(const Rect& destination, QTextDocument& document, Point source) = 0;
 
 private:
     Pen m_pen;

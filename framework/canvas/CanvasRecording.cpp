@@ -1,22 +1,26 @@
 #include "CanvasRecording.h"
 
+#include <QTextDocument>
+
 #include <utility>
 
 // One call: its kind, its geometry (a line's ends as from = (left, top), to = (right, bottom)) and the
 // index of the objects it was drawn with.
 struct CanvasRecording::Step {
-    enum class Kind { Rectangle, Ellipses, Fill, Line, Text, Bitmap };
+    enum class Kind { Rectangle, Ellipses, Fill, Line, Text, Bitmap, Document };
     Kind kind = Kind::Rectangle;
     Rect rect{};
     Rect source{};
     std::vector<Rect> rects{}; // a batch of ellipses, repeats of the one before left out
     QString text{};
     QImage bitmap{};
-    Brush fill{}; // the brush of a fill
+    std::shared_ptr<QTextDocument> document{}; // a copy of a document drawn
+    Brush fill{};                              // the brush of a fill
     std::size_t state = 0;
 
     std::size_t Bytes() const {
-        return sizeof(Step) + rects.size() * sizeof(Rect) + std::size_t(text.size()) * sizeof(QChar);
+        const std::size_t characters = std::size_t(text.size()) + (document ? document->characterCount() : 0);
+        return sizeof(Step) + rects.size() * sizeof(Rect) + characters * sizeof(QChar);
     }
 };
 
@@ -72,6 +76,12 @@ protected:
         step.bitmap = bitmap;
         Record(std::move(step));
         Target().StretchBlt(destination, bitmap, source);
+    }
+    void DrawDocument(const Rect& destination, QTextDocument& document, Point source) override {
+        Step step{Kind::Document, destination, {source.x, source.y, source.x, source.y}};
+        step.document.reset(document.clone());
+        Record(std::move(step));
+        Target().DocumentOut(destination, document, source);
     }
 
 private:
@@ -150,6 +160,9 @@ void CanvasRecording::Replay(Canvas& target, const Recolour& recolour) const {
             break;
         case Step::Kind::Bitmap:
             target.StretchBlt(step.rect, step.bitmap, step.source);
+            break;
+        case Step::Kind::Document: // in the document's own colours
+            target.DocumentOut(step.rect, *step.document, {step.source.left, step.source.top});
             break;
         }
     }

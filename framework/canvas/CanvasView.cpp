@@ -65,6 +65,9 @@ protected:
     void DrawBitmap(const Rect& destination, const QImage& bitmap, const Rect& source) override {
         Limited(Touch(destination, 0), [&] { ImageCanvas::DrawBitmap(destination, bitmap, source); });
     }
+    void DrawDocument(const Rect& destination, QTextDocument& document, Point source) override {
+        Limited(Touch(destination, 0), [&] { ImageCanvas::DrawDocument(destination, document, source); });
+    }
 
 private:
     // Runs the drawing as it is without areas, else with the clip narrowed to each area the bounds meet.

@@ -8,6 +8,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -283,4 +284,15 @@ void PainterCanvas::DrawBitmap(const Rect& destination, const QImage& bitmap, co
     painter().drawImage(QRect(destination.left, destination.top, destination.width(), destination.height()),
                         drawn,
                         QRect(source.left * k, source.top * k, source.width() * k, source.height() * k));
+}
+
+// The document lays itself out on its own paint device and draws the part through the painter, moved
+// so that the part's corner falls on the destination's.
+void PainterCanvas::DrawDocument(const Rect& destination, QTextDocument& document, Point source) {
+    if (destination.width() <= 0 || destination.height() <= 0)
+        return;
+    QPainter& p = painter();
+    const PainterStateGuard moved(p);
+    p.translate(destination.left - source.x, destination.top - source.y);
+    document.drawContents(&p, QRectF(source.x, source.y, destination.width(), destination.height()));
 }

@@ -58,6 +58,7 @@ protected:
     void DrawLine(Point from, Point to) override;
     void DrawText(Point topLeft, const QString& text) override;
     void DrawBitmap(const Rect& destination, const QImage& bitmap, const Rect& source) override;
+    void DrawDocument(const Rect& destination, QTextDocument& document, Point source) override;
 
 private:
     // A batch of equal round dots of one colour as one layer of the page; false when it is not one.

@@ -1,5 +1,7 @@
 #include "RecordingCanvas.h"
 
+#include <QTextDocument>
+
 RecordingCanvas::RecordingCanvas(Recording& recording, std::unique_ptr<Canvas> forward)
     : m_recording(recording), m_forward(std::move(forward)) {}
 
@@ -76,4 +78,12 @@ void RecordingCanvas::DrawBitmap(const Rect& destination, const QImage& bitmap, 
     call.bitmapSize = {bitmap.width(), bitmap.height()};
     if (Canvas* canvas = Forward())
         canvas->StretchBlt(destination, bitmap, source);
+}
+
+void RecordingCanvas::DrawDocument(const Rect& destination, QTextDocument& document, Point source) {
+    DrawCall& call = Record(DrawCall::Kind::Document, destination);
+    call.source = {source.x, source.y, source.x + destination.width(), source.y + destination.height()};
+    call.text = document.toPlainText();
+    if (Canvas* canvas = Forward())
+        canvas->DocumentOut(destination, document, source);
 }

@@ -8,11 +8,11 @@
 
 // One drawing call with the state it was drawn in.
 struct DrawCall {
-    enum class Kind { Rectangle, Ellipse, Fill, Line, Text, Bitmap };
+    enum class Kind { Rectangle, Ellipse, Fill, Line, Text, Bitmap, Document };
     Kind kind = Kind::Rectangle;
     Rect rect;       // shape, fill or destination rectangle; for a line (from.x, from.y, to.x, to.y)
-    Rect source;     // bitmap source rectangle
-    QString text;    // text of TextOut
+    Rect source;     // bitmap or document source rectangle
+    QString text;    // text of TextOut, or a document's plain text
     Size bitmapSize; // size of the bitmap drawn
     Pen pen;
     Brush brush; // current brush, or the brush of FillRect
@@ -42,6 +42,7 @@ protected:
     void DrawLine(Point from, Point to) override;
     void DrawText(Point topLeft, const QString& text) override;
     void DrawBitmap(const Rect& destination, const QImage& bitmap, const Rect& source) override;
+    void DrawDocument(const Rect& destination, QTextDocument& document, Point source) override;
 
 private:
     DrawCall& Record(DrawCall::Kind kind, const Rect& r);

@@ -6,7 +6,6 @@
 #include "GradingRule.h"
 #include "LocalFileName.h"
 #include "PainterCanvas.h"
-#include "PainterStateGuard.h"
 #include "PaperPalette.h"
 #include "QuellorDoc.h"
 #include "QuellorPictures.h"
@@ -282,14 +281,13 @@ void PaintText(QPainter& painter, QPagedPaintDevice& device, const QString& html
     text.setDocumentMargin(0);
     text.setPageSize(paintRect.size());
     text.setHtml(html);
-    const qreal pageHeight = paintRect.height();
-    KeepTablesWhole(text, pageHeight);
+    KeepTablesWhole(text, paintRect.height());
+    // The device's pixels from the page's corner, the document's pages one below the other.
+    PainterCanvas dc(painter);
     for (int p = 0; p < text.pageCount(); ++p) {
         if (p > 0 || newPage)
             device.newPage();
-        const PainterStateGuard page(painter);
-        painter.translate(0, -p * pageHeight);
-        text.drawContents(&painter, QRectF(QPointF(0, p * pageHeight), QSizeF(paintRect.size())));
+        dc.DocumentOut({0, 0, paintRect.width(), paintRect.height()}, text, {0, p * paintRect.height()});
     }
 }
 
