@@ -61,7 +61,8 @@ def text_of(node):
 
 def unnamed(root):
     """The nodes on the screen that take the focus or show a value (a value or a text) but have no name
-    or are mere fillers, as 'role name' pairs."""
+    or are mere fillers, as 'role name' pairs. A table's cell is no focus of its own (the keys move the
+    table's current cell): it counts when it shows a text, so an empty corner of an index grid does not."""
     found = []
     for node in [root] + descendants(root):
         states = node.get_state_set()
@@ -69,7 +70,8 @@ def unnamed(root):
             continue
         interfaces = node.get_interfaces()
         shows_value = 'Value' in interfaces or ('Text' in interfaces and Atspi.Text.get_character_count(node) > 0)
-        if not states.contains(Atspi.StateType.FOCUSABLE) and not shows_value:
+        takes_focus = states.contains(Atspi.StateType.FOCUSABLE) and node.get_role_name() != 'table cell'
+        if not takes_focus and not shows_value:
             continue
         if not node.get_name().strip() or node.get_role_name() == 'filler':
             found.append('%s %r' % (node.get_role_name(), node.get_name()))
@@ -121,7 +123,10 @@ class Heard:
 
     def hear(self, event):
         try:  # an object gone by the time its event is read is left out
-            self.heard.append((event.source.get_role_name(), event.source.get_name()))
+            # A new name is the event's own: the object may have been renamed again since.
+            name = event.any_data if event.type.endswith('accessible-name') and isinstance(event.any_data, str) \
+                else event.source.get_name()
+            self.heard.append((event.source.get_role_name(), name))
         except GLib.Error:
             pass
 
@@ -188,4 +193,8 @@ def frame_of(desktop, pid):
                 frames = [w for w in children(app) if w.get_role_name() == 'frame']
                 if frames and descendants(frames[0], 'menu bar'):
                     return app, frames[0]
-    return wait_for('the program on the accessibility bus', found)
+    app, frame = wait_for('the program on the accessibility bus', found)
+    # Every read asks the program: a state or a name kept from an earlier walk of the tree would be
+    # stale once the program changes it without an event that some listener asked for.
+    app.set_cache_mask(Atspi.Cache.NONE)
+    return app, frame

@@ -111,6 +111,8 @@ def check(desktop, program, values, names, texts, scale):
     cell = Atspi.Table.get_accessible_at(table, 1, 2).get_name()
     if not re.match(r'^α\(1,2\): -?\d\.\d{3}e[+-]\d\d$', cell):
         raise Failure('the cell in row 1, column 2 reads %r' % cell)
+    if unnamed(dialog):
+        raise Failure('the coefficient dialog has unnamed nodes: %r' % unnamed(dialog))
     close_dialog(app, dialog, texts['exit'], texts['table dialog'])
 
     # Every node that takes the focus or shows a value is named and has a role; the menus read as said.
