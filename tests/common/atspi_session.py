@@ -198,3 +198,25 @@ def frame_of(desktop, pid):
     # stale once the program changes it without an event that some listener asked for.
     app.set_cache_mask(Atspi.Cache.NONE)
     return app, frame
+
+
+def windows(pid):
+    """The program's windows on the screen, as X window ids."""
+    return subprocess.run(['xdotool', 'search', '--onlyvisible', '--pid', str(pid)],
+                          capture_output=True, text=True).stdout.split()
+
+
+def keys(window, *names):
+    """Keys to a window; without a window manager the input focus is given to it by hand first."""
+    subprocess.run(['xdotool', 'windowfocus', '--sync', window], check=True)
+    subprocess.run(['xdotool', 'key', '--clearmodifiers', '--delay', '30', *names], check=True)
+
+
+def menu_states(frame):
+    """What the menu bar's titles and the focused nodes are, for a failure's message."""
+    bar = descendants(frame, 'menu bar')[0]
+    titles = ['%s %s' % (t.get_name(), [s.value_nick for s in t.get_state_set().get_states()])
+              for t in children(bar)]
+    focused = ['%s %r' % (n.get_role_name(), n.get_name()) for n in [frame] + descendants(frame)
+               if n.get_state_set().contains(Atspi.StateType.FOCUSED)]
+    return 'titles: %s; focused: %s' % ('; '.join(titles), ', '.join(focused))

@@ -17,9 +17,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'common'))
-from atspi_session import (Atspi, Failure, Heard, children, descendants, find, frame_of,  # noqa: E402
-                           isolate_accessibility_bus, program_environment, start_x, stop_x, unnamed,
-                           wait_for)
+from atspi_session import (Atspi, Failure, Heard, descendants, find, frame_of, isolate_accessibility_bus,  # noqa: E402
+                           keys, program_environment, start_x, stop_x, unnamed, wait_for, windows)
 
 TEXTS = {
     'en': {
@@ -61,18 +60,6 @@ def main(mutavi, language, scale):
         program.kill()
         program.wait()
         stop_x(xvfb)
-
-
-def windows(pid):
-    found = subprocess.run(['xdotool', 'search', '--onlyvisible', '--pid', str(pid)],
-                           capture_output=True, text=True).stdout.split()
-    return found
-
-
-def keys(window, *names):
-    """Without a window manager the focus is given by hand."""
-    subprocess.run(['xdotool', 'windowfocus', '--sync', window], check=True)
-    subprocess.run(['xdotool', 'key', '--clearmodifiers', '--delay', '30', *names], check=True)
 
 
 def check(desktop, program, names, texts):

@@ -14,7 +14,7 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'common'))
 from atspi_session import (Atspi, Failure, descendants, find, frame_of, isolate_accessibility_bus,  # noqa: E402
-                           program_environment, start_x, stop_x, wait_for)
+                           keys, program_environment, start_x, stop_x, wait_for, windows)
 
 GUIDE_ITEM = 'Руководство'  # the first item of «&Авторы» but one
 WORK_READING = 'Координата курсора X, м'  # shown once the work has started
@@ -25,21 +25,13 @@ def help_menu_open(frame):
                for n in descendants(frame, 'menu item'))
 
 
-def keys(window, *names):
-    """Without a window manager the focus is given by hand."""
-    subprocess.run(['xdotool', 'windowfocus', '--sync', window], check=True)
-    subprocess.run(['xdotool', 'key', '--clearmodifiers', '--delay', '30', *names], check=True)
-
-
 def run(program, folder, display, desktop, filtered):
     env, arguments = program_environment(folder, display, 'ru', 1)
     started = subprocess.Popen([program] + arguments, env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     try:
         _, frame = frame_of(desktop, started.pid)
-        window = wait_for('the frame on the screen', lambda: subprocess.run(
-            ['xdotool', 'search', '--onlyvisible', '--pid', str(started.pid)],
-            capture_output=True, text=True).stdout.split())[0]
+        window = wait_for('the frame on the screen', lambda: windows(started.pid))[0]
         if filtered:
             keys(window, 'alt+f')
             wait_for('Alt+F to open «&Авторы»', lambda: help_menu_open(frame))

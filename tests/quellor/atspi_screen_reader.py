@@ -19,8 +19,8 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'common'))
 from atspi_session import (Atspi, Failure, Heard, act, children, descendants, find, frame_of,  # noqa: E402
-                           isolate_accessibility_bus, program_environment, start_x, stop_x, text_of,
-                           unnamed, wait_for)
+                           isolate_accessibility_bus, keys, menu_states, program_environment, start_x,
+                           stop_x, text_of, unnamed, wait_for, windows)
 
 TEXTS = {
     'ru': {
@@ -87,6 +87,7 @@ def close_dialog(app, dialog, cancel, title):
 
 def check(desktop, program, values, names, texts, scale):
     app, frame = frame_of(desktop, program.pid)
+    window = wait_for('the frame on the screen', lambda: windows(program.pid))[0]
 
     # The line dialog: each edit by its group and label, its value the number it shows.
     dialog = open_dialog(app, frame, texts['line dialog'], texts['line dialog'])
@@ -165,16 +166,19 @@ def check(desktop, program, values, names, texts, scale):
     said = names.from_now()
     subprocess.run(['xdotool', 'click', '1'], check=True)
     wait_for('the mark to be counted', lambda: readings()[texts['readings'][2]] == '1')
-    subprocess.run(['xdotool', 'key', 'ctrl+z'], check=True)
+    keys(window, 'ctrl+z')
     wait_for('the undo to be announced', lambda: ('status bar', texts['undone']) in said)
 
     # The help menu and its guide by their mnemonics, with the US layout active.
     menu_key, item_key = texts['help keys']
-    subprocess.run(['xdotool', 'key', menu_key], check=True)
-    wait_for('the help menu to open', lambda: any(
-        n.get_name() == texts['guide item'] and n.get_state_set().contains(Atspi.StateType.SHOWING)
-        for n in descendants(frame, 'menu item')))
-    subprocess.run(['xdotool', 'key', item_key], check=True)
+    keys(window, menu_key)
+    try:
+        wait_for('the help menu to open', lambda: any(
+            n.get_name() == texts['guide item'] and n.get_state_set().contains(Atspi.StateType.SHOWING)
+            for n in descendants(frame, 'menu item')))
+    except Failure as failure:
+        raise Failure('%s (%s)' % (failure, menu_states(frame)))
+    subprocess.run(['xdotool', 'key', item_key], check=True)  # to the open menu, which has the keyboard
     wait_for('the guide to open', lambda: any(w.get_name() == texts['guide'] for w in children(app)))
     print('line dialog:', ', '.join('%s = %s' % kv for kv in sorted(edits.items())))
     print('cell (1, 2):', cell, '; menu titles:', titles)
