@@ -424,9 +424,24 @@ void Dialog::CheckDlgButton(int id, bool checked) {
         group->setExclusive(false);
         button->setChecked(false);
         group->setExclusive(true);
-        return;
+    } else {
+        button->setChecked(checked);
     }
-    button->setChecked(checked);
+    if (group)
+        KeepOneTabStop(*group);
+}
+
+// A group of options is one Tab stop, as on the desktop: its checked button, or its first where none is
+// checked. Qt moves the stop only when a button takes the focus, so a group checked or cleared from the
+// program would keep the stop on a button the student chose before.
+void Dialog::KeepOneTabStop(QButtonGroup& group) {
+    const QList<QAbstractButton*> buttons = group.buttons();
+    if (buttons.isEmpty())
+        return;
+    QAbstractButton* stop = group.checkedButton() ? group.checkedButton() : buttons.front();
+    for (QAbstractButton* button : buttons)
+        button->setFocusPolicy(button == stop ? Qt::FocusPolicy(button->focusPolicy() | Qt::TabFocus)
+                                              : Qt::FocusPolicy(button->focusPolicy() & ~Qt::TabFocus));
 }
 
 void Dialog::CheckRadioButton(int firstId, int lastId, int id) {

@@ -137,6 +137,7 @@ private:
     QWidget* ClientWidget();
     void FocusFirstControl();
     QButtonGroup* RadioGroupOf(int id) const;
+    static void KeepOneTabStop(QButtonGroup& group);
     // Device pixels of the client layer: the dialog at the screen's device pixel ratio.
     QSize ClientLayerSize() const;
     void ClearClientLayer();

@@ -8,6 +8,7 @@
 #include "GuideDialog.h"
 #include "HighResolutionBitmaps.h"
 #include "LayoutMnemonics.h"
+#include "MenuTitleAccessible.h"
 #include "MessageBox.h"
 #include "RecentFileList.h"
 #include "StandardCommands.h"
@@ -79,6 +80,7 @@ MainFrame::MainFrame(FrameSettings settings, Document& document, CanvasView* vie
     : QMainWindow(parent), m_settings(std::move(settings)), m_document(document), m_view(view),
       m_recentFiles(recentFiles) {
     LayoutMnemonics::Install();
+    MenuTitleAccessible::Install();
     m_prompts = DefaultPrompts(this, m_settings.docTemplate.windowTitle);
     setCentralWidget(m_view);
     m_view->setFocus(); // the keys go to the view, not to a toolbar button, once the window is active

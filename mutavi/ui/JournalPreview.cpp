@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -44,6 +45,7 @@ JournalPreview::JournalPreview(const Journal& journal, const JournalPlot& plot, 
     layout->addWidget(m_preview, 1);
     layout->addWidget(buttons);
     m_preview->fitToWidth();
+    m_student->nameEdit()->setFocus(); // work starts at the name, typed over the first page
     // As large as an A4 page at the screen's resolution wants, within the screen.
     FramePlacement::FitOnScreen(*this, QSize(900, 1000));
 }

@@ -6,17 +6,21 @@
 #include "CommandTable.h"
 #include "Document.h"
 #include "DocumentTemplate.h"
+#include "MenuTitleAccessible.h"
 #include "RecentFileList.h"
 #include "StandardCommands.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -273,6 +277,52 @@ TEST(FramePromptsTest, TheChosenFilterGivesANameWithoutSuffixItsSuffix) {
         const QString path = frame.prompts().askSavePath(dir.filePath("start.csv"), filters);
         EXPECT_EQ(path.toStdString(), dir.filePath(c.chosen).toStdString()) << c.filter << " " << c.typed;
     }
+}
+
+// A title reads as said, by hand: the mnemonic's "&" gone, "&&" one "&", a tab and what follows it left
+// out, the spaces around trimmed.
+TEST(MenuTitleAccessible, SpokenTitles) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"&Файл  ", "Файл"}, {"  &Вид ", "Вид"}, {"A && &B", "A & B"},     {"Sa&ve\tCtrl+S", "Save"},
+        {"Plain", "Plain"},  {"End&", "End&"},   {"&Авторы\t  ", "Авторы"}};
+    for (const auto& [title, spoken] : cases)
+        EXPECT_EQ(MenuTitleAccessible::Spoken(QString::fromUtf8(title)).toStdString(), spoken) << title;
+}
+
+// The bar draws each title as written (its spaces widen it), while a screen reader reads the title as
+// said, a menu item whose one child is the menu and whose action opens it.
+TEST_F(FrameTest, MenuTitlesReadAsSaidAndShowAsWritten) {
+    FrameSettings settings;
+    settings.docTemplate =
+        DocumentTemplate::FromString("Prog\n\nDoc\nDoc Files (*.doc)\n.doc\nProg.Document\nDoc");
+    settings.menu = {{"&Файл  ", {{StandardCommand::FileNew, "&Новый\tCtrl+N"}}},
+                     {"&Авторы  ", {{100, "&Руководство"}}}};
+    MainFrame spaced(settings, document, new BlankView, recent);
+    spaced.show();
+    const std::pair<QString, QString> titles[] = {{"&Файл  ", "Файл"}, {"&Авторы  ", "Авторы"}};
+    ASSERT_EQ(spaced.popups().size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QMenu* menu = spaced.popups()[i];
+        EXPECT_EQ(menu->title(), titles[i].first);
+        QAccessibleInterface* title = QAccessible::queryAccessibleInterface(menu->menuAction());
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(QAccessible::Name), titles[i].second);
+        EXPECT_EQ(title->role(), QAccessible::MenuItem);
+        EXPECT_EQ(title->parent()->object(), spaced.menuBar());
+        EXPECT_EQ(title->parent()->child(i), title);
+        ASSERT_EQ(title->childCount(), 1);
+        EXPECT_EQ(title->child(0)->object(), menu);
+        EXPECT_EQ(title->rect().size(), spaced.menuBar()->actionGeometry(menu->menuAction()).size());
+        title->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); })) << i;
+        menu->hide();
+    }
+    // An item inside a menu keeps Qt's own interface: its name without the shortcut.
+    QAccessibleInterface* item =
+        QAccessible::queryAccessibleInterface(spaced.popups()[0]->menuAction())->child(0)->child(0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(QAccessible::Name), "Новый");
+    EXPECT_EQ(dynamic_cast<MenuTitleAccessible*>(item), nullptr);
 }
 
 } // namespace

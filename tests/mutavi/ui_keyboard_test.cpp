@@ -12,6 +12,7 @@
 #include "MutaviView.h"
 #include "StandardCommands.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
@@ -161,6 +162,39 @@ TEST_F(KeyboardShellTest, EscapeClosesEveryDialogAndWindow) {
     });
     MessageBox::Show(&frame(), QStringLiteral("You should change the parameters"), MessageBox::Icon::Warning);
     EXPECT_TRUE(boxClosed);
+}
+
+// Each entry dialog opens, as shown after its data exchange, with the focus on its first field: the
+// quiz on its first answer button, the parameters on the first trackbar (their edits only show the
+// values), the print preview on the student's name.
+TEST_F(KeyboardShellTest, EachEntryDialogOpensOnItsFirstField) {
+    app.view()->SetActivated(1); // the parameter dialog needs the bench unlocked
+    const auto focusedName = [](QWidget* window) {
+        QWidget* widget = window->focusWidget();
+        return widget ? QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).toStdString()
+                      : std::string("<none>");
+    };
+    const std::pair<int, const char*> dialogs[] = {{MutaviCommands::Start, "Variants of answer, 1"},
+                                                   {MutaviCommands::SetParameters, "U1 (V), slider"}};
+    for (const auto& [command, name] : dialogs) {
+        std::string focused;
+        ScopedModalRunner runner([&](Dialog& dialog) {
+            focused = focusedName(&dialog);
+            dialog.EndDialog(IDCANCEL);
+        });
+        frame().ExecuteCommand(command);
+        EXPECT_EQ(focused, name) << command;
+    }
+    std::string focused;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* preview = QApplication::activeModalWidget()) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(preview));
+            focused = focusedName(preview);
+            QTest::keyClick(preview, Qt::Key_Escape);
+        }
+    });
+    frame().ExecuteCommand(MutaviCommands::Print);
+    EXPECT_EQ(focused, "Student");
 }
 
 TEST_F(KeyboardShellTest, F1ShowsTheGuideAndEscapeHidesIt) {

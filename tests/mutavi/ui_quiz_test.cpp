@@ -4,6 +4,7 @@
 #include <DialogChecks.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -133,6 +135,47 @@ TEST_F(QuizTest, OpensOnQuestionOneWithNothingSelected) {
               "от величины протекающих в них токов?");
     EXPECT_EQ(CheckedOption(*quiz), 0);
     EXPECT_TRUE(ShowsLamps(*quiz, {140, 141, 139}));
+}
+
+// By keys alone, the options are one Tab stop, as radio buttons are on the desktop: Tab into them lands
+// on the student's own answer where the question has one (a screen reader then says "checked"), and on
+// the first option where it has none, whichever option was chosen on the question before.
+TEST_F(QuizTest, TabIntoTheOptionsLandsOnTheAnswerOrElseTheFirst) {
+    auto quiz = OpenQuiz();
+    quiz->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(quiz.get()));
+    const auto focused = [] { return QApplication::focusWidget(); };
+    const auto option = [&quiz](int n) { return quiz->GetDlgItem(kRadio1 + n - 1); };
+    const auto tabTo = [&](const std::function<bool(QWidget*)>& wanted) {
+        for (int presses = 0; presses < 40 && !wanted(focused()); ++presses)
+            QTest::keyClick(focused(), Qt::Key_Tab);
+        return focused();
+    };
+    const auto isOption = [](QWidget* w) { return qobject_cast<QRadioButton*>(w) != nullptr; };
+    const auto press = [&](int id) {
+        tabTo([&](QWidget* w) { return w == quiz->GetDlgItem(id); });
+        QTest::keyClick(focused(), Qt::Key_Space);
+    };
+    // The third option of question 1, by the arrows and Space.
+    ASSERT_EQ(focused(), option(1));
+    QTest::keyClick(focused(), Qt::Key_Down);
+    QTest::keyClick(focused(), Qt::Key_Down);
+    QTest::keyClick(focused(), Qt::Key_Space);
+    ASSERT_EQ(CheckedOption(*quiz), 3);
+    press(kNext);
+    ASSERT_EQ(quiz->m_current, 2);
+    EXPECT_EQ(tabTo(isOption), option(1)) << "question 2, unanswered";
+    QTest::keyClick(focused(), Qt::Key_Down);
+    QTest::keyClick(focused(), Qt::Key_Space);
+    ASSERT_EQ(CheckedOption(*quiz), 2);
+    press(kNext);
+    ASSERT_EQ(quiz->m_current, 3);
+    EXPECT_EQ(tabTo(isOption), option(1)) << "question 3, unanswered";
+    press(kPrevious);
+    EXPECT_EQ(tabTo(isOption), option(2)) << "question 2, answered 2";
+    press(kPrevious);
+    ASSERT_EQ(quiz->m_current, 1);
+    EXPECT_EQ(tabTo(isOption), option(3)) << "question 1, answered 3";
 }
 
 // The texts are read, never typed over: a stray Space or Delete in the question or an option leaves it

@@ -1,265 +1,193 @@
 #!/usr/bin/python3
-"""Quellor read over the accessibility bus (AT-SPI), as a screen reader reads it: the line dialog's
-edits by their labels, its first edit focused on opening, the toolbar's buttons by their captions,
-every node that takes the focus named and no filler, the view a named canvas, the menu items named
-without their shortcuts, and, once work has started, the panel's readings with their values; a mouse
-move over the plot announces the changed readouts, an undo's status message is announced, and with
-the US keyboard layout Alt and the Latin key under a Cyrillic mnemonic opens its menu.
+"""Quellor read over the accessibility bus (AT-SPI), as a screen reader reads it, in Russian (by the
+desktop's locale) or English (--lang en), at a scale factor: the line dialog's edits by their labels,
+its first edit focused on opening, a cell of the coefficient table by its row and column, the
+toolbar's buttons by their captions, every node that takes the focus or shows a value named and no
+filler, the view a named canvas, the menu items and titles named as said; once work has started, the
+panel's readings with their values; a mouse move over the plot announces the changed readouts, an
+undo's status message is announced, and with the US keyboard layout Alt and the Latin key under a
+Cyrillic mnemonic opens its menu.
 
-Run on a session bus of its own:  dbus-run-session -- /usr/bin/python3 atspi_screen_reader.py QUELLOR
-It starts its own X server (Xvfb picks a free display). Every wait is a poll whose deadline only
-stops a hung run."""
+Run on a session bus of its own:
+    dbus-run-session -- /usr/bin/python3 atspi_screen_reader.py QUELLOR ru|en [SCALE]
+It starts its own X server (Xvfb picks a free display)."""
 import os
+import re
 import subprocess
 import sys
 import tempfile
-import time
-import warnings
 
-warnings.filterwarnings('ignore', category=DeprecationWarning)
-import gi  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'common'))
+from atspi_session import (Atspi, Failure, Heard, act, children, descendants, find, frame_of,  # noqa: E402
+                           isolate_accessibility_bus, keys, menu_states, program_environment, start_x,
+                           stop_x, text_of, unnamed, wait_for, windows)
 
-gi.require_version('Atspi', '2.0')
-from gi.repository import Atspi, Gio, GLib  # noqa: E402
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(what, fn, seconds=60.0):
-    end = time.time() + seconds
-    while time.time() < end:
-        GLib.MainContext.default().iteration(False)
-        try:
-            found = fn()
-            if found:
-                return found
-        except GLib.Error:
-            pass
-        time.sleep(0.05)
-    raise Failure('timed out waiting for ' + what)
-
-
-def children(node):
-    return [c for c in (node.get_child_at_index(i) for i in range(node.get_child_count())) if c]
-
-
-def descendants(node, role=None):
-    found = []
-    for child in children(node):
-        if role is None or child.get_role_name() == role:
-            found.append(child)
-        found += descendants(child, role)
-    return found
+TEXTS = {
+    'ru': {
+        'line dialog': 'Параметры Линии', 'cancel': 'Отмена',
+        'edits': ('Первый Провод, X (м)', 'Второй Провод, Pt (В)', 'Третий Провод, Y (м)',
+                  'Радиус Проводов (м)', 'Координаты Заданной Точки, X (м)'),
+        'table item': 'Таблица Коэффициентов', 'table dialog': 'Потенциальные Коэффициенты и Другие Параметры Линии',
+        'table': 'Потенциальные Коэффициенты', 'exit': 'Выход',
+        'titles': ('Файл', 'Правка', 'Вид', 'Авторы'), 'item': 'Новый',
+        'canvas': 'Картина поля', 'title picture': 'Исследование электростатического поля',
+        'buttons': ('Начать работу', 'Удалить точку', 'Удалить все точки'),
+        'x': 'Координата курсора X, м',
+        'readings': ('Координата курсора Y, м', 'Потенциал курсора, В', 'Число отмеченных точек'),
+        'undone': 'Отменено: отметка точки',
+        # The US layout active: Alt+F is Alt+А, the help menu «&Авторы», and H is Р, its «&Руководство».
+        'help keys': ('alt+f', 'h'), 'guide item': 'Руководство', 'guide': 'Руководство - Quellor',
+    },
+    'en': {
+        'line dialog': 'Line Parameters', 'cancel': 'Cancel',
+        'edits': ('First Wire, X (m)', 'Second Wire, Pt (V)', 'Third Wire, Y (m)', 'Wire Radius (m)',
+                  'Coordinates of the Given Point, X (m)'),
+        'table item': 'Table of Coefficients', 'table dialog': 'Potential Coefficients and Other Line Parameters',
+        'table': 'Potential Coefficients', 'exit': 'Exit',
+        'titles': ('File', 'Edit', 'View', 'Authors'), 'item': 'New',
+        'canvas': 'Field picture', 'title picture': 'Investigation of the electrostatic field',
+        'buttons': ('Start Work', 'Delete Point', 'Delete All Points'),
+        'x': 'Cursor X coordinate, m',
+        'readings': ('Cursor Y coordinate, m', 'Cursor potential, V', 'Number of marked points'),
+        'undone': 'Undone: marking a point',
+        'help keys': ('alt+a', 'g'), 'guide item': 'Guide', 'guide': 'Guide - Quellor',
+    },
+}
 
 
-def find(node, role, name):
-    for n in descendants(node, role):
-        if n.get_name() == name:
-            return n
-    return None
-
-
-def text_of(node):
-    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
-
-
-def accessibility_bus():
-    """A connection of its own to the accessibility bus, whose address the session bus gives."""
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    address = bus.call_sync('org.a11y.Bus', '/org/a11y/bus', 'org.a11y.Bus', 'GetAddress', None,
-                            GLib.VariantType('(s)'), 0, -1, None).unpack()[0]
-    return Gio.DBusConnection.new_for_address_sync(
-        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
-        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
-
-
-def act(node):
-    """The node's first action, without waiting for the reply (a modal dialog replies when it ends)."""
-    a11y = accessibility_bus()
-    message = Gio.DBusMessage.new_method_call(node.app.bus_name, node.path,
-                                              'org.a11y.atspi.Action', 'DoAction')
-    message.set_body(GLib.Variant('(i)', (0,)))
-    message.set_flags(Gio.DBusMessageFlags.NO_REPLY_EXPECTED)
-    a11y.send_message(message, Gio.DBusSendMessageFlags.NONE)
-    a11y.flush_sync(None)
-
-
-class Heard:
-    """The names of the objects of every event of one kind, from before the program starts. A Qt program
-    sends only the events that some listener asked the registry for: it asks the registry when its
-    bridge starts, and learns of a later listener by a signal that can come after the key or the move
-    that causes the event, which is then lost. Registered and known to the registry before the
-    program starts, the listener misses nothing."""
-
-    def __init__(self, event):
-        self.names = []
-        self.listener = Atspi.EventListener.new(lambda e: self.names.append(e.source.get_name()))
-        self.listener.register(event)
-        registry = accessibility_bus()
-        # The registry keeps the kind as D-Bus spells it: object:property-change -> Object:PropertyChange.
-        kind_on_bus = ':'.join(''.join(w.capitalize() for w in part.split('-')) for part in event.split(':'))
-
-        def known():
-            listened = registry.call_sync('org.a11y.atspi.Registry', '/org/a11y/atspi/registry',
-                                          'org.a11y.atspi.Registry', 'GetRegisteredEvents', None,
-                                          GLib.VariantType('(a(ss))'), 0, -1, None).unpack()[0]
-            return any(kind == kind_on_bus for _, kind in listened)
-        wait_for('the registry to know the listener of ' + event, known)
-
-    def from_now(self):
-        """Forgets what was heard so far; events already sent are taken in first."""
-        while GLib.MainContext.default().iteration(False):
-            pass
-        self.names.clear()
-        return self.names
-
-
-def start_x(folder):
-    display_file = os.path.join(folder, 'display')
-    with open(display_file, 'w') as out:
-        # -noreset: a server that resets when its last client leaves drops the clients connecting then.
-        xvfb = subprocess.Popen(['Xvfb', '-displayfd', '1', '-noreset', '-screen', '0', '1280x1024x24',
-                                 '-nolisten', 'tcp'],
-                                stdout=out, stderr=subprocess.DEVNULL)
-    number = wait_for('Xvfb to give a display', lambda: open(display_file).read().strip())
-    # The Latin layout active, as on a lab PC whose student types in English.
-    subprocess.run(['setxkbmap', '-display', ':' + number, 'us'], check=True)
-    return xvfb, ':' + number
-
-
-def isolate_accessibility_bus(folder, display):
-    """The bus launcher puts its socket in $XDG_RUNTIME_DIR/at-spi (~/.cache without one): a run of
-    its own there, so that another test's session on the same machine cannot take the socket over."""
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    bus.call_sync('org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus',
-                  'UpdateActivationEnvironment',
-                  GLib.Variant('(a{ss})', ({'XDG_RUNTIME_DIR': folder, 'DISPLAY': display},)),
-                  None, 0, -1, None)
-
-
-def main(quellor):
+def main(quellor, language, scale):
     folder = tempfile.mkdtemp()
-    xvfb, display = start_x(folder)
+    xvfb, display = start_x(folder, '1280x1024' if scale == 1 else '2560x2048')
     os.environ['DISPLAY'] = display
-    env = dict(os.environ, QT_QPA_PLATFORM='xcb', QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1',
-               XDG_CONFIG_HOME=os.path.join(folder, 'config'), XDG_DATA_HOME=os.path.join(folder, 'data'),
-               XDG_RUNTIME_DIR=folder, LANG='C.UTF-8', LC_ALL='C.UTF-8')
-    env.pop('WAYLAND_DISPLAY', None)
+    env, arguments = program_environment(folder, display, language, scale)
     isolate_accessibility_bus(folder, display)
     desktop = Atspi.get_desktop(0)
     desktop.get_child_count()  # the accessibility bus is up before the program looks for it
     values = Heard('object:property-change:accessible-value')
-    program = subprocess.Popen([quellor], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    names = Heard('object:property-change:accessible-name')
+    program = subprocess.Popen([quellor] + arguments, env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
     try:
-        check(desktop, program, values)
+        check(desktop, program, values, names, TEXTS[language], scale)
     finally:
         program.kill()
         program.wait()
-        # Ended by SIGTERM, the server removes its display's lock file and socket; a killed one leaves them
-        # for the next server to take over, which races with any other server starting then.
-        xvfb.terminate()
-        try:
-            xvfb.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            xvfb.kill()
-            xvfb.wait()
+        stop_x(xvfb)
 
 
-def check(desktop, program, values):
-    def frame_of_program():
-        for app in children(desktop):
-            if app.get_process_id() == program.pid:
-                frames = [w for w in children(app) if w.get_role_name() == 'frame']
-                if frames and descendants(frames[0], 'menu bar'):
-                    return app, frames[0]
-    app, frame = wait_for('Quellor on the accessibility bus', frame_of_program)
+def open_dialog(app, frame, item, title):
+    act(wait_for('the menu item ' + item, lambda: find(frame, 'menu item', item)))
+    return wait_for('the dialog ' + title, lambda: find(app, 'dialog', title))
+
+
+def close_dialog(app, dialog, cancel, title):
+    act(find(dialog, 'push button', cancel))
+    wait_for('the dialog to close', lambda: find(app, 'dialog', title) is None)
+
+
+def check(desktop, program, values, names, texts, scale):
+    app, frame = frame_of(desktop, program.pid)
+    window = wait_for('the frame on the screen', lambda: windows(program.pid))[0]
 
     # The line dialog: each edit by its group and label, its value the number it shows.
-    act(wait_for('the menu item', lambda: find(frame, 'menu item', 'Параметры Линии')))
-    dialog = wait_for('the line dialog', lambda: find(app, 'dialog', 'Параметры Линии'))
+    dialog = open_dialog(app, frame, texts['line dialog'], texts['line dialog'])
     edits = {e.get_name(): text_of(e) for e in descendants(dialog, 'text')}
-    for name in ('Первый Провод, X (м)', 'Второй Провод, Pt (В)', 'Третий Провод, Y (м)',
-                 'Радиус Проводов (м)', 'Координаты Заданной Точки, X (м)'):
+    for name in texts['edits']:
         if name not in edits or not edits[name]:
             raise Failure('the line dialog reads %r, not an edit %r with its value' % (sorted(edits), name))
     if len(edits) != 12:
         raise Failure('the line dialog has %d named edits, not 12: %r' % (len(edits), sorted(edits)))
     focused = wait_for('a focused control in the line dialog',
                        lambda: [n for n in descendants(dialog) if n.get_state_set().contains(Atspi.StateType.FOCUSED)])
-    if focused[0].get_name() != 'Первый Провод, X (м)':
+    if focused[0].get_name() != texts['edits'][0]:
         raise Failure('the line dialog opens with the focus on %r, not its first edit' % focused[0].get_name())
-    act(find(dialog, 'push button', 'Отмена'))
-    wait_for('the line dialog to close', lambda: find(app, 'dialog', 'Параметры Линии') is None)
+    if unnamed(dialog):
+        raise Failure('the line dialog has unnamed nodes: %r' % unnamed(dialog))
+    close_dialog(app, dialog, texts['cancel'], texts['line dialog'])
 
-    # Every node that takes the focus is named and has a role; menu items are named without shortcuts.
-    for node in [frame] + descendants(frame):
-        states = node.get_state_set()
-        if not states.contains(Atspi.StateType.FOCUSABLE) or not states.contains(Atspi.StateType.SHOWING):
-            continue
-        if not node.get_name().strip() or node.get_role_name() == 'filler':
-            raise Failure('a focusable %s has the name %r' % (node.get_role_name(), node.get_name()))
+    # A cell of the coefficient table says its row and column: α(1,2) in row 1, column 2 (row 0 and
+    # column 0 hold the indices).
+    dialog = open_dialog(app, frame, texts['table item'], texts['table dialog'])
+    table = wait_for('the coefficient table', lambda: find(dialog, 'tree', texts['table']))
+    cell = Atspi.Table.get_accessible_at(table, 1, 2).get_name()
+    if not re.match(r'^α\(1,2\): -?\d\.\d{3}e[+-]\d\d$', cell):
+        raise Failure('the cell in row 1, column 2 reads %r' % cell)
+    if unnamed(dialog):
+        raise Failure('the coefficient dialog has unnamed nodes: %r' % unnamed(dialog))
+    close_dialog(app, dialog, texts['exit'], texts['table dialog'])
+
+    # Every node that takes the focus or shows a value is named and has a role; the menus read as said.
+    if unnamed(frame):
+        raise Failure('the frame has unnamed nodes: %r' % unnamed(frame))
     items = [n.get_name() for n in descendants(frame, 'menu item')]
-    if 'Новый' not in items or any('\t' in name for name in items):
+    bar = descendants(frame, 'menu bar')[0]
+    titles = [n.get_name() for n in children(bar)]
+    if texts['item'] not in items or any(re.search(r'\t|&|^\s|\s$', name) for name in items):
         raise Failure('the menu items read %r' % items)
-    canvas = find(frame, 'canvas', 'Картина поля')
-    if canvas is None or 'Исследование электростатического поля' not in canvas.get_description():
+    if not set(texts['titles']) <= set(titles):
+        raise Failure('the menu titles read %r' % titles)
+    canvas = find(frame, 'canvas', texts['canvas'])
+    if canvas is None or texts['title picture'] not in canvas.get_description():
         raise Failure('no canvas named for the view with the title picture described')
 
     # The toolbar reads its captions; its first button starts the work picture.
     buttons = [b.get_name() for b in descendants(frame, 'push button')]
-    for caption in ('Начать работу', 'Удалить точку', 'Удалить все точки'):
+    for caption in texts['buttons']:
         if caption not in buttons:
             raise Failure('the toolbar reads %r, without %r' % (buttons, caption))
-    act(find(frame, 'push button', 'Начать работу'))
+    act(find(frame, 'push button', texts['buttons'][0]))
 
     def readings():
         found = {}
         for node in descendants(frame, 'label'):
             if 'Text' in node.get_interfaces():
                 found[node.get_name()] = text_of(node)
-        return found if 'Координата курсора X, м' in found else None
+        return found if texts['x'] in found else None
     panel = wait_for('the panel on the accessibility bus', readings)
-    for name in ('Координата курсора Y, м', 'Потенциал курсора, В', 'Число отмеченных точек'):
+    for name in texts['readings']:
         if name not in panel:
             raise Failure('the panel reads %r, without %r' % (panel, name))
+    if unnamed(frame):
+        raise Failure('the frame at work has unnamed nodes: %r' % unnamed(frame))
 
     # A mouse move over the middle of the plot square changes the readouts, and says so.
     announced = values.from_now()
-    view = next(n for n in descendants(frame)
-                if any(c.get_name() == 'Координата курсора X, м' for c in children(n)))
+    view = next(n for n in descendants(frame) if any(c.get_name() == texts['x'] for c in children(n)))
     box = view.get_extents(Atspi.CoordType.SCREEN)
-    x, y = box.x + box.width // 2, box.y + box.height // 2
+    # Qt 6.4's bridge gives the extents in logical pixels; the pointer moves in the screen's.
+    x, y = round((box.x + box.width / 2) * scale), round((box.y + box.height / 2) * scale)
     subprocess.run(['xdotool', 'mousemove', str(x - 7), str(y - 5)], check=True)  # from elsewhere
     subprocess.run(['xdotool', 'mousemove', str(x), str(y)], check=True)
     moved = wait_for('the probe readout to change',
-                     lambda: (lambda now: now if now['Координата курсора X, м'] != '0.00' else None)(readings()))
-    wait_for('the changed readout to be announced', lambda: 'Координата курсора X, м' in announced)
+                     lambda: (lambda now: now if now[texts['x']] != '0.00' else None)(readings()))
+    wait_for('the changed readout to be announced', lambda: texts['x'] in [n for _, n in announced])
 
     # A mark and its undo: the status message is announced as the status bar's new name.
-    said = []
-    names = Atspi.EventListener.new(lambda event: said.append((event.source.get_role_name(), event.source.get_name())))
-    names.register('object:property-change:accessible-name')
+    said = names.from_now()
     subprocess.run(['xdotool', 'click', '1'], check=True)
-    wait_for('the mark to be counted', lambda: readings()['Число отмеченных точек'] == '1')
-    subprocess.run(['xdotool', 'key', 'ctrl+z'], check=True)
-    wait_for('the undo to be announced', lambda: ('status bar', 'Отменено: отметка точки') in said)
+    wait_for('the mark to be counted', lambda: readings()[texts['readings'][2]] == '1')
+    keys(window, 'ctrl+z')
+    wait_for('the undo to be announced', lambda: ('status bar', texts['undone']) in said)
 
-    # The US layout active: Alt+F is Alt+А, the help menu «&Авторы», and H is Р, its «&Руководство».
-    subprocess.run(['xdotool', 'key', 'alt+f'], check=True)
-    wait_for('the help menu to open', lambda: any(
-        n.get_name() == 'Руководство' and n.get_state_set().contains(Atspi.StateType.SHOWING)
-        for n in descendants(frame, 'menu item')))
-    subprocess.run(['xdotool', 'key', 'h'], check=True)
-    wait_for('the guide to open', lambda: any(w.get_name() == 'Руководство - Quellor' for w in children(app)))
+    # The help menu and its guide by their mnemonics, with the US layout active.
+    menu_key, item_key = texts['help keys']
+    keys(window, menu_key)
+    try:
+        wait_for('the help menu to open', lambda: any(
+            n.get_name() == texts['guide item'] and n.get_state_set().contains(Atspi.StateType.SHOWING)
+            for n in descendants(frame, 'menu item')))
+    except Failure as failure:
+        raise Failure('%s (%s)' % (failure, menu_states(frame)))
+    subprocess.run(['xdotool', 'key', item_key], check=True)  # to the open menu, which has the keyboard
+    wait_for('the guide to open', lambda: any(w.get_name() == texts['guide'] for w in children(app)))
     print('line dialog:', ', '.join('%s = %s' % kv for kv in sorted(edits.items())))
+    print('cell (1, 2):', cell, '; menu titles:', titles)
     print('panel after a probe:', ', '.join('%s = %s' % kv for kv in moved.items()))
 
 
 if __name__ == '__main__':
     try:
-        main(sys.argv[1])
+        main(sys.argv[1], sys.argv[2], float(sys.argv[3]) if len(sys.argv) > 3 else 1)
     except Failure as failure:
         print('FAIL:', failure)
         sys.exit(1)
