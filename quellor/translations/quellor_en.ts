@@ -1145,6 +1145,14 @@
         <source>Дата: %1</source>
         <translation>Date: %1</translation>
     </message>
+    <message>
+        <source>отчёт не удалось нарисовать в PDF</source>
+        <translation>the report could not be drawn as PDF</translation>
+    </message>
+    <message>
+        <source>не хватило памяти, чтобы нарисовать отчёт</source>
+        <translation>not enough memory to draw the report</translation>
+    </message>
 </context>
 <context>
     <name>QuellorPictures</name>

@@ -1145,6 +1145,14 @@
         <source>Дата: %1</source>
         <translation>Дата: %1</translation>
     </message>
+    <message>
+        <source>отчёт не удалось нарисовать в PDF</source>
+        <translation>отчёт не удалось нарисовать в PDF</translation>
+    </message>
+    <message>
+        <source>не хватило памяти, чтобы нарисовать отчёт</source>
+        <translation>не хватило памяти, чтобы нарисовать отчёт</translation>
+    </message>
 </context>
 <context>
     <name>QuellorPictures</name>

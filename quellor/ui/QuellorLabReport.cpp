@@ -385,9 +385,9 @@ QString QuellorLabReport::SavePdf(const CQuellorDoc& doc, const QString& name, c
         pdf.setResolution(600);
         SetUpPages(pdf);
         if (!Paint(doc, name, student, pdf, model, look))
-            return "the report could not be drawn as PDF";
+            return Text::tr("отчёт не удалось нарисовать в PDF");
     } catch (const std::bad_alloc&) {
-        return "not enough memory to draw the report";
+        return Text::tr("не хватило памяти, чтобы нарисовать отчёт");
     }
     return CoreMessageText(
         ByteFileWriter::Write(LocalFileName::Bytes(path).toStdString(),
