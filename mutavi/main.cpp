@@ -351,20 +351,9 @@ int main(int argc, char* argv[]) {
     CommandLine::ChooseLanguage("mutavi", arguments, AddOptions(first));
     QCommandLineParser parser;
     const QList<QCommandLineOption> options = AddOptions(parser);
-    if (!parser.parse(arguments))
-        return Fail(parser.errorText(), 2);
-    if (parser.isSet("version")) {
-        std::printf("Mutavi %s\n", LAB_VERSION);
-        return 0;
-    }
-    if (parser.isSet("help")) { // the usage line names the program as it was started
-        std::fputs(qPrintable(parser.helpText()), stdout);
-        return 0;
-    }
-    if (parser.isSet("help-all"))
-        parser.process(arguments); // prints the help with Qt's own options too and exits with status 0
-    if (const QString problem = CommandLine::CheckOnce(parser, options); !problem.isEmpty())
-        return Fail(problem, 2);
+    if (const std::optional<int> done =
+            CommandLine::ReadCommon(parser, arguments, options, "mutavi", "Mutavi", LAB_VERSION))
+        return *done;
     if (parser.isSet("lang"))
         if (const QString problem = Language::Check(parser.value("lang")); !problem.isEmpty())
             return Fail(problem, 2);

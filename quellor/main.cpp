@@ -258,20 +258,9 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     const QList<QCommandLineOption> options = Options(gradesTable);
     AddOptions(parser, options);
-    if (!parser.parse(arguments))
-        return Fail(parser.errorText(), 2);
-    if (parser.isSet("version")) {
-        std::printf("Quellor %s\n", LAB_VERSION);
-        return 0;
-    }
-    if (parser.isSet("help")) { // the usage line names the program as it was started
-        std::fputs(qPrintable(parser.helpText()), stdout);
-        return 0;
-    }
-    if (parser.isSet("help-all"))
-        parser.process(arguments); // prints the help with Qt's own options too and exits with status 0
-    if (const QString problem = CommandLine::CheckOnce(parser, options); !problem.isEmpty())
-        return Fail(problem, 2);
+    if (const std::optional<int> done =
+            CommandLine::ReadCommon(parser, arguments, options, "quellor", "Quellor", LAB_VERSION))
+        return *done;
     if (parser.isSet("lang"))
         if (const QString problem = Language::Check(parser.value("lang")); !problem.isEmpty())
             return Fail(problem, 2);

@@ -23,6 +23,30 @@ void CommandLine::ChooseLanguage(const QString& program, const QStringList& argu
     Language::Apply(program, Language::Check(value).isEmpty() ? value : QString());
 }
 
+std::optional<int> CommandLine::ReadCommon(QCommandLineParser& parser, const QStringList& arguments,
+                                           const QList<QCommandLineOption>& options, const char* program,
+                                           const char* title, const char* version) {
+    const auto fail = [program](const QString& message) {
+        std::fprintf(stderr, "%s: %s\n", program, qPrintable(message));
+        return 2;
+    };
+    if (!parser.parse(arguments))
+        return fail(parser.errorText());
+    if (parser.isSet("version")) {
+        std::printf("%s %s\n", title, version);
+        return 0;
+    }
+    if (parser.isSet("help")) { // the usage line names the program as it was started
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet("help-all"))
+        parser.process(arguments); // prints the help with Qt's own options too and exits with status 0
+    if (const QString problem = CheckOnce(parser, options); !problem.isEmpty())
+        return fail(problem);
+    return std::nullopt;
+}
+
 QString CommandLine::CheckOnce(const QCommandLineParser& parser, const QList<QCommandLineOption>& options) {
     const QStringList found = parser.optionNames(); // in command-line order, a repeated one repeated
     for (const QCommandLineOption& option : options) {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QCommandLineParser;
 
 // The rules that the headless command lines of both programs share. Each check returns the usage
@@ -36,6 +38,15 @@ public:
     // parsed. Needs the application object and its name.
     static void ChooseLanguage(const QString& program, const QStringList& arguments,
                                const QList<QCommandLineOption>& options);
+
+    // Reads ARGUMENTS with PARSER (its OPTIONS added) and answers what every program answers alike:
+    // --version ("TITLE VERSION"), --help (the usage, on standard output) and --help-all (with Qt's
+    // own options); a parse error or an option given twice is one line "PROGRAM: REASON" on standard
+    // error. Gives the exit status when the command line is done (0, or 2 for a usage error), or
+    // nothing when the program goes on.
+    static std::optional<int> ReadCommon(QCommandLineParser& parser, const QStringList& arguments,
+                                         const QList<QCommandLineOption>& options, const char* program,
+                                         const char* title, const char* version);
 
     // Every option once at most, and none with an empty value ("--save a --save b", "-o ''").
     static QString CheckOnce(const QCommandLineParser& parser, const QList<QCommandLineOption>& options);
