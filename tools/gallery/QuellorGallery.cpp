@@ -30,13 +30,17 @@ void MarkPoints(CQuellorView& view) {
     }
 }
 
-// The student's entries: the computed levels a little off, so that the legend shows accepted and
-// refused lines.
+// The student's entries, graded as the potentials dialog grades them, so that the legend shows accepted
+// and refused lines: line 4 with the wrong sign (refused, off by 200 %), the other lines 1 % off and the
+// extremes 1.3 times the outer lines (accepted).
 void EnterPotentials(CQuellorDoc& doc) {
+    EnteredPotentials entered;
     for (int i = 0; i < 8; ++i)
-        doc.m_enteredLevel[i] = doc.m_potentialLevel[i] * (i == 3 ? 1.4f : 1.01f);
-    doc.m_enteredMax = doc.m_potentialLevel[7] * 1.3f;
-    doc.m_enteredMin = doc.m_potentialLevel[0] * 1.3f;
+        entered.level[i] = doc.m_potentialLevel[i] * (i == 3 ? -1.0f : 1.01f);
+    entered.max = doc.m_potentialLevel[7] * 1.3f;
+    entered.min = doc.m_potentialLevel[0] * 1.3f;
+    doc.ApplyEnteredPotentials(entered);
+    doc.UpdateAllViews();
 }
 
 void ShootAll(CQuellorApp& app, GalleryCamera& camera) {
