@@ -75,6 +75,10 @@ FramePrompts DefaultPrompts(QWidget* parent, const QString& program) {
 
 } // namespace
 
+QString FramePrompts::WithDefaultSuffix(const QString& path, const QString& suffix) {
+    return path.isEmpty() || !QFileInfo(path).suffix().isEmpty() ? path : path + suffix;
+}
+
 MainFrame::MainFrame(FrameSettings settings, Document& document, CanvasView* view,
                      RecentFileList& recentFiles, QWidget* parent)
     : QMainWindow(parent), m_settings(std::move(settings)), m_document(document), m_view(view),
@@ -437,11 +441,10 @@ bool MainFrame::OnFileSaveAs() {
     QString suggested = m_pathName;
     if (suggested.isEmpty()) // an untitled document is offered under its title: "Untitled.qlr"
         suggested = t.UntitledName() + t.filterExtension;
-    QString path = m_prompts.askSavePath(suggested, FileFilter());
+    const QString path =
+        FramePrompts::WithDefaultSuffix(m_prompts.askSavePath(suggested, FileFilter()), t.filterExtension);
     if (path.isEmpty())
         return false;
-    if (!t.filterExtension.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += t.filterExtension;
     return DoSave(path);
 }
 

@@ -52,6 +52,10 @@ struct FramePrompts {
     // A file to save to (suggested name given), or empty to give up.
     std::function<QString(const QString& suggested, const QString& filter)> askSavePath;
     std::function<void(const QString& text)> showError;
+
+    // A chosen save path with SUFFIX (".pdf") added when its name has none; an empty path (given up)
+    // stays empty.
+    static QString WithDefaultSuffix(const QString& path, const QString& suffix);
 };
 
 // The single-document main frame: the view in the middle, the menu bar, the accelerators and the

@@ -3,6 +3,7 @@
 #include "JournalPrint.h"
 
 #include "FramePlacement.h"
+#include "MainFrame.h"
 #include "StudentFields.h"
 
 #include <QBoxLayout>
@@ -63,11 +64,10 @@ void JournalPreview::OnPrint() {
 }
 
 bool JournalPreview::OnSavePdf() {
-    QString path = m_prompts.askSavePath(m_suggestedPdf, tr("PDF (*.pdf);;All files (*)"));
+    const QString path = FramePrompts::WithDefaultSuffix(
+        m_prompts.askSavePath(m_suggestedPdf, tr("PDF (*.pdf);;All files (*)")), QStringLiteral(".pdf"));
     if (path.isEmpty())
         return false;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".pdf");
     if (const QString reason = JournalPrint::WritePdf(path, m_journal, m_plot, m_student->identity());
         !reason.isEmpty()) {
         m_prompts.showError(tr("Cannot write %1: %2").arg(path, reason));

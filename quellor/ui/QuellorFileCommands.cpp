@@ -16,15 +16,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
-// The path as chosen, with the default suffix when it has none.
-QString WithSuffix(const QString& path, const char* suffix) {
-    return path.isEmpty() || !QFileInfo(path).suffix().isEmpty() ? path : path + suffix;
-}
-
-} // namespace
-
 QString QuellorFileCommands::SuggestedPath(const QString& kind, const QString& suffix) const {
     const QString path = m_frame.pathName();
     const QString name = QFileInfo(m_frame.documentTitle()).completeBaseName() + QLatin1Char('-') + kind +
@@ -54,7 +45,7 @@ void QuellorFileCommands::OnLabReport() {
 }
 
 bool QuellorFileCommands::OnSavePicture() {
-    const QString path = WithSuffix(
+    const QString path = FramePrompts::WithDefaultSuffix(
         m_frame.prompts().askSavePath(
             SuggestedPath(m_view.pictureKind(), QStringLiteral("png")),
             QCoreApplication::translate("QuellorFileCommands",
@@ -66,7 +57,7 @@ bool QuellorFileCommands::OnSavePicture() {
 }
 
 bool QuellorFileCommands::OnExportPoints() {
-    const QString path = WithSuffix(
+    const QString path = FramePrompts::WithDefaultSuffix(
         m_frame.prompts().askSavePath(
             SuggestedPath(QStringLiteral("points"), QStringLiteral("csv")),
             QCoreApplication::translate("QuellorFileCommands", "Таблица CSV (*.csv);;Книга XLSX (*.xlsx)")),

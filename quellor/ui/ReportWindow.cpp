@@ -1,6 +1,7 @@
 #include "ReportWindow.h"
 
 #include "FramePlacement.h"
+#include "MainFrame.h"
 #include "QuellorDoc.h"
 #include "QuellorLabReport.h"
 #include "QuellorWorkbook.h"
@@ -10,7 +11,6 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QKeySequence>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -106,30 +106,26 @@ void ReportWindow::OnPrint() {
 }
 
 bool ReportWindow::OnSavePdf() {
-    QString path = m_prompts.askSavePath(SuggestedPath(QStringLiteral("report"), QStringLiteral("pdf")),
-                                         tr("Документ PDF (*.pdf)"));
-    if (path.isEmpty())
-        return false;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".pdf");
-    if (const QString reason =
-            QuellorLabReport::SavePdf(*m_doc, m_name, m_student->identity(), path, m_model, m_look);
-        !reason.isEmpty()) {
-        m_prompts.showError(tr("Не удалось записать %1: %2").arg(path, reason));
-        return false;
-    }
-    return true;
+    return SaveAs(QStringLiteral("report"), QStringLiteral("pdf"), tr("Документ PDF (*.pdf)"),
+                  [this](const QString& path) {
+                      return QuellorLabReport::SavePdf(*m_doc, m_name, m_student->identity(), path, m_model,
+                                                       m_look);
+                  });
 }
 
 bool ReportWindow::OnSaveTables() {
-    QString path = m_prompts.askSavePath(SuggestedPath(QStringLiteral("tables"), QStringLiteral("xlsx")),
-                                         tr("Книга XLSX (*.xlsx)"));
+    return SaveAs(
+        QStringLiteral("tables"), QStringLiteral("xlsx"), tr("Книга XLSX (*.xlsx)"),
+        [this](const QString& path) { return QuellorWorkbook::Save(QuellorWorkbook::Tables(*m_doc), path); });
+}
+
+bool ReportWindow::SaveAs(const QString& kind, const QString& suffix, const QString& filter,
+                          const std::function<QString(const QString& path)>& save) {
+    const QString path = FramePrompts::WithDefaultSuffix(
+        m_prompts.askSavePath(SuggestedPath(kind, suffix), filter), QLatin1Char('.') + suffix);
     if (path.isEmpty())
         return false;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".xlsx");
-    if (const QString reason = QuellorWorkbook::Save(QuellorWorkbook::Tables(*m_doc), path);
-        !reason.isEmpty()) {
+    if (const QString reason = save(path); !reason.isEmpty()) {
         m_prompts.showError(tr("Не удалось записать %1: %2").arg(path, reason));
         return false;
     }

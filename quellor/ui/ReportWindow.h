@@ -42,6 +42,10 @@ public:
     bool OnSaveTables();
 
 private:
+    // Asks where to save the KIND ("STUDY-KIND.SUFFIX" offered), then saves: SAVE gives a failure's reason,
+    // which is shown. Whether the file was written.
+    bool SaveAs(const QString& kind, const QString& suffix, const QString& filter,
+                const std::function<QString(const QString& path)>& save);
     void Paint(QPrinter* printer);
     // The report's tables as the text tab shows them, for the student as typed.
     void ShowText();
